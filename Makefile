@@ -1,0 +1,50 @@
+# The two commands of the README: `make demo` and `make test`.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+BUILD ?= build
+
+.PHONY: demo test deps build-asan build-m32 build-demo clean
+
+# What a fresh machine of this kind may lack. Installed with apt-get when run as
+# root; otherwise the exact command is printed and the run stops.
+PACKAGES = g++ g++-multilib cmake make googletest libbenchmark-dev
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "installing:$$missing"; \
+	    DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing >/dev/null || \
+	      { apt-get update >/dev/null && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing >/dev/null; }; \
+	  else \
+	    echo "missing packages:$$missing"; \
+	    echo "install them with: sudo apt-get install$$missing"; \
+	    exit 1; \
+	  fi; \
+	fi
+
+build-asan: deps
+	cmake -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DPLOV_SANITIZE=ON
+	cmake --build $(BUILD)/asan -j $(JOBS)
+
+build-m32: deps
+	cmake -S . -B $(BUILD)/m32 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_FLAGS=-m32 -DCMAKE_CXX_FLAGS=-m32
+	cmake --build $(BUILD)/m32 -j $(JOBS)
+
+build-demo: deps
+	cmake -S . -B $(BUILD)/demo -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD)/demo -j $(JOBS)
+
+# 64-bit with the sanitizers first, then the same tests in the 32-bit build.
+test:
+	$(MAKE) build-asan
+	ctest --test-dir $(BUILD)/asan --output-on-failure -j $(JOBS)
+	$(MAKE) build-m32
+	ctest --test-dir $(BUILD)/m32 --output-on-failure -j $(JOBS)
+
+demo: build-demo
+	./samples/demo.sh $(BUILD)/demo/bin
+
+clean:
+	rm -rf $(BUILD)

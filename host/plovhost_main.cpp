@@ -1,0 +1,61 @@
+// plovhost: the reference host that plays the printer driver.
+//   plovhost tables [UI-LIBRARY RENDER-LIBRARY]
+// loads both add-ons (by default plovui.so and plovrd.so beside plovhost),
+// prints their tables and finds the fax add-on's block in a host list in
+// which an add-on of the host's own stands first.
+#include <iostream>
+#include <string>
+
+#include "addon_library.h"
+#include "addon_lookup.h"
+#include "host_context.h"
+#include "plat/system.h"
+#include "plat/text.h"
+#include "table_report.h"
+
+namespace {
+std::string BesideProgram(const char* name) {
+  std::string self = plat::ToUtf8(plat::GetModuleFileName(nullptr));
+  return self.substr(0, self.rfind('/') + 1) + name;
+}
+
+int Usage() {
+  std::cerr << "usage: plovhost tables [UI-LIBRARY RENDER-LIBRARY]\n";
+  return 2;
+}
+
+int ShowTables(const std::string& uiPath, const std::string& renderPath) {
+  std::string error;
+  auto ui = LoadAddOnLibrary(uiPath, error);
+  if (!ui) { std::cerr << "plovhost: " << error << "\n"; return 1; }
+  auto render = LoadAddOnLibrary(renderPath, error);
+  if (!render) { std::cerr << "plovhost: " << error << "\n"; UnloadAddOnLibrary(*ui); return 1; }
+
+  for (const AddOnLibrary* addOn : {&*ui, &*render}) {
+    std::cout << addOn->path << "\n";
+    WriteTableReport(std::cout, *addOn->table);
+  }
+
+  HostAddOnList list(nullptr);
+  list.add(ForeignAddOnTable());
+  list.add(ui->table);
+  list.add(render->table);
+  const ModuleControlBlock* fax = GetFaxAddonMCB(list.context());
+  const int index = fax ? static_cast<int>(fax - list.context()->blocks) : -1;
+  std::cout << "host list: " << list.count() << " blocks, the fax add-on's block is number " << index
+            << " (records A at " << (fax ? fax->recordAOffset : 0) << ", C at "
+            << (fax ? fax->recordCOffset : 0) << ")\n";
+
+  UnloadAddOnLibrary(*render);
+  UnloadAddOnLibrary(*ui);
+  return fax ? 0 : 1;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string command = argv[1];
+  if (command == "tables" && argc == 2) return ShowTables(BesideProgram("plovui.so"), BesideProgram("plovrd.so"));
+  if (command == "tables" && argc == 4) return ShowTables(argv[2], argv[3]);
+  return Usage();
+}

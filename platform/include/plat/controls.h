@@ -1,0 +1,106 @@
+// Standard controls: their styles, messages and notifications. Each control
+// answers its messages in its own file under platform/ui/controls.
+#pragma once
+#include <cstdint>
+
+#include "plat/window.h"
+
+namespace plat {
+
+// --- Styles --------------------------------------------------------------------
+enum : std::uint32_t {
+  // static
+  SS_LEFT = 0x0000u, SS_CENTER = 0x0001u, SS_RIGHT = 0x0002u, SS_BITMAP = 0x000Eu,
+  // edit
+  ES_LEFT = 0x0000u, ES_MULTILINE = 0x0004u, ES_PASSWORD = 0x0020u,
+  ES_AUTOHSCROLL = 0x0080u, ES_AUTOVSCROLL = 0x0040u, ES_READONLY = 0x0800u,
+  ES_NUMBER = 0x2000u, ES_WANTRETURN = 0x1000u,
+  // buttons
+  BS_PUSHBUTTON = 0x0000u, BS_DEFPUSHBUTTON = 0x0001u, BS_CHECKBOX = 0x0002u,
+  BS_AUTOCHECKBOX = 0x0003u, BS_RADIOBUTTON = 0x0004u, BS_GROUPBOX = 0x0007u,
+  BS_AUTORADIOBUTTON = 0x0009u,
+  // list box
+  LBS_NOTIFY = 0x0001u, LBS_SORT = 0x0002u, LBS_MULTIPLESEL = 0x0008u,
+  LBS_USETABSTOPS = 0x0080u, LBS_NOINTEGRALHEIGHT = 0x0100u,
+  LBS_WANTKEYBOARDINPUT = 0x0400u, LBS_EXTENDEDSEL = 0x0800u,
+  // combo box
+  CBS_DROPDOWNLIST = 0x0003u, CBS_SORT = 0x0100u
+};
+
+// --- Notifications (high word of WM_COMMAND's wParam) ----------------------------
+enum : unsigned {
+  BN_CLICKED = 0,
+  EN_SETFOCUS = 0x0100, EN_KILLFOCUS = 0x0200, EN_CHANGE = 0x0300, EN_MAXTEXT = 0x0501,
+  LBN_SELCHANGE = 1, LBN_DBLCLK = 2,
+  CBN_SELCHANGE = 1, CBN_DBLCLK = 2
+};
+
+// --- Results of list boxes and combo boxes ------------------------------------
+constexpr LResult LB_ERR = -1;
+constexpr LResult CB_ERR = -1;
+
+// --- Messages --------------------------------------------------------------------
+enum : unsigned {
+  // buttons
+  BM_GETCHECK = 0x00F0, BM_SETCHECK, BM_CLICK,
+  // edit
+  EM_GETSEL = 0x00B0,   // wParam: int* start or 0, lParam: int* end or 0; returns MakeWParam(start, end)
+  EM_SETSEL,            // wParam: start, lParam: end (-1: to the end; start -1: no selection)
+  EM_REPLACESEL,        // lParam: const char16_t*; replaces the selection, raises EN_CHANGE
+  EM_LIMITTEXT,         // wParam: limit in characters (0: the largest)
+  EM_GETLIMITTEXT,
+  EM_SETREADONLY,       // wParam: 1 read-only
+  EM_SETPASSWORDCHAR,   // wParam: the mask character, 0 for none
+  EM_GETPASSWORDCHAR,
+  // list box
+  LB_ADDSTRING = 0x0180,  // lParam: const char16_t*; sorted lists insert in order; returns index
+  LB_INSERTSTRING,        // wParam: index (-1: end), lParam: text
+  LB_DELETESTRING,        // wParam: index; returns the count left
+  LB_RESETCONTENT,
+  LB_GETCOUNT,
+  LB_GETTEXT,             // wParam: index, lParam: char16_t* buffer (large enough); returns length
+  LB_GETTEXTLEN,
+  LB_SETITEMDATA,         // wParam: index, lParam: data
+  LB_GETITEMDATA,
+  LB_SETCURSEL,           // single selection: wParam index (-1: none)
+  LB_GETCURSEL,           // single: the selection; multiple: the caret item
+  LB_SETSEL,              // multiple: wParam 1 select / 0 deselect, lParam index (-1: all)
+  LB_GETSEL,              // wParam: index; > 0 when selected
+  LB_GETSELCOUNT,         // multiple selection lists; LB_ERR for single
+  LB_GETSELITEMS,         // wParam: capacity, lParam: int* indices; returns how many, ascending
+  LB_FINDSTRING,          // wParam: start index (-1: from the top), lParam: prefix; case-insensitive, wraps
+  LB_FINDSTRINGEXACT,     // same, whole text
+  LB_SELECTSTRING,        // single selection lists: find by prefix and select
+  LB_SETTOPINDEX,
+  LB_GETTOPINDEX,
+  LB_SETTABSTOPS,         // wParam: count, lParam: const int* stops in dialog units
+  LB_SETCARETINDEX,
+  LB_GETCARETINDEX,
+  LB_USERSELECT,          // wParam: count, lParam: const int* indices; selects exactly these as the
+                          // user's click would (single lists: the first), caret to the last,
+                          // then LBN_SELCHANGE; LB_ERR (nothing changed) for a bad index
+  // combo box (drop-down list)
+  CB_ADDSTRING = 0x0140,
+  CB_INSERTSTRING,
+  CB_DELETESTRING,
+  CB_RESETCONTENT,
+  CB_GETCOUNT,
+  CB_GETLBTEXT,           // wParam: index, lParam: char16_t* buffer; returns length
+  CB_GETLBTEXTLEN,
+  CB_SETITEMDATA,
+  CB_GETITEMDATA,
+  CB_SETCURSEL,
+  CB_GETCURSEL,
+  CB_FINDSTRINGEXACT,
+  CB_USERSELECT           // wParam: index, selected as the user would, then CBN_SELCHANGE
+};
+
+enum : unsigned { BST_UNCHECKED = 0, BST_CHECKED = 1 };
+
+// --- Buttons of a dialog ------------------------------------------------------------
+bool CheckDlgButton(Wnd dialog, int id, unsigned state);
+unsigned IsDlgButtonChecked(Wnd dialog, int id);
+// Checks `check` and clears the other radio buttons from first to last.
+bool CheckRadioButton(Wnd dialog, int first, int last, int check);
+
+}  // namespace plat

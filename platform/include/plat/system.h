@@ -1,0 +1,134 @@
+// System services: the Windows directory, module names, user and computer
+// names, local time, files with exclusive open, programs, libraries, the
+// read-only registry, profile values and shareable memory.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plat/types.h"
+
+namespace plat {
+
+// --- Settings that fix the environment (tests set them) -------------------
+//   PLOV_WINDIR        the Windows directory (else ~/.plov/windows)
+//   PLOV_USER_NAME     the user name (else the login name)
+//   PLOV_COMPUTER_NAME the computer name (else the host name)
+//   PLOV_LOCAL_TIME    "YYYY-MM-DD hh:mm:ss" (else the clock)
+// Values set with SetSetting win over the environment, for the process.
+void SetSetting(const std::string& name, const std::string& value);
+void ClearSetting(const std::string& name);
+std::optional<std::string> GetSetting(const std::string& name);
+
+// The Windows directory, without a trailing separator; created if missing.
+// Empty when it cannot be found or created.
+std::u16string GetWindowsDirectory();
+
+// --- Modules -----------------------------------------------------------------
+// The instance of the module that holds the given address.
+Instance ModuleOf(const void* address);
+// The instance of the program itself.
+Instance ProgramInstance();
+// Full path of the module's file; the program's for a null instance.
+std::u16string GetModuleFileName(Instance instance);
+
+// --- User, computer, time -------------------------------------------------------
+// False when there is no name (the setting is empty, or none can be found).
+bool GetUserName(std::u16string& name);
+bool GetComputerName(std::u16string& name);
+
+struct LocalTime {
+  int year = 0, month = 0, day = 0;     // month 1..12
+  int hour = 0, minute = 0, second = 0;
+  int dayOfWeek = 0;                    // 0 = Sunday
+  int milliseconds = 0;
+};
+LocalTime GetLocalTime();
+
+// --- Files -------------------------------------------------------------------
+enum class FileAccess { Read, Write, ReadWrite };
+enum class FileShare { Shared, Exclusive };   // Exclusive: no sharing
+enum class FileCreate {
+  OpenExisting,   // fail when missing
+  CreateAlways,   // create or truncate
+  CreateNew,      // fail when it exists
+  OpenAlways      // open, or create when missing
+};
+
+// A file handle. An exclusive open holds an exclusive flock taken without
+// waiting: a second exclusive open, from this or any process, fails at once.
+class File {
+ public:
+  File() = default;
+  ~File();
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  static File Open(std::u16string_view path, FileAccess access, FileShare share,
+                   FileCreate create);
+  bool isOpen() const { return fd_ >= 0; }
+  explicit operator bool() const { return isOpen(); }
+  // Bytes read (0 at the end), or -1 on error.
+  long read(void* buffer, long bytes);
+  // True when every byte was written.
+  bool write(const void* buffer, long bytes);
+  bool seek(std::int64_t offset);     // from the start
+  std::int64_t tell() const;
+  std::int64_t size() const;          // -1 on error
+  bool truncate(std::int64_t length);
+  bool flush();                       // to the disk
+  void close();
+
+ private:
+  int fd_ = -1;
+};
+
+bool FileExists(std::u16string_view path);
+std::int64_t GetFileSize(std::u16string_view path);   // -1 when missing
+bool SetFileAttributesNormal(std::u16string_view path);  // writable by the owner
+bool DeleteFile(std::u16string_view path);
+// Replaces the target atomically: at every instant it is the old or the new file.
+bool MoveFileReplace(std::u16string_view from, std::u16string_view to);
+bool CopyFile(std::u16string_view from, std::u16string_view to, bool failIfExists);
+
+// --- Programs and libraries -------------------------------------------------
+// Starts a program from an argument vector (argv[0] is the program's path),
+// never through a shell. Returns the process id, or -1.
+int StartProgram(const std::vector<std::string>& argv);
+// Waits for a started program; its exit status, or -1.
+int WaitProgram(int pid);
+
+using Library = void*;
+Library LoadLibrary(std::u16string_view path);
+void* GetProcAddress(Library library, const char* name);
+void FreeLibrary(Library library);
+
+// --- Registry (read-only) -----------------------------------------------------
+// Kept as a REGEDIT4 text file "registry.reg" in the Windows directory:
+//   REGEDIT4
+//   [HKEY_LOCAL_MACHINE\Software\Vendor\Key]
+//   @="default value"
+//   "Name"="text"
+//   "Count"=dword:0000002a
+// Key and value names compare without regard to case. valueName "" is the
+// key's default value.
+std::optional<std::u16string> ReadRegistryString(std::u16string_view keyPath,
+                                                 std::u16string_view valueName);
+std::optional<std::uint32_t> ReadRegistryDword(std::u16string_view keyPath,
+                                               std::u16string_view valueName);
+
+// --- Profile (WIN.INI in the Windows directory) ------------------------------
+int GetProfileInt(std::u16string_view section, std::u16string_view key, int defaultValue);
+std::u16string GetProfileString(std::u16string_view section, std::u16string_view key,
+                                std::u16string_view defaultValue);
+
+// --- Shareable memory ---------------------------------------------------------
+// Zero-filled; null on failure.
+void* GlobalAllocZeroed(std::size_t bytes);
+void GlobalFree(void* block);
+
+}  // namespace plat

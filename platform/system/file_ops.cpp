@@ -1,0 +1,95 @@
+// Operations on files by name: existence, size, attributes, delete, move, copy.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "plat/system.h"
+#include "plat/text.h"
+
+namespace plat {
+namespace {
+
+bool writeAll(int fd, const char* data, ssize_t bytes) {
+  while (bytes > 0) {
+    ssize_t put = ::write(fd, data, static_cast<size_t>(bytes));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    data += put;
+    bytes -= put;
+  }
+  return true;
+}
+
+bool copyContents(int from, int to) {
+  char buffer[64 * 1024];
+  for (;;) {
+    ssize_t got = ::read(from, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (!writeAll(to, buffer, got)) return false;
+  }
+}
+
+}  // namespace
+
+bool FileExists(std::u16string_view path) {
+  struct stat st {};
+  return stat(ToUtf8(path).c_str(), &st) == 0;
+}
+
+std::int64_t GetFileSize(std::u16string_view path) {
+  struct stat st {};
+  if (stat(ToUtf8(path).c_str(), &st) != 0) return -1;
+  return st.st_size;
+}
+
+bool SetFileAttributesNormal(std::u16string_view path) {
+  std::string name = ToUtf8(path);
+  struct stat st {};
+  if (stat(name.c_str(), &st) != 0) return false;
+  // A file becomes rw-r--r-- (keeping whether it can be run); a directory
+  // only gains the owner's rights.
+  mode_t mode = S_ISDIR(st.st_mode) ? (st.st_mode & 07777) | S_IRWXU
+                                    : (st.st_mode & 0111) | 0644;
+  return chmod(name.c_str(), mode) == 0;
+}
+
+bool DeleteFile(std::u16string_view path) { return unlink(ToUtf8(path).c_str()) == 0; }
+
+bool MoveFileReplace(std::u16string_view from, std::u16string_view to) {
+  return rename(ToUtf8(from).c_str(), ToUtf8(to).c_str()) == 0;
+}
+
+// The copy is written to a temporary file beside the target and then put in
+// place in one step, so the target is never half written.
+bool CopyFile(std::u16string_view from, std::u16string_view to, bool failIfExists) {
+  std::string source = ToUtf8(from);
+  std::string target = ToUtf8(to);
+  int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  struct stat st {};
+  if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode) || (failIfExists && FileExists(to))) {
+    ::close(in);
+    return false;
+  }
+  std::string temporary = target + ".tmpXXXXXX";
+  int out = mkostemp(temporary.data(), O_CLOEXEC);
+  if (out < 0) {
+    ::close(in);
+    return false;
+  }
+  bool ok = copyContents(in, out) && fchmod(out, st.st_mode & 07777) == 0 && fsync(out) == 0;
+  ::close(in);
+  ok = ::close(out) == 0 && ok;
+  // link() refuses an existing name, so a target made meanwhile is kept.
+  if (ok) ok = failIfExists ? link(temporary.c_str(), target.c_str()) == 0
+                            : rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok || failIfExists) unlink(temporary.c_str());
+  return ok;
+}
+
+}  // namespace plat

@@ -1,0 +1,10 @@
+set(PLAT_CONTROL_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/check_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/combo_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control_factory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/edit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/label.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/list_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/push_button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/radio_button.cpp
+)

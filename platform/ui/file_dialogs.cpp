@@ -1,0 +1,57 @@
+// The open and save file dialogs, answered by the user agent.
+#include "plat/agent.h"
+#include "plat/file_dialog.h"
+#include "plat/system.h"
+#include "plat/text.h"
+
+namespace plat {
+namespace {
+
+bool directoryOfExists(const std::u16string& path) {
+  std::size_t separator = path.find_last_of(u"/\\");
+  if (separator == std::u16string::npos) return true;   // the current directory
+  return FileExists(separator == 0 ? path.substr(0, 1) : path.substr(0, separator));
+}
+
+std::optional<std::u16string> askForFile(FileDialogRequest request, bool save) {
+  request.save = save;
+  UserAgent* agent = GetUserAgent();
+  UserAgent::FileAnswer choice = agent->chooseFile(request);
+  std::optional<std::u16string> answer;
+  if (!choice.answered) {
+    agent->unanswered("file dialog \"" + ToUtf8(request.title) + "\"");
+  } else if (choice.path) {
+    // The real dialog refuses such a name and stays open; the user gives up.
+    bool refused = ((request.flags & OFN_FILEMUSTEXIST) && !FileExists(*choice.path)) ||
+                   ((request.flags & OFN_PATHMUSTEXIST) && !directoryOfExists(*choice.path));
+    if (!refused) answer = choice.path;
+  }
+  TheJournal().fileDialogs.push_back({std::move(request), answer});
+  return answer;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::u16string, std::u16string>> ParseFilterList(const char16_t* list) {
+  std::vector<std::pair<std::u16string, std::u16string>> filters;
+  if (!list) return filters;
+  while (*list) {
+    std::u16string description(list);
+    list += description.size() + 1;
+    std::u16string pattern(list);
+    filters.emplace_back(std::move(description), pattern);
+    if (pattern.empty()) break;   // a description without a pattern ends the list
+    list += pattern.size() + 1;
+  }
+  return filters;
+}
+
+std::optional<std::u16string> GetOpenFileName(const FileDialogRequest& request) {
+  return askForFile(request, false);
+}
+
+std::optional<std::u16string> GetSaveFileName(const FileDialogRequest& request) {
+  return askForFile(request, true);
+}
+
+}  // namespace plat

@@ -1,0 +1,95 @@
+// Modal dialogs: the loop that delivers queued messages and lets the user
+// agent act while nothing is queued, and the stack of running modal dialogs.
+#include <algorithm>
+
+#include "plat/agent.h"
+#include "plat/text.h"
+#include "window_system.h"
+
+namespace plat {
+namespace {
+
+// Innermost first.
+std::vector<Wnd>& modalStack() {
+  static std::vector<Wnd> stack;
+  return stack;
+}
+
+// An agent that acts without ever ending the dialog, or a procedure that
+// keeps posting to itself, must not hold the loop for ever: each delivered
+// message and each action of the agent is a round.
+constexpr int kMaxRounds = 1000000;
+
+std::string describe(const detail::Window& dialog) {
+  return "dialog " + std::to_string(dialog.id) + " \"" + ToUtf8(dialog.text) + "\"";
+}
+
+// Runs until the dialog is ended (or destroyed); returns its result.
+LResult runLoop(Wnd dialog) {
+  for (int round = 0;; ++round) {
+    detail::Window* window = detail::Find(dialog);
+    if (!window) return -1;
+    if (window->ended) return window->result;
+    if (round < kMaxRounds && detail::DeliverQueuedMessage() != detail::Delivery::QueueEmpty) {
+      continue;
+    }
+    UserAgent* agent = GetUserAgent();
+    if (round >= kMaxRounds || !agent->act(dialog)) {
+      if ((window = detail::Find(dialog))) agent->unanswered(describe(*window));
+      return -1;
+    }
+  }
+}
+
+}  // namespace
+
+namespace detail {
+
+const std::vector<Wnd>& ModalStack() { return modalStack(); }
+
+}  // namespace detail
+
+LResult DialogBoxParam(Instance instance, int templateId, Wnd owner, DialogProc proc,
+                       LParam initParam) {
+  if (!FindDialogTemplate(instance, templateId)) return -1;
+  bool disabledOwner = IsWindowEnabled(owner);
+  if (disabledOwner) EnableWindow(owner, false);
+  Wnd previousForeground = GetForegroundWindow();
+
+  Wnd dialog = detail::BuildDialog(instance, templateId, owner, proc, true);
+  // On the stack before WM_INITDIALOG, so that the procedure already sees
+  // it as the active window.
+  auto& stack = modalStack();
+  stack.insert(stack.begin(), dialog);
+  SetForegroundWindow(dialog);
+  detail::InitDialog(dialog, initParam);
+  LResult result = runLoop(dialog);
+  std::erase(stack, dialog);
+  DestroyWindow(dialog);
+
+  if (disabledOwner) EnableWindow(owner, true);
+  SetForegroundWindow(IsWindow(owner) ? owner : previousForeground);
+  if (IsWindow(owner)) SetFocus(owner);
+  return result;
+}
+
+Wnd CreateDialogParam(Instance instance, int templateId, Wnd owner, DialogProc proc,
+                      LParam initParam) {
+  Wnd dialog = detail::BuildDialog(instance, templateId, owner, proc, false);
+  detail::InitDialog(dialog, initParam);
+  return IsWindow(dialog) ? dialog : NoWnd;
+}
+
+bool EndDialog(Wnd dialog, LResult result) {
+  detail::Window* window = detail::Find(dialog);
+  if (!window || !window->isDialog) return false;
+  if (!window->modal) {
+    ShowWindow(dialog, SW_HIDE);
+    return true;
+  }
+  window->ended = true;
+  window->result = result;
+  return true;
+}
+
+}  // namespace plat

@@ -1,0 +1,52 @@
+// The user agent of the process: the one set, else a script named by the
+// setting PLOV_USER_SCRIPT, else nobody (the run ends at the first wait).
+#include <cstdio>
+#include <cstdlib>
+
+#include "plat/agent.h"
+#include "plat/system.h"
+#include "plat/text.h"
+
+namespace plat {
+namespace {
+
+UserAgent*& currentAgent() {
+  static UserAgent* agent = nullptr;
+  return agent;
+}
+
+[[noreturn]] void endRun(const std::string& message) {
+  std::fprintf(stderr, "error: %s\n", message.c_str());
+  std::exit(3);
+}
+
+class NoUser : public UserAgent {
+ public:
+  bool act(Wnd) override { return false; }
+  std::optional<int> answer(const MessageBoxRecord&) override { return std::nullopt; }
+  FileAnswer chooseFile(const FileDialogRequest&) override { return {}; }
+  void unanswered(const std::string& what) override { endRun("no user to answer " + what); }
+};
+
+UserAgent& defaultAgent() {
+  static std::unique_ptr<UserAgent> agent = []() -> std::unique_ptr<UserAgent> {
+    std::optional<std::string> script = GetSetting("PLOV_USER_SCRIPT");
+    if (script && !script->empty() && FileExists(FromUtf8(*script))) {
+      try {
+        return ScriptUser::FromFile(FromUtf8(*script));
+      } catch (const UserError& error) {
+        endRun(error.what());
+      }
+    }
+    return std::make_unique<NoUser>();
+  }();
+  return *agent;
+}
+
+}  // namespace
+
+void SetUserAgent(UserAgent* agent) { currentAgent() = agent; }
+
+UserAgent* GetUserAgent() { return currentAgent() ? currentAgent() : &defaultAgent(); }
+
+}  // namespace plat

@@ -1,0 +1,111 @@
+// The resource compiler's faults: each names the script and the line, exits
+// with status 1 and writes no output.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlovrcTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "plovrc_test_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // Compiles the script; gives the exit status and what plovrc wrote to stderr.
+  int compile(const std::string& script, std::string& errors) {
+    std::ofstream(folder_ / "fel.rc") << script;
+    const std::string errorFile = (folder_ / "stderr.txt").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::string program = PLOVRC_PATH, input = scriptPath(), output = outputPath(), symbol = "test_table";
+    char* argv[] = {program.data(), input.data(), output.data(), symbol.data(), nullptr};
+    pid_t pid = -1;
+    int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    int status = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::ifstream in(errorFile);
+    errors.assign(std::istreambuf_iterator<char>(in), {});
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string scriptPath() const { return (folder_ / "fel.rc").string(); }
+  std::string outputPath() const { return (folder_ / "fel.cpp").string(); }
+
+ private:
+  fs::path folder_;
+};
+
+TEST_F(PlovrcTest, AGoodScriptCompiles) {
+  std::string errors;
+  EXPECT_EQ(compile("#define IDS_A 1\nSTRINGTABLE BEGIN IDS_A \"å\" END\n", errors), 0);
+  EXPECT_EQ(errors, "");
+  std::ifstream in(outputPath());
+  std::string code(std::istreambuf_iterator<char>(in), {});
+  EXPECT_NE(code.find("test_table"), std::string::npos);
+  EXPECT_NE(code.find("u\"\\u00E5\""), std::string::npos);
+}
+
+TEST_F(PlovrcTest, FaultsNameTheirLine) {
+  const struct {
+    std::string script;
+    int line;
+    std::string message;
+  } cases[] = {
+      {"1 DIALOG 0, 0, 10, 10\nBEGIN\n  LTEXT \"a\", -1, 0, 0, 1, 1\n  SPINNER 5, 0, 0, 1, 1\nEND\n", 4,
+       "unknown keyword 'SPINNER'"},
+      {"LANGUAGE 0, 0\n", 1, "unknown keyword 'LANGUAGE'"},
+      {"STRINGTABLE\nBEGIN\n  12x \"a\"\nEND\n", 3, "bad number '12x'"},
+      {"// en\n\nSTRINGTABLE { 1 \"abc\n}\n", 3, "unterminated string"},
+      {"/* flera\n   rader */\n5 BITMAP \"finns_inte.bmp\"\n", 3, "cannot read bitmap file"},
+      {"1 DIALOG 0, 0, 1, 1\nSTYLE WS_POPUP |\n  WS_FANCY\nBEGIN\nEND\n", 3, "unknown style 'WS_FANCY'"},
+      {"1 DIALOG 0, 0, 1, 1\nBEGIN\n  EDITTEXT 5, 0, 0, 1, 1, ES_LEFT | NOT ES_FANCY\nEND\n", 3,
+       "unknown style 'ES_FANCY'"},
+      {"IDD_X DIALOG 0, 0, 1, 1\nBEGIN\nEND\n", 1, "unknown symbol 'IDD_X'"},
+      {"STRINGTABLE\nBEGIN\n  1 \"a\"\n  1 \"b\"\nEND\n", 4, "duplicate string id 1"},
+      {"1 DIALOG 0, 0, 1, 1\nBEGIN\n  CONTROL \"\", 1, \"Slider\", 0, 0, 0, 1, 1\nEND\n", 3,
+       "unknown control class 'Slider'"},
+      {"1 DIALOG 0, 0, 1, 1\nBEGIN\n  PUSHBUTTON \"a\", 1, 0, 0, 1, 1\n", 4, "missing END"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::string errors;
+    EXPECT_EQ(compile(c.script, errors), 1);
+    const std::string prefix = scriptPath() + ":" + std::to_string(c.line) + ": error: ";
+    EXPECT_EQ(errors.substr(0, prefix.size()), prefix) << errors;
+    EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+    EXPECT_FALSE(fs::exists(outputPath()));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// Dialogs built from templates: controls, focus, keys, close box and units.
+#include "plat/controls.h"
+#include "plat/shell.h"
+#include "plat/text.h"
+#include "ui_test_support.h"
+
+namespace ui_test {
+namespace {
+
+using namespace plat;
+
+// A modeless dialog that records the commands and help requests it gets.
+class DialogManager : public UiTest {
+ protected:
+  Wnd Open(int templateId) {
+    behaviour.on = [this](Wnd, unsigned msg, WParam wParam, LParam lParam) -> LResult {
+      if (msg == WM_INITDIALOG) initFocusParam = static_cast<Wnd>(wParam);
+      if (msg == WM_COMMAND) commands.push_back(LoWord(wParam));
+      if (msg == WM_HELP) help.push_back(*reinterpret_cast<const HelpInfo*>(lParam));
+      return msg == WM_INITDIALOG;
+    };
+    dialog = CreateDialogParam(TestInstance(), templateId, NoWnd, ScriptedProc, Param(behaviour));
+    ShowWindow(dialog, SW_SHOW);
+    return dialog;
+  }
+  void TearDown() override {
+    DestroyWindow(dialog);
+    UiTest::TearDown();
+  }
+  Behaviour behaviour;
+  Wnd dialog = NoWnd;
+  Wnd initFocusParam = NoWnd;
+  std::vector<int> commands;
+  std::vector<HelpInfo> help;
+};
+
+TEST_F(DialogManager, ControlsFollowTheirTemplateAndTheFirstTabStopGetsTheFocus) {
+  Open(kControlsDialog);
+  Wnd edit = GetDlgItem(dialog, kNumberEdit);
+  EXPECT_EQ(initFocusParam, edit);
+  EXPECT_EQ(GetFocus(), edit);
+  EXPECT_EQ(GetParent(edit), dialog);
+  EXPECT_EQ(GetDlgCtrlID(edit), kNumberEdit);
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, kHiddenEdit)));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kDisabledButton)));
+  EXPECT_EQ(GetWindowText(GetDlgItem(dialog, kSendButton)), u"Skicka");
+  EXPECT_EQ(GetWindowText(dialog), u"Mottagare");
+  // 48,4 80x12 dialog units: x * 6 / 4, y * 13 / 8, rounded down.
+  EXPECT_EQ(GetWindowRect(edit), (Rect{72, 6, 192, 26}));
+  EXPECT_EQ(GetClientRect(dialog), (Rect{0, 0, 300, 97}));
+
+  // Hidden and disabled controls refuse the focus.
+  EXPECT_EQ(SetFocus(GetDlgItem(dialog, kHiddenEdit)), NoWnd);
+  EXPECT_EQ(SetFocus(GetDlgItem(dialog, kDisabledButton)), NoWnd);
+  EXPECT_EQ(GetFocus(), edit);
+}
+
+TEST_F(DialogManager, TabSkipsHiddenAndDisabledControlsAndWraps) {
+  Open(kControlsDialog);
+  std::vector<int> visited;
+  for (int i = 0; i < 3; ++i) {
+    DialogKey(dialog, VK_TAB);
+    visited.push_back(GetDlgCtrlID(GetFocus()));
+  }
+  EXPECT_EQ(visited, (std::vector<int>{kSendButton, IDCANCEL, kNumberEdit}));
+}
+
+TEST_F(DialogManager, ReturnClicksTheDefaultButtonOnlyWhileItIsEnabled) {
+  Open(kControlsDialog);
+  DialogKey(dialog, VK_RETURN);
+  EnableWindow(GetDlgItem(dialog, kSendButton), false);
+  DialogKey(dialog, VK_RETURN);
+  DialogKey(dialog, VK_ESCAPE);
+  EXPECT_EQ(commands, (std::vector<int>{kSendButton, IDCANCEL}));
+}
+
+TEST_F(DialogManager, ReturnWithoutADefaultButtonSendsIdOk) {
+  Open(kPlainDialog);
+  DialogKey(dialog, VK_RETURN);
+  EXPECT_EQ(commands, (std::vector<int>{IDOK}));
+}
+
+TEST_F(DialogManager, CloseBoxSendsCancelOnlyWhenTheDialogHasOne) {
+  Open(kPlainDialog);
+  SendMessage(dialog, WM_CLOSE, 0, 0);
+  EXPECT_EQ(commands, (std::vector<int>{IDCANCEL}));
+  DestroyWindow(dialog);
+  commands.clear();
+  Open(kNoCloseBoxDialog);
+  SendMessage(dialog, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(commands.empty());
+}
+
+TEST_F(DialogManager, F1AsksForHelpOnTheFocusedControl) {
+  Open(kControlsDialog);
+  DialogKey(dialog, VK_F1);
+  ASSERT_EQ(help.size(), 1u);
+  EXPECT_EQ(help[0].controlId, kNumberEdit);
+  EXPECT_EQ(help[0].control, GetDlgItem(dialog, kNumberEdit));
+}
+
+TEST_F(DialogManager, ButtonClickReachesTheProcedureOfAModalDialog) {
+  std::vector<std::pair<WParam, LParam>> received;
+  Behaviour modal;
+  modal.on = [&](Wnd d, unsigned msg, WParam wParam, LParam lParam) -> LResult {
+    if (msg != WM_COMMAND) return msg == WM_INITDIALOG;
+    received.emplace_back(wParam, lParam);
+    EndDialog(d, LoWord(wParam));
+    return 1;
+  };
+  Wnd cancel = NoWnd;
+  user.actions.push_back([&](Wnd d) {
+    cancel = GetDlgItem(d, IDCANCEL);
+    SendMessage(cancel, BM_CLICK, 0, 0);
+  });
+  EXPECT_EQ(DialogBoxParam(TestInstance(), kControlsDialog, NoWnd, ScriptedProc, Param(modal)), IDCANCEL);
+  EXPECT_EQ(received, (std::vector<std::pair<WParam, LParam>>{
+                          {MakeWParam(IDCANCEL, BN_CLICKED), static_cast<LParam>(cancel)}}));
+}
+
+TEST_F(DialogManager, DlgItemTextAndNumbers) {
+  Open(kControlsDialog);
+  ASSERT_TRUE(SetDlgItemText(dialog, kNoteLabel, u"Fax nr"));
+  char16_t buffer[4];
+  EXPECT_EQ(GetDlgItemText(dialog, kNoteLabel, buffer, 4), 3);
+  EXPECT_EQ(std::u16string(buffer), u"Fax");
+  EXPECT_EQ(GetDlgItemText(dialog, kNoteLabel, 4), u"Fax");
+  EXPECT_EQ(GetDlgItemText(dialog, kNoteLabel, 100), u"Fax nr");
+
+  struct Case {
+    const char16_t* text;
+    bool isSigned;
+    bool translated;
+    unsigned value;
+  };
+  const Case cases[] = {
+      {u"  123", false, true, 123u},
+      {u"-12", true, true, static_cast<unsigned>(-12)},
+      {u"-12", false, false, 0u},
+      {u"12a", false, false, 0u},
+      {u"", false, false, 0u},
+      {u"4294967296", false, false, 0u},
+      {u"2147483648", true, false, 0u},
+  };
+  for (const Case& c : cases) {
+    SetDlgItemText(dialog, kNoteLabel, c.text);
+    bool translated = !c.translated;
+    EXPECT_EQ(GetDlgItemInt(dialog, kNoteLabel, &translated, c.isSigned), c.value) << ToUtf8(c.text);
+    EXPECT_EQ(translated, c.translated);
+  }
+  SetDlgItemInt(dialog, kNoteLabel, static_cast<unsigned>(-5), true);
+  EXPECT_EQ(GetDlgItemText(dialog, kNoteLabel, 10), u"-5");
+}
+
+TEST_F(DialogManager, DialogUnitsScaleWithThePointSize) {
+  Open(kPlainDialog);
+  EXPECT_EQ(MapDialogRect(dialog, {3, 5, 10, 20}), (Rect{4, 8, 15, 32}));
+  DestroyWindow(dialog);
+  Open(kLargeFontDialog);
+  // 10 points: a base unit of 7.5 x 16.25 pixels.
+  EXPECT_EQ(MapDialogRect(dialog, {3, 5, 10, 20}), (Rect{5, 10, 18, 40}));
+  EXPECT_EQ(GetClientRect(dialog), (Rect{0, 0, 187, 81}));
+}
+
+}  // namespace
+}  // namespace ui_test

@@ -1,0 +1,26 @@
+#include "help_file.h"
+
+#include <algorithm>
+#include <string>
+
+#include "module_instance.h"
+#include "plat/resources.h"
+#include "plat/system.h"
+#include "plat/text.h"
+
+namespace {
+constexpr int HelpFileString = 700;
+char16_t helpFilePath[261];
+}  // namespace
+
+const char16_t* HelpFilePath() {
+  char16_t fileName[20];
+  if (plat::LoadString(moduleInstance, HelpFileString, fileName, 20) == 0) return helpFilePath;
+  std::u16string path = plat::GetModuleFileName(moduleInstance);
+  path.resize(std::min<std::size_t>(path.size(), 260));
+  const auto slash = path.rfind(u'/');
+  path.resize(slash == std::u16string::npos ? 0 : slash + 1);
+  path += fileName;
+  plat::WStrCopy(helpFilePath, path, 261);
+  return helpFilePath;
+}
