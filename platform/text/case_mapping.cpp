@@ -24,11 +24,13 @@ bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 }  // namespace
 
 char16_t CharUpper(char16_t c) {
+  if (c < 0x80) return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 0x20) : c;
   if (IsSurrogate(c)) return c;
   return static_cast<char16_t>(towupper_l(c, UnicodeLocale()));
 }
 
 char16_t CharLower(char16_t c) {
+  if (c < 0x80) return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 0x20) : c;
   if (IsSurrogate(c)) return c;
   return static_cast<char16_t>(towlower_l(c, UnicodeLocale()));
 }

@@ -8,24 +8,40 @@
 namespace plat {
 
 // --- Styles --------------------------------------------------------------------
-enum : std::uint32_t {
-  // static
-  SS_LEFT = 0x0000u, SS_CENTER = 0x0001u, SS_RIGHT = 0x0002u, SS_BITMAP = 0x000Eu,
-  // edit
-  ES_LEFT = 0x0000u, ES_MULTILINE = 0x0004u, ES_PASSWORD = 0x0020u,
-  ES_AUTOHSCROLL = 0x0080u, ES_AUTOVSCROLL = 0x0040u, ES_READONLY = 0x0800u,
-  ES_NUMBER = 0x2000u, ES_WANTRETURN = 0x1000u,
-  // buttons
-  BS_PUSHBUTTON = 0x0000u, BS_DEFPUSHBUTTON = 0x0001u, BS_CHECKBOX = 0x0002u,
-  BS_AUTOCHECKBOX = 0x0003u, BS_RADIOBUTTON = 0x0004u, BS_GROUPBOX = 0x0007u,
-  BS_AUTORADIOBUTTON = 0x0009u,
-  // list box
-  LBS_NOTIFY = 0x0001u, LBS_SORT = 0x0002u, LBS_MULTIPLESEL = 0x0008u,
-  LBS_USETABSTOPS = 0x0080u, LBS_NOINTEGRALHEIGHT = 0x0100u,
-  LBS_WANTKEYBOARDINPUT = 0x0400u, LBS_EXTENDEDSEL = 0x0800u,
-  // combo box
-  CBS_DROPDOWNLIST = 0x0003u, CBS_SORT = 0x0100u
-};
+// static
+inline constexpr std::uint32_t SS_LEFT = 0x0000u;
+inline constexpr std::uint32_t SS_CENTER = 0x0001u;
+inline constexpr std::uint32_t SS_RIGHT = 0x0002u;
+inline constexpr std::uint32_t SS_BITMAP = 0x000Eu;
+// edit
+inline constexpr std::uint32_t ES_LEFT = 0x0000u;
+inline constexpr std::uint32_t ES_MULTILINE = 0x0004u;
+inline constexpr std::uint32_t ES_PASSWORD = 0x0020u;
+inline constexpr std::uint32_t ES_AUTOHSCROLL = 0x0080u;
+inline constexpr std::uint32_t ES_AUTOVSCROLL = 0x0040u;
+inline constexpr std::uint32_t ES_READONLY = 0x0800u;
+inline constexpr std::uint32_t ES_NUMBER = 0x2000u;
+inline constexpr std::uint32_t ES_WANTRETURN = 0x1000u;
+// buttons
+inline constexpr std::uint32_t BS_PUSHBUTTON = 0x0000u;
+inline constexpr std::uint32_t BS_DEFPUSHBUTTON = 0x0001u;
+inline constexpr std::uint32_t BS_CHECKBOX = 0x0002u;
+inline constexpr std::uint32_t BS_AUTOCHECKBOX = 0x0003u;
+inline constexpr std::uint32_t BS_RADIOBUTTON = 0x0004u;
+inline constexpr std::uint32_t BS_GROUPBOX = 0x0007u;
+inline constexpr std::uint32_t BS_AUTORADIOBUTTON = 0x0009u;
+// list box
+inline constexpr std::uint32_t LBS_NOTIFY = 0x0001u;
+inline constexpr std::uint32_t LBS_SORT = 0x0002u;
+inline constexpr std::uint32_t LBS_MULTIPLESEL = 0x0008u;
+inline constexpr std::uint32_t LBS_USETABSTOPS = 0x0080u;
+inline constexpr std::uint32_t LBS_NOINTEGRALHEIGHT = 0x0100u;
+inline constexpr std::uint32_t LBS_WANTKEYBOARDINPUT = 0x0400u;
+inline constexpr std::uint32_t LBS_EXTENDEDSEL = 0x0800u;
+// combo box
+inline constexpr std::uint32_t CBS_DROPDOWNLIST = 0x0003u;
+inline constexpr std::uint32_t CBS_SORT = 0x0100u;
+
 
 // --- Notifications (high word of WM_COMMAND's wParam) ----------------------------
 enum : unsigned {

@@ -45,23 +45,21 @@ enum : unsigned {
 };
 
 // --- Window styles (shared by templates and windows) -----------------------
-enum : std::uint32_t {
-  WS_VISIBLE  = 0x10000000u,
-  WS_DISABLED = 0x08000000u,
-  WS_TABSTOP  = 0x00010000u,
-  WS_GROUP    = 0x00020000u,
-  WS_SYSMENU  = 0x00080000u,   // the dialog has a close box
-  WS_CAPTION  = 0x00C00000u,
-  WS_POPUP    = 0x80000000u,
-  WS_CHILD    = 0x40000000u,
-  WS_VSCROLL  = 0x00200000u,
-  WS_HSCROLL  = 0x00100000u,
-  WS_BORDER   = 0x00800000u,
-  DS_MODALFRAME = 0x0080u,
-  DS_SYSMODAL   = 0x0002u,
-  DS_CENTER     = 0x0800u,
-  DS_SETFONT    = 0x0040u
-};
+inline constexpr std::uint32_t WS_VISIBLE  = 0x10000000u;
+inline constexpr std::uint32_t WS_DISABLED = 0x08000000u;
+inline constexpr std::uint32_t WS_TABSTOP  = 0x00010000u;
+inline constexpr std::uint32_t WS_GROUP    = 0x00020000u;
+inline constexpr std::uint32_t WS_SYSMENU  = 0x00080000u;  // the dialog has a close box
+inline constexpr std::uint32_t WS_CAPTION  = 0x00C00000u;
+inline constexpr std::uint32_t WS_POPUP    = 0x80000000u;
+inline constexpr std::uint32_t WS_CHILD    = 0x40000000u;
+inline constexpr std::uint32_t WS_VSCROLL  = 0x00200000u;
+inline constexpr std::uint32_t WS_HSCROLL  = 0x00100000u;
+inline constexpr std::uint32_t WS_BORDER   = 0x00800000u;
+inline constexpr std::uint32_t DS_MODALFRAME = 0x0080u;
+inline constexpr std::uint32_t DS_SYSMODAL   = 0x0002u;
+inline constexpr std::uint32_t DS_CENTER     = 0x0800u;
+inline constexpr std::uint32_t DS_SETFONT    = 0x0040u;
 
 // --- Messages and the queue ----------------------------------------------------
 // Sends a message straight to the window's procedure; 0 for an unknown window.

@@ -1,6 +1,7 @@
 // Internal: the classes of the standard controls, made by the factory, and
 // what the list controls share.
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,11 +47,11 @@ struct ListItem {
 // Where a sorted list inserts text: after the items equal to it, so equal
 // texts keep their order of insertion.
 inline int SortedPosition(const std::vector<ListItem>& items, std::u16string_view text) {
-  int position = 0;
-  while (position < static_cast<int>(items.size()) &&
-         CompareNoCase(items[position].text, text) <= 0)
-    ++position;
-  return position;
+  const auto after = std::upper_bound(items.begin(), items.end(), text,
+                                      [](std::u16string_view t, const ListItem& item) {
+                                        return CompareNoCase(t, item.text) < 0;
+                                      });
+  return static_cast<int>(after - items.begin());
 }
 
 // Searches from the item after start to the end, then from the top up to and
