@@ -1,30 +1,12 @@
 #include "addon_entry.h"
 
-#include "fax_records.h"
+#include "fax_addon_table.h"
 #include "module_instance.h"
 
 plat::Instance moduleInstance = nullptr;
 
 namespace {
-constinit const AddOnTable uiAddOnTable{
-    .magic = AddOnTableMagic,
-    .tableSize = sizeof(AddOnTable),
-    .constantOne = 1,
-    .addOnId = FaxAddOnId,
-    .recordASize = sizeof(FaxDocSettings),
-    .recordBSize = 0,
-    .recordCSize = sizeof(FaxSendSettings),
-    .recordADefault = &DefaultFaxDS,
-    .recordBDefault = nullptr,
-    .recordCDefault = &DefaultFaxSS,
-    .noService10 = {},
-    .pagesCallback = AddOnPagesCallback,
-    .noService15 = nullptr,
-    .writeCallback = nullptr,
-    .noService17 = {},
-    .documentEventCallback = AddOnDocumentEvent,
-    .noService20 = {},
-};
+constinit const AddOnTable uiAddOnTable = MakeFaxAddOnTable(AddOnPagesCallback, nullptr, AddOnDocumentEvent);
 }  // namespace
 
 const AddOnTable* GetFuncTable() { return &uiAddOnTable; }
