@@ -4,9 +4,10 @@ BUILD ?= build
 
 .PHONY: demo test deps build-asan build-m32 build-demo clean
 
-# What a fresh machine of this kind may lack. Installed with apt-get when run as
+# What a fresh machine of this kind may lack (Ghostscript renders the demo's and
+# the host tests' documents). Installed with apt-get when run as
 # root; otherwise the exact command is printed and the run stops.
-PACKAGES = g++ g++-multilib cmake make googletest libbenchmark-dev
+PACKAGES = g++ g++-multilib cmake make googletest libbenchmark-dev ghostscript
 deps:
 	@missing=""; \
 	for p in $(PACKAGES); do \

@@ -3,14 +3,18 @@
 // loads both add-ons (by default plovui.so and plovrd.so beside plovhost),
 // prints their tables and finds the fax add-on's block in a host list in
 // which an add-on of the host's own stands first.
+//   plovhost print [options] DOCUMENT
+// prints the document through both add-ons (see PrintUsage).
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "addon_library.h"
 #include "addon_lookup.h"
 #include "host_context.h"
 #include "plat/system.h"
 #include "plat/text.h"
+#include "print_command.h"
 #include "table_report.h"
 
 namespace {
@@ -20,7 +24,7 @@ std::string BesideProgram(const char* name) {
 }
 
 int Usage() {
-  std::cerr << "usage: plovhost tables [UI-LIBRARY RENDER-LIBRARY]\n";
+  std::cerr << "användning: plovhost tables [UI-BIBLIOTEK RENDER-BIBLIOTEK]\n" << PrintUsage;
   return 2;
 }
 
@@ -50,6 +54,23 @@ int ShowTables(const std::string& uiPath, const std::string& renderPath) {
   UnloadAddOnLibrary(*ui);
   return fax ? 0 : 1;
 }
+
+int Print(const std::vector<std::string>& args) {
+  std::string error;
+  const std::optional<PrintOptions> options = ParsePrintOptions(args, error);
+  if (!options) {
+    std::cerr << "plovhost: " << error << "\n" << PrintUsage;
+    return 2;
+  }
+  auto ui = LoadAddOnLibrary(BesideProgram("plovui.so"), error);
+  if (!ui) { std::cerr << "plovhost: " << error << "\n"; return 1; }
+  auto render = LoadAddOnLibrary(BesideProgram("plovrd.so"), error);
+  if (!render) { std::cerr << "plovhost: " << error << "\n"; UnloadAddOnLibrary(*ui); return 1; }
+  const int status = RunPrintCommand(*options, {ui->table, render->table}, std::cin, std::cout, std::cerr);
+  UnloadAddOnLibrary(*render);
+  UnloadAddOnLibrary(*ui);
+  return status;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,5 +78,6 @@ int main(int argc, char** argv) {
   const std::string command = argv[1];
   if (command == "tables" && argc == 2) return ShowTables(BesideProgram("plovui.so"), BesideProgram("plovrd.so"));
   if (command == "tables" && argc == 4) return ShowTables(argv[2], argv[3]);
+  if (command == "print") return Print(std::vector<std::string>(argv + 2, argv + argc));
   return Usage();
 }

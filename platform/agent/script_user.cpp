@@ -132,6 +132,7 @@ int ButtonNamed(const std::string& name) {
 }
 
 const std::string kControl = "a control number";
+constexpr int kDefaultWaitSeconds = 10;
 
 // The step of an action line meant for a dialog; the caller checks the end of the line.
 StepUser::Step DialogStep(Line& line) {
@@ -244,6 +245,12 @@ std::unique_ptr<ScriptUser> ScriptUser::FromText(std::string_view text, std::str
       if (action == "answer") {
         entry.kind = StepUser::Entry::Kind::Answer;
         entry.button = ButtonNamed(line.word("ok, cancel, yes or no"));
+      } else if (action == "wait") {
+        entry.kind = StepUser::Entry::Kind::Wait;
+        int seconds = line.more() ? line.number("a number of seconds") : kDefaultWaitSeconds;
+        if (seconds <= 0 || seconds > 3600)
+          throw ParseError{"'wait' takes 1 to 3600 seconds"};
+        entry.timeoutMs = seconds * 1000;
       } else if (action == "file") {
         entry.kind = StepUser::Entry::Kind::File;
         if (line.nextIs("cancel"))

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "plat/agent.h"
+#include "plat/desktop.h"
 #include "plat/text.h"
 
 namespace plat {
@@ -40,6 +41,15 @@ StepUser& StepUser::chooseFile(std::optional<std::u16string> path) {
   return *this;
 }
 
+StepUser& StepUser::waitForMessage(int timeoutMs) {
+  Entry entry{};
+  entry.kind = Entry::Kind::Wait;
+  entry.timeoutMs = timeoutMs;
+  entry.where = nextStepName();
+  steps_.push_back(std::move(entry));
+  return *this;
+}
+
 const StepUser::Entry* StepUser::nextFor(Entry::Kind kind, int templateId,
                                          const std::string& waiting) {
   if (finished()) {
@@ -54,6 +64,7 @@ const StepUser::Entry* StepUser::nextFor(Entry::Kind kind, int templateId,
     case Entry::Kind::Dialog: meant = "for dialog " + std::to_string(entry.templateId); break;
     case Entry::Kind::Answer: meant = "an answer to a message box"; break;
     case Entry::Kind::File: meant = "a file choice"; break;
+    case Entry::Kind::Wait: meant = "a wait for a posted message"; break;
   }
   failures_.push_back(waiting + " waits, but the next step is " + meant + " (" + entry.where + ")");
   return nullptr;
@@ -62,6 +73,13 @@ const StepUser::Entry* StepUser::nextFor(Entry::Kind kind, int templateId,
 bool StepUser::act(Wnd dialog) {
   int templateId = inspect::TemplateId(dialog);
   std::string waiting = "dialog " + std::to_string(templateId);
+  if (!finished() && steps_[next_].kind == Entry::Kind::Wait) {
+    const Entry& wait = steps_[next_++];
+    if (WaitForPostedMessage(wait.timeoutMs)) return true;
+    failures_.push_back(wait.where + " (" + waiting + "): no message was posted within " +
+                        std::to_string(wait.timeoutMs) + " ms");
+    return false;
+  }
   const Entry* entry = nextFor(Entry::Kind::Dialog, templateId, waiting);
   if (!entry) return false;
   // Copies: the step may queue further steps and so move the entries.

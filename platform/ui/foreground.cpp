@@ -1,4 +1,7 @@
-// The active and the foreground window of this process.
+// The active window of this process and the foreground window. The
+// foreground window is the desktop's: a process that has none of its own
+// alive sees the one another process recorded, through a proxy.
+#include "desktop_services.h"
 #include "window_system.h"
 
 namespace plat {
@@ -24,11 +27,25 @@ Wnd GetActiveWindow() {
   return NoWnd;
 }
 
-Wnd GetForegroundWindow() { return IsWindow(foreground()) ? foreground() : NoWnd; }
+namespace detail {
+
+Wnd LocalForeground() { return IsWindow(foreground()) ? foreground() : NoWnd; }
+
+}  // namespace detail
+
+Wnd GetForegroundWindow() {
+  if (Wnd local = detail::LocalForeground()) return local;
+  return detail::RemoteForeground();
+}
 
 bool SetForegroundWindow(Wnd wnd) {
   const detail::Window* window = detail::Find(wnd);
   if (!window || !isTopLevel(*window)) return false;
+  if (detail::IsProxy(wnd)) {
+    if (!detail::ForegroundRemote(wnd)) return false;
+  } else {
+    detail::PublishForeground(wnd);
+  }
   foreground() = wnd;
   return true;
 }

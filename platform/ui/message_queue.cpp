@@ -1,6 +1,10 @@
 // Sending and posting messages: one FIFO queue for the whole process.
+// Messages posted to a proxy go to the process of its window.
+#include <chrono>
 #include <deque>
 
+#include "desktop_services.h"
+#include "plat/desktop.h"
 #include "window_system.h"
 
 namespace plat {
@@ -30,16 +34,29 @@ LResult SendMessage(Wnd wnd, unsigned msg, WParam wParam, LParam lParam) {
 
 bool PostMessage(Wnd wnd, unsigned msg, WParam wParam, LParam lParam) {
   if (!detail::Find(wnd)) return false;
+  if (detail::IsProxy(wnd)) return detail::PostRemote(wnd, msg, wParam, lParam);
   queue().push_back({wnd, msg, wParam, lParam});
   return true;
 }
 
 int PumpMessages() {
+  ServeDesktop();
   int delivered = 0;
   for (;;) {
     detail::Delivery result = detail::DeliverQueuedMessage();
     if (result == detail::Delivery::QueueEmpty) return delivered;
     if (result == detail::Delivery::Delivered) ++delivered;
+  }
+}
+
+bool WaitForPostedMessage(int timeoutMs) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    if (!queue().empty()) return true;
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return false;
+    detail::ServeDesktopFor(static_cast<int>(left.count()));
   }
 }
 

@@ -1,8 +1,11 @@
-// Modal dialogs: the loop that delivers queued messages and lets the user
-// agent act while nothing is queued, and the stack of running modal dialogs.
+// Modal dialogs: the loop that delivers queued messages, serves the
+// desktop's requests and lets the user agent act while nothing is queued,
+// and the stack of running modal dialogs.
 #include <algorithm>
 
+#include "desktop_services.h"
 #include "plat/agent.h"
+#include "plat/desktop.h"
 #include "plat/text.h"
 #include "window_system.h"
 
@@ -33,6 +36,8 @@ LResult runLoop(Wnd dialog) {
     if (round < kMaxRounds && detail::DeliverQueuedMessage() != detail::Delivery::QueueEmpty) {
       continue;
     }
+    // Other processes' requests come before the user.
+    if (round < kMaxRounds && ServeDesktop() > 0) continue;
     UserAgent* agent = GetUserAgent();
     if (round >= kMaxRounds || !agent->act(dialog)) {
       if ((window = detail::Find(dialog))) agent->unanswered(describe(*window));
@@ -54,7 +59,8 @@ LResult DialogBoxParam(Instance instance, int templateId, Wnd owner, DialogProc 
   if (!FindDialogTemplate(instance, templateId)) return -1;
   bool disabledOwner = IsWindowEnabled(owner);
   if (disabledOwner) EnableWindow(owner, false);
-  Wnd previousForeground = GetForegroundWindow();
+  // This process's own: opening a dialog asks no other process anything.
+  Wnd previousForeground = detail::LocalForeground();
 
   Wnd dialog = detail::BuildDialog(instance, templateId, owner, proc, true);
   // On the stack before WM_INITDIALOG, so that the procedure already sees

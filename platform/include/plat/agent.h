@@ -120,6 +120,10 @@ class StepUser : public UserAgent {
   StepUser& onDialog(int templateId, Step step);
   StepUser& answer(int button);
   StepUser& chooseFile(std::optional<std::u16string> path);
+  // Taken by whichever dialog waits next: serves the desktop until a
+  // message has been posted to this process (another process's command);
+  // a failure when none comes within timeoutMs.
+  StepUser& waitForMessage(int timeoutMs);
 
   const std::vector<std::string>& failures() const { return failures_; }
   bool finished() const { return next_ == steps_.size(); }
@@ -131,8 +135,9 @@ class StepUser : public UserAgent {
 
  private:
   struct Entry {
-    enum class Kind { Dialog, Answer, File } kind;
+    enum class Kind { Dialog, Answer, File, Wait } kind;
     int templateId = 0;
+    int timeoutMs = 0;
     Step step;
     int button = 0;
     std::optional<std::u16string> path;

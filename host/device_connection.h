@@ -1,0 +1,16 @@
+// The finished job sent raw to a device over TCP (port 9100 by default).
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct DeviceAddress {
+  std::string host;
+  int port = 9100;
+};
+
+// "HOST", "HOST:PORT" or "[IPV6]:PORT".
+std::optional<DeviceAddress> ParseDeviceAddress(const std::string& text, std::string& error);
+
+// Connects, sends every byte and closes; each wait is bounded.
+bool SendJobToDevice(const DeviceAddress& device, std::string_view job, std::string& error);

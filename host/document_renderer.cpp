@@ -1,0 +1,174 @@
+#include "document_renderer.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "pclxl_stream.h"
+#include "plat/system.h"
+#include "plat/text.h"
+
+namespace {
+
+// A document of many pages takes Ghostscript long; one that never ends is stopped.
+constexpr auto GhostscriptTimeLimit = std::chrono::minutes(10);
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+std::string FindOnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::istringstream directories(path ? path : "");
+  for (std::string directory; std::getline(directories, directory, ':');) {
+    if (directory.empty()) continue;
+    const std::string candidate = directory + "/" + program;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return {};
+}
+
+// Ghostscript reads a % in the output name as a page number format.
+std::string EscapePercent(const std::string& path) {
+  std::string escaped;
+  for (char c : path) {
+    escaped += c;
+    if (c == '%') escaped += '%';
+  }
+  return escaped;
+}
+
+// An empty file of a fresh name in the directory, for Ghostscript to fill.
+std::string CreateOutputFile(const std::string& directory) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const std::string path = directory + "/.plovhost-" + std::to_string(getpid()) + "-" +
+                             std::to_string(random()) + ".pxl";
+    if (plat::File::Open(plat::FromUtf8(path), plat::FileAccess::Write, plat::FileShare::Shared,
+                         plat::FileCreate::CreateNew)) {
+      return path;
+    }
+  }
+  return {};
+}
+
+// The exit status, or -1 when the program did not end by itself in time.
+int WaitWithLimit(int pid) {
+  const auto deadline = std::chrono::steady_clock::now() + GhostscriptTimeLimit;
+  for (;;) {
+    int status = 0;
+    const pid_t result = waitpid(pid, &status, WNOHANG);
+    if (result == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (result < 0) return -1;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+std::optional<RenderedPages> PagesOf(std::string_view bytes, const char* source, std::string& error) {
+  const std::optional<PclXlStream> stream = FindPclXlStream(bytes);
+  if (!stream) {
+    error = std::string(source) + " är ingen hel PCL XL-ström";
+    return std::nullopt;
+  }
+  if (stream->pages == 0) {
+    error = std::string(source) + " har inga sidor";
+    return std::nullopt;
+  }
+  return RenderedPages{std::string(bytes.substr(stream->begin, stream->end - stream->begin)), stream->pages};
+}
+
+std::optional<RenderedPages> RunGhostscript(const RenderRequest& request, std::string& error) {
+  const std::string ghostscript = request.ghostscript.empty() ? FindOnPath("gs") : request.ghostscript;
+  if (ghostscript.empty()) {
+    error = "Ghostscript hittades inte: gs finns inte i PATH (installera paketet ghostscript "
+            "eller ange sökvägen med inställningen Ghostscript)";
+    return std::nullopt;
+  }
+  if (access(ghostscript.c_str(), X_OK) != 0) {
+    error = "Ghostscript hittades inte: " + ghostscript + " finns inte eller kan inte köras";
+    return std::nullopt;
+  }
+  const std::string output = CreateOutputFile(request.workDirectory);
+  if (output.empty()) {
+    error = request.workDirectory + ": ingen tillfällig fil kan skapas där";
+    return std::nullopt;
+  }
+  std::error_code ignored;
+  const std::string input = std::filesystem::absolute(request.input, ignored).string();
+  // -f before the name: a name that begins with - or @ is still a file.
+  const std::vector<std::string> argv = {
+      ghostscript, "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sstdout=%stderr",
+      std::string("-sDEVICE=") + (request.color ? "pxlcolor" : "pxlmono"),
+      "-sOutputFile=" + EscapePercent(output), "-f" + input};
+  const int pid = plat::StartProgram(argv);
+  const int status = pid < 0 ? -1 : WaitWithLimit(pid);
+
+  std::string bytes;
+  const bool read = status == 0 && ReadWholeFile(output, bytes);
+  plat::DeleteFile(plat::FromUtf8(output));
+  if (pid < 0) {
+    error = "Ghostscript kunde inte startas: " + ghostscript;
+    return std::nullopt;
+  }
+  if (status != 0) {
+    error = status < 0 ? "Ghostscript avslutades inte normalt"
+                       : "Ghostscript kunde inte återge dokumentet (slutstatus " + std::to_string(status) + ")";
+    return std::nullopt;
+  }
+  if (!read) {
+    error = "Ghostscripts utdata kan inte läsas";
+    return std::nullopt;
+  }
+  return PagesOf(bytes, "Ghostscripts utdata", error);
+}
+
+}  // namespace
+
+DocumentKind DetectDocumentKind(const std::string& head) {
+  if (head.starts_with("%PDF-")) return DocumentKind::Pdf;
+  if (head.starts_with("%!")) return DocumentKind::PostScript;
+  if (StartsWithPclXlHeader(head)) return DocumentKind::PclXl;
+  return DocumentKind::Unknown;
+}
+
+std::optional<RenderedPages> RenderDocument(const RenderRequest& request, std::string& error) {
+  std::string head(16, '\0');
+  std::ifstream in(request.input, std::ios::binary);
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  std::string bytes;
+  if (!in.is_open() || in.bad() || (!in && !in.eof())) {
+    error = request.input + ": dokumentet kan inte läsas";
+    return std::nullopt;
+  }
+  switch (DetectDocumentKind(head)) {
+    case DocumentKind::Pdf:
+    case DocumentKind::PostScript:
+      return RunGhostscript(request, error);
+    case DocumentKind::PclXl:
+      if (!ReadWholeFile(request.input, bytes)) break;
+      return PagesOf(bytes, request.input.c_str(), error);
+    case DocumentKind::Unknown:
+      error = request.input + ": dokumentet är varken PDF, PostScript eller PCL XL och kan inte skrivas ut";
+      return std::nullopt;
+  }
+  error = request.input + ": dokumentet kan inte läsas";
+  return std::nullopt;
+}

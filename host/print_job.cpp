@@ -1,0 +1,96 @@
+#include "print_job.h"
+
+#include "document_renderer.h"
+#include "host_context.h"
+#include "job_data.h"
+#include "job_device.h"
+#include "job_writer.h"
+#include "page_service.h"
+#include "plat/text.h"
+
+namespace {
+
+constexpr std::int32_t StartDocument = 5;
+constexpr std::int32_t StartPage = 6;
+
+class JobRun {
+ public:
+  JobRun(HostAddOnList& list, JobData& data, JobDevice& device) : list_(list), data_(data), device_(device) {}
+
+  // False when an add-on fails the job or aborts it.
+  bool sendEvent(std::int32_t event, std::int32_t inSize, void* in) {
+    HostContext* context = list_.context();
+    for (std::int32_t i = 0; i < context->blockCount; ++i) {
+      const DocumentEventCallback callback = context->blocks[i].table->documentEventCallback;
+      if (!callback) continue;
+      if (callback(context, device_.printer(), device_.dc(), event, inSize, in, 0, nullptr) < 0) return false;
+      if (device_.aborted()) return false;
+    }
+    return true;
+  }
+
+  void writePhase(HostWriter* writer, std::int32_t phase) {
+    HostContext* context = list_.context();
+    for (std::int32_t i = 0; i < context->blockCount; ++i) {
+      const AddOnTable* table = context->blocks[i].table;
+      if (!table->writeCallback) continue;
+      table->writeCallback(context, writer, data_.bytes().data(), 0, table->addOnId, phase, 0,
+                           data_.faxDocSettings(), 0);
+    }
+  }
+
+ private:
+  HostAddOnList& list_;
+  JobData& data_;
+  JobDevice& device_;
+};
+
+}  // namespace
+
+std::optional<PrintedJob> RunPrintJob(const std::vector<const AddOnTable*>& addOns, const PrintJobRequest& request,
+                                      std::string& error) {
+  // Rendered first: a document that cannot be printed never reaches the add-ons' dialogs.
+  const std::optional<RenderedPages> pages = RenderDocument(
+      {request.input, request.settings.printer.ghostscript, request.color, request.workDirectory}, error);
+  if (!pages) return std::nullopt;
+
+  HostAddOnList list(HostServices());
+  for (const AddOnTable* table : addOns) list.add(table);
+  JobData data(list);
+  data.apply(request.settings, request.holdKey);
+  JobDevice device(data, {plat::FromUtf8(request.settings.printer.name), plat::FromUtf8(request.settings.printer.port)});
+  JobRun run(list, data, device);
+
+  plat::DocInfo docInfo{sizeof(plat::DocInfo), request.documentName.c_str()};
+  plat::DocInfo* docInfoPointer = &docInfo;
+  if (!run.sendEvent(StartDocument, sizeof docInfoPointer, &docInfoPointer)) {
+    error = "ett tillägg avbröt jobbet när dokumentet började";
+    return std::nullopt;
+  }
+  device.startPage();
+  if (!run.sendEvent(StartPage, 0, nullptr)) {
+    error = "ett tillägg avbröt jobbet vid första sidan";
+    return std::nullopt;
+  }
+
+  PrintedJob job;
+  job.pages = pages->pages;
+  JobWriter writer(job.stream, request.documentName);
+  job.stream.append(UniversalExitLanguage).append("@PJL\r\n");
+  run.writePhase(writer.writer(), 0);
+  run.writePhase(writer.writer(), 1);
+  job.stream.append("@PJL ENTER LANGUAGE=PCLXL\r\n");
+  // The pages come from Ghostscript in one piece; the later pages' events
+  // still reach the add-ons, in order, before it.
+  for (int page = 2; page <= pages->pages; ++page) {
+    device.startPage();
+    if (!run.sendEvent(StartPage, 0, nullptr)) {
+      error = "ett tillägg avbröt jobbet vid sidan " + std::to_string(page);
+      return std::nullopt;
+    }
+  }
+  job.stream.append(pages->stream).append(UniversalExitLanguage);
+  run.writePhase(writer.writer(), 2);
+  job.stream.append(UniversalExitLanguage);
+  return job;
+}

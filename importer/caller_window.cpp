@@ -1,0 +1,22 @@
+#include "caller_window.h"
+
+#include "import_selection.h"
+#include "plat/window.h"
+#include "source_type.h"
+
+Caller TakeCaller() {
+  Caller caller;
+  caller.wnd = plat::GetForegroundWindow();
+  if (caller.wnd == plat::NoWnd) return caller;
+  if (plat::GetDlgItem(caller.wnd, RecipientListControl) != plat::NoWnd) caller.limit = CallerRecordLimit;
+  plat::EnableWindow(caller.wnd, false);
+  return caller;
+}
+
+void NotifyCaller(const Caller& caller, int sourceType) {
+  if (caller.wnd == plat::NoWnd) return;
+  plat::EnableWindow(caller.wnd, true);
+  plat::SetForegroundWindow(caller.wnd);
+  const unsigned command = sourceType == SourceSpeedDial ? FullRecordsCommand : ShortRecordsCommand;
+  plat::PostMessage(caller.wnd, plat::WM_COMMAND, plat::MakeWParam(command, 0), 0);
+}

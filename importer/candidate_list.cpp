@@ -1,0 +1,35 @@
+#include "candidate_list.h"
+
+#include <new>
+
+#include "plat/shell.h"
+
+void SearchCandidates(plat::ListBox& candidates, std::u16string_view prefix) {
+  const std::vector<int> selected = candidates.GetSelItems();
+  const int start = selected.empty() ? -1 : selected.front() - 1;
+  const int found = candidates.FindString(start, prefix);
+  if (found < 0) return;
+  candidates.SetSel(-1, false);
+  candidates.SetSel(found, true);
+  candidates.SetTopIndex(found);
+}
+
+void ShowLimitWarning(plat::Dialog& dialog, std::u16string_view caption) {
+  dialog.MessageBox(
+      u"De markerade mottagarna i listan har uppnått högsta gränsen för inmatning.\n"
+      u"Du kan inte importera fler än 50 mottagare.",
+      caption, plat::MB_OK | plat::MB_ICONWARNING);
+}
+
+bool SelectedCandidates(plat::Dialog& dialog, const plat::ListBox& candidates,
+                        std::u16string_view caption, std::vector<int>& selected) {
+  try {
+    selected = candidates.GetSelItems();
+  } catch (const std::bad_alloc&) {
+    dialog.MessageBox(
+        u"Otillräckligt med minne för att lägga till flera poster.\nMinska urvalet och försök igen.",
+        caption, plat::MB_OK | plat::MB_ICONWARNING);
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,27 @@
+// What the two selection dialogs share: the search in the candidate list
+// and the warnings of the add step.
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "plat/app/controls.h"
+#include "plat/app/dialog.h"
+
+constexpr int SearchField = 1003;
+constexpr int CandidateList = 1004;
+constexpr int ChosenList = 1002;
+constexpr int AddButton = 1001;
+constexpr int DeleteButton = 1049;
+constexpr int SelectionHelpButton = 1047;
+
+// From the first selected candidate on (from the top when none is), wrapping
+// round, finds the first whose text begins with `prefix` without regard to
+// case; selects only it and scrolls it to the top.
+void SearchCandidates(plat::ListBox& candidates, std::u16string_view prefix);
+
+void ShowLimitWarning(plat::Dialog& dialog, std::u16string_view caption);
+
+// The selected candidates, ascending; false (after the memory warning) when
+// there is no room for them.
+bool SelectedCandidates(plat::Dialog& dialog, const plat::ListBox& candidates,
+                        std::u16string_view caption, std::vector<int>& selected);

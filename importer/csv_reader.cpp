@@ -1,0 +1,118 @@
+#include "csv_reader.h"
+
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "csv_select_dialog.h"
+#include "field_map_dialog.h"
+#include "plat/dialog.h"
+#include "plat/text.h"
+#include "reader_results.h"
+#include "source_type.h"
+#include "text_fields.h"
+#include "text_file.h"
+
+namespace {
+
+struct CsvColumns {
+  int name = -1;              // none
+  std::vector<int> fax;       // in field order
+};
+
+int FindColumnsAutomatically(char* header, CsvColumns& columns) {
+  for (char* p = header; *p; ++p)
+    if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
+  char* fields[MaxLineFields];
+  fields[0] = header;
+  const int count = SplitFields(fields);
+  if (count < 0) return count;
+  for (int i = 0; i < count; ++i) {
+    if (columns.name < 0 && std::strcmp(fields[i], "NAMN") == 0) columns.name = i;
+    if (std::strstr(fields[i], "FAX")) columns.fax.push_back(i);
+  }
+  return columns.fax.empty() ? ReaderNoFaxColumn : 0;
+}
+
+// 0 with the columns, 1 when the user cancelled, or ReaderInvalidCsv.
+int MapColumns(std::u16string_view path, char* header, CsvColumns& columns) {
+  char* fields[MaxLineFields];
+  fields[0] = header;
+  const int count = SplitFields(fields);
+  if (count < 0) return count;
+  std::vector<std::u16string> names;
+  for (int i = 0; i < count; ++i) names.push_back(plat::AnsiToWide(fields[i]));
+  CFieldMapDlg dialog(path, names);
+  if (dialog.DoModal() != plat::IDOK) return 1;
+  columns.name = dialog.NameColumn();
+  columns.fax.push_back(dialog.FaxColumn());
+  return 0;
+}
+
+int BuildCandidates(const TextLines& text, const CsvColumns& columns, CsvCandidates& candidates) {
+  const int last = text.lineFeeds();
+  candidates.records.reserve(static_cast<std::size_t>(last - text.first + 1) * columns.fax.size());
+  char* fields[MaxLineFields];
+  for (int line = text.first + 1; line < last; ++line) {
+    fields[0] = text.lines[line];
+    const int count = SplitFields(fields);
+    if (count < 0) return count;
+    if (count == 0) continue;
+    bool usable = false;
+    for (int column : columns.fax) {
+      if (count <= column) continue;
+      ShortRecord record{};
+      if (columns.name >= 0 && count > columns.name) {
+        TrimBlanks(fields[columns.name]);
+        ReplaceBrackets(fields[columns.name]);
+        CopyCut(record.name, sizeof record.name, fields[columns.name], RecordTextChars);
+      }
+      CleanFaxNumber(fields[column]);
+      CopyCut(record.faxNumber, sizeof record.faxNumber, fields[column], RecordTextChars);
+      if (record.faxNumber[0] != '\0') usable = true;
+      candidates.records.push_back(record);
+    }
+    if (!usable) ++candidates.rejected;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int LoadCsvCandidates(std::u16string_view path, int sourceType, CsvCandidates& candidates) {
+  candidates = CsvCandidates{};
+  TextLines text;
+  if (const int error = ReadTextLines(path, text); error < 0) return error;
+  char* header = text.lines[text.first];
+  CsvColumns columns;
+  if (sourceType == SourceCsvAutomatic) {
+    if (const int error = FindColumnsAutomatically(header, columns); error < 0) return error;
+  } else {
+    const int mapped = MapColumns(path, header, columns);
+    if (mapped < 0) return mapped;
+    if (mapped > 0) {
+      candidates.cancelled = true;
+      return 0;
+    }
+  }
+  try {
+    if (const int error = BuildCandidates(text, columns, candidates); error < 0) {
+      candidates = CsvCandidates{};
+      return error;
+    }
+  } catch (const std::bad_alloc&) {
+    candidates = CsvCandidates{};
+    return ReaderNoMemory;
+  }
+  return 0;
+}
+
+int ReadCsvFile(std::u16string_view path, ImportSelection& selection, std::int32_t& rejected, int sourceType) {
+  CsvCandidates candidates;
+  if (const int error = LoadCsvCandidates(path, sourceType, candidates); error < 0) return error;
+  rejected = candidates.rejected;
+  if (candidates.cancelled) return 0;
+  selection.count = ClampCount(candidates.records.size());
+  CCsvSelectDlg dialog(path, candidates.records, selection);
+  return dialog.DoModal() == plat::IDOK ? selection.count : 0;
+}

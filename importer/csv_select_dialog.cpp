@@ -1,0 +1,109 @@
+#include "csv_select_dialog.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "candidate_list.h"
+#include "display_text.h"
+#include "plat/text.h"
+#include "wait_dialog.h"
+
+namespace {
+
+constexpr std::u16string_view Caption = u"CSV-import";
+constexpr int SearchChars = 30;
+
+std::string DisplayText(const ShortRecord& record) {
+  return FormatDisplayText(record.name, record.faxNumber);
+}
+
+}  // namespace
+
+CCsvSelectDlg::CCsvSelectDlg(std::u16string_view path, const std::vector<ShortRecord>& candidates,
+                             ImportSelection& selection)
+    : plat::Dialog(CsvSelectTemplate), path_(path), candidates_(candidates), selection_(selection) {}
+
+const plat::MessageMap& CCsvSelectDlg::GetMessageMap() const {
+  static const plat::MessageMap map(
+      Dialog::GetMessageMap(),
+      {plat::MapNotification(SearchField, plat::EN_CHANGE, &CCsvSelectDlg::OnSearchChange),
+       plat::MapCommand(AddButton, &CCsvSelectDlg::OnAdd),
+       plat::MapNotification(CandidateList, plat::LBN_DBLCLK, &CCsvSelectDlg::OnAdd),
+       plat::MapCommand(DeleteButton, &CCsvSelectDlg::OnDelete),
+       plat::MapCommand(SelectionHelpButton, &CCsvSelectDlg::OnHelp)});
+  return map;
+}
+
+bool CCsvSelectDlg::OnInitDialog() {
+  CWaitDlg wait;
+  wait.Create();
+  candidateList_.Attach(*this, CandidateList);
+  chosenList_.Subclass(*this, ChosenList);
+  const auto count = std::min<std::size_t>(static_cast<std::size_t>(selection_.count), candidates_.size());
+  selection_.count = 0;
+  candidateList_.ResetContent();
+  chosenList_.ResetContent();
+  for (std::size_t i = 0; i < count; ++i) {
+    const int index = candidateList_.AddString(plat::AnsiToWide(DisplayText(candidates_[i])));
+    candidateList_.SetItemData(index, static_cast<plat::LParam>(i));
+  }
+  candidateList_.SetSel(0, true);
+  wait.DestroyWindow();
+  SetWindowText(plat::FormatW(u"%s - %s", Caption.data(), path_.c_str()));
+  SetForegroundWindow();
+  return true;
+}
+
+void CCsvSelectDlg::OnSearchChange() {
+  SearchCandidates(candidateList_, GetDlgItemText(SearchField, SearchChars + 1));
+}
+
+bool CCsvSelectDlg::IsChosen(const ShortRecord& candidate) const {
+  for (int i = 0; i < chosenList_.GetCount(); ++i) {
+    const ShortRecord& chosen = candidates_[static_cast<std::size_t>(chosenList_.GetItemData(i))];
+    if (std::strcmp(chosen.faxNumber, candidate.faxNumber) == 0 &&
+        std::strcmp(chosen.name, candidate.name) == 0)
+      return true;
+  }
+  return false;
+}
+
+void CCsvSelectDlg::OnAdd() {
+  if (candidateList_.GetSelCount() <= 0) return;
+  const int limit = selection_.limit;
+  if (limit != 0 && chosenList_.GetCount() >= limit) {
+    ShowLimitWarning(*this, Caption);
+    return;
+  }
+  std::vector<int> selected;
+  if (!SelectedCandidates(*this, candidateList_, Caption, selected)) return;
+  for (int item : selected) {
+    if (limit != 0 && chosenList_.GetCount() >= limit) {
+      ShowLimitWarning(*this, Caption);
+      return;
+    }
+    const auto index = static_cast<std::size_t>(candidateList_.GetItemData(item));
+    const ShortRecord& candidate = candidates_[index];
+    if (candidate.faxNumber[0] == '\0' || IsChosen(candidate)) continue;
+    const int added = chosenList_.AddString(plat::AnsiToWide(DisplayText(candidate)));
+    chosenList_.SetItemData(added, static_cast<plat::LParam>(index));
+  }
+}
+
+void CCsvSelectDlg::OnDelete() { chosenList_.SendMessage(plat::WM_KEYDOWN, plat::VK_DELETE, 0); }
+
+void CCsvSelectDlg::OnHelp() { WinHelp(CsvSelectHelpContext); }
+
+void CCsvSelectDlg::OnOK() {
+  const int count = chosenList_.GetCount();
+  selection_.count = ClampCount(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i)
+    selection_.chosen.AddTail(DisplayText(candidates_[static_cast<std::size_t>(chosenList_.GetItemData(i))]));
+  EndDialog(plat::IDOK);
+}
+
+void CCsvSelectDlg::OnCancel() {
+  selection_.count = 0;
+  selection_.chosen.RemoveAll();
+  EndDialog(plat::IDCANCEL);
+}

@@ -1,0 +1,42 @@
+// The CSV selection dialog: candidates of the file on the left, the records
+// the user chooses on the right.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "import_records.h"
+#include "import_selection.h"
+#include "plat/app/controls.h"
+#include "plat/app/dialog.h"
+#include "selected_list_box.h"
+
+constexpr int CsvSelectTemplate = 102;
+constexpr unsigned CsvSelectHelpContext = 15511;
+
+class CCsvSelectDlg : public plat::Dialog {
+ public:
+  // Lists the first selection.count candidates; on OK the selection holds
+  // the chosen ones.
+  CCsvSelectDlg(std::u16string_view path, const std::vector<ShortRecord>& candidates,
+                ImportSelection& selection);
+
+ protected:
+  bool OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+  const plat::MessageMap& GetMessageMap() const override;
+
+ private:
+  void OnSearchChange();
+  void OnAdd();
+  void OnDelete();
+  void OnHelp();
+  bool IsChosen(const ShortRecord& candidate) const;
+
+  std::u16string path_;
+  const std::vector<ShortRecord>& candidates_;
+  ImportSelection& selection_;
+  plat::ListBox candidateList_;
+  CSelectedListBox chosenList_;
+};

@@ -1,0 +1,103 @@
+#include "import_app.h"
+
+#include <optional>
+
+#include "command_line.h"
+#include "csv_reader.h"
+#include "display_text.h"
+#include "exchange_file.h"
+#include "import_messages.h"
+#include "open_file_dialog.h"
+#include "plat/dialog.h"
+#include "plat/system.h"
+#include "source_dialog.h"
+#include "source_type.h"
+#include "speed_dial_reader.h"
+#include "speed_dial_texts.h"
+
+namespace {
+
+constexpr std::u16string_view HelpFileName = u"PLOVHELP.HLP";
+
+std::u16string HelpFileBesideProgram() {
+  std::u16string path = plat::GetModuleFileName(nullptr);
+  const std::size_t slash = path.rfind(u'/');
+  path.resize(slash == std::u16string::npos ? 0 : slash + 1);
+  return path + std::u16string(HelpFileName);
+}
+
+}  // namespace
+
+bool CImportApp::InitInstance() {
+  ImportSelection selection;
+  statistics_ = RunStatistics{};
+  caller_ = TakeCaller();
+  selection.limit = caller_.limit;
+  exchangePath_ = ExchangePathFromTail(CommandTail());
+  SetHelpFile(HelpFileBesideProgram());
+
+  CSourceDlg sourceDialog(wabLibrary_);
+  const int sourceType = static_cast<int>(sourceDialog.DoModal());
+  if (sourceType >= SourceMapi && sourceType <= SourceSpeedDial) {
+    ReadSource(sourceType, selection);
+    FinishRun(sourceType, selection);
+  }
+  speedDialRecords_.clear();
+  NotifyCaller(caller_, sourceType);
+  return false;
+}
+
+// The address-book sources have no reader in this program yet: choosing one
+// evaluates nothing, so the run ends with "Ingen post importeras.".
+void CImportApp::ReadSource(int sourceType, ImportSelection& selection) {
+  if (sourceType == SourceMapi || sourceType == SourceWabDefault) return;
+  const std::optional<std::u16string> path = AskSourceFile(caller_.wnd, sourceType);
+  if (!path || sourceType == SourceWabFile) return;
+  std::int32_t rejected = 0;
+  const int result = sourceType == SourceSpeedDial
+                         ? ReadSpeedDialFile(*path, selection, rejected, speedDialRecords_)
+                         : ReadCsvFile(*path, selection, rejected, sourceType);
+  if (result < 0) {
+    ShowReaderError(caller_.wnd, result, *path);
+    return;
+  }
+  statistics_.evaluated = result;
+  statistics_.valid = result;
+  statistics_.rejected = rejected;
+}
+
+void CImportApp::FinishRun(int sourceType, ImportSelection& selection) {
+  if (statistics_.evaluated == 0) {
+    ShowNothingImported(caller_.wnd);
+    return;
+  }
+  if (selection.count == 0) {
+    ShowNoFaxNumbers(caller_.wnd);
+    return;
+  }
+  CConfirmDlg confirm(selection, statistics_, sourceType);
+  const bool confirmed = confirm.DoModal() == plat::IDOK;
+  if (!confirmed || exchangePath_.empty() || !WriteResult(sourceType, selection))
+    ShowNothingImported(caller_.wnd);
+}
+
+bool CImportApp::WriteResult(int sourceType, const ImportSelection& selection) {
+  if (sourceType == SourceSpeedDial) {
+    std::vector<FullRecord> records;
+    for (int i = 0; i < selection.speedDialKeys.GetCount(); ++i) {
+      const int index = ParseDecimal(selection.speedDialKeys.GetAt(i));
+      if (index < 0 || static_cast<std::size_t>(index) >= speedDialRecords_.size()) continue;
+      FullRecord record = speedDialRecords_[static_cast<std::size_t>(index)];
+      CompleteSpeedDialRecord(record, selection, index);
+      records.push_back(record);
+    }
+    return WriteExchangeFile(exchangePath_, records);
+  }
+  std::vector<ShortRecord> records;
+  for (int i = 0; i < selection.chosen.GetCount(); ++i) {
+    ShortRecord record{};
+    SplitDisplayText(selection.chosen.GetAt(i), record.name, record.faxNumber);
+    records.push_back(record);
+  }
+  return WriteExchangeFile(exchangePath_, records);
+}

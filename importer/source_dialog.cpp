@@ -1,0 +1,86 @@
+#include "source_dialog.h"
+
+#include "plat/system.h"
+#include "source_type.h"
+
+namespace {
+
+constexpr int TypeList = 1056;
+constexpr int AutomaticCsvCheck = 1057;
+constexpr int HelpButton = 1058;
+constexpr int DefaultWabCheck = 1059;
+constexpr std::size_t WabLibraryChars = 272;   // a buffer of 273 bytes
+
+constexpr std::u16string_view WabRegistryKey = u"HKEY_LOCAL_MACHINE\\Software\\Microsoft\\WAB\\DLLPath";
+constexpr std::u16string_view DefaultWabLibrary = u"WAB32.DLL";
+
+bool WabLibraryLoads(std::u16string& library) {
+  library = plat::ReadRegistryString(WabRegistryKey, u"").value_or(u"");
+  if (library.size() > WabLibraryChars) library.resize(WabLibraryChars);
+  if (library.empty()) library = DefaultWabLibrary;
+  if (plat::Library loaded = plat::LoadLibrary(library)) {
+    plat::FreeLibrary(loaded);
+    return true;
+  }
+  library.clear();
+  return false;
+}
+
+}  // namespace
+
+CSourceDlg::CSourceDlg(std::u16string& wabLibrary) : plat::Dialog(SourceTemplate), wabLibrary_(wabLibrary) {}
+
+const plat::MessageMap& CSourceDlg::GetMessageMap() const {
+  static const plat::MessageMap map(
+      Dialog::GetMessageMap(), {plat::MapNotification(TypeList, plat::CBN_SELCHANGE, &CSourceDlg::OnSelChangeType),
+                                plat::MapCommand(HelpButton, &CSourceDlg::OnHelp)});
+  return map;
+}
+
+bool CSourceDlg::OnInitDialog() {
+  typeList_.Attach(*this, TypeList);
+  typeList_.ResetContent();
+  CheckDlgButton(AutomaticCsvCheck, false);
+  CheckDlgButton(DefaultWabCheck, true);
+  const auto add = [this](std::u16string_view text, int type) {
+    typeList_.SetItemData(typeList_.AddString(text), type);
+  };
+  if (plat::GetProfileInt(u"Mail", u"MAPIX", 0) == 1) add(u"Adressbok för MS Messaging System", SourceMapi);
+  if (WabLibraryLoads(wabLibrary_)) add(u"Adressbok för Windows (WAB)", SourceWabFile);
+  add(u"Semikolonavgränsade värden (CSV)", SourceCsvMapped);
+  add(u"EWS-CSV data för kortnummer", SourceSpeedDial);
+  typeList_.SetCurSel(0);
+  type_ = static_cast<int>(typeList_.GetItemData(0));
+  ShowCheckBoxes();
+  SetForegroundWindow();
+  return true;
+}
+
+void CSourceDlg::ShowCheckBoxes() {
+  const struct {
+    int id;
+    int type;
+  } boxes[] = {{AutomaticCsvCheck, SourceCsvMapped}, {DefaultWabCheck, SourceWabFile}};
+  for (const auto& box : boxes) {
+    const bool shown = type_ == box.type;
+    plat::ShowWindow(GetDlgItem(box.id), shown ? plat::SW_SHOW : plat::SW_HIDE);
+    plat::EnableWindow(GetDlgItem(box.id), shown);
+  }
+}
+
+void CSourceDlg::OnSelChangeType() {
+  const int selected = typeList_.GetCurSel();
+  type_ = selected < 0 ? SourceNone : static_cast<int>(typeList_.GetItemData(selected));
+  ShowCheckBoxes();
+}
+
+void CSourceDlg::OnHelp() { WinHelp(SourceHelpContext); }
+
+void CSourceDlg::OnOK() {
+  int type = type_;
+  if (type == SourceCsvMapped && IsDlgButtonChecked(AutomaticCsvCheck)) type = SourceCsvAutomatic;
+  if (type == SourceWabFile && IsDlgButtonChecked(DefaultWabCheck)) type = SourceWabDefault;
+  EndDialog(type);
+}
+
+void CSourceDlg::OnCancel() { EndDialog(SourceNone); }

@@ -1,0 +1,23 @@
+// One speed-dial record as the export gave it, read-only.
+#pragma once
+#include <vector>
+
+#include "import_records.h"
+#include "import_selection.h"
+#include "plat/app/dialog.h"
+
+constexpr int SpeedDialInfoTemplate = 119;
+
+class CSpeedDialInfoDlg : public plat::Dialog {
+ public:
+  CSpeedDialInfoDlg(const std::vector<FullRecord>& records, const ImportSelection& selection, int record,
+                    plat::Wnd parent);
+
+ protected:
+  bool OnInitDialog() override;
+
+ private:
+  const std::vector<FullRecord>& records_;
+  const ImportSelection& selection_;
+  int record_;
+};

@@ -1,0 +1,29 @@
+// The 8-bit text helpers of the file readers: fields of a comma-separated
+// line, cut in place, and the cleaning of fax numbers and names.
+#pragma once
+#include <cstddef>
+
+constexpr int MaxLineFields = 1025;
+
+// fields[0] points at a zero-terminated line. Cuts the line in place at its
+// commas, puts the start of every further field into fields[1...] and returns
+// the number of fields: 0 for an empty line, ReaderInvalidCsv for an unclosed
+// quotation mark. A quoted field loses its quotes, a doubled quotation mark
+// inside it stands for one, and text between its closing mark and the next
+// comma is dropped. The 1025th field holds the rest of the line.
+int SplitFields(char* fields[MaxLineFields]);
+
+// Upper-cases ASCII letters and removes control characters, blanks, bytes
+// above 'z', commas and square brackets. Returns the length left.
+int CleanFaxNumber(char* number);
+
+// '[' becomes '(' and ']' becomes ')'; the second byte of a double-byte
+// character of the ANSI code page is passed over.
+void ReplaceBrackets(char* name);
+
+// Removes blanks (0x20) at the start and the end.
+void TrimBlanks(char* text);
+
+// Copies at most maxChars bytes of text into field and zero-fills the rest
+// of the field (fieldBytes > maxChars).
+void CopyCut(char* field, std::size_t fieldBytes, const char* text, std::size_t maxChars);

@@ -1,0 +1,31 @@
+// The desktop shared by the processes of one user: the foreground window
+// is desktop-wide, and each process that shows dialogs serves its windows to
+// the others over a Unix domain socket in the desktop directory. A window
+// of another process is reached through a local proxy handle (see
+// GetForegroundWindow in plat/window.h). No threads: a process serves its
+// socket from its message loops (modal loops, PumpMessages) and while it
+// waits in WaitForPostedMessage.
+#pragma once
+#include <string>
+
+namespace plat {
+
+// The desktop directory: the setting PLOV_DESKTOP, else
+// $XDG_RUNTIME_DIR/plov-desktop, else /tmp/plov-desktop-<uid>; created with
+// mode 0700 when missing. Empty when it is not a directory of this user with
+// mode 0700: then there is no desktop, and no window of another process.
+std::string DesktopDirectory();
+
+// Serves the requests waiting on this process's socket without blocking;
+// returns how many were served.
+int ServeDesktop();
+
+// Serves the socket until a message has been posted to a window of this
+// process or timeoutMs milliseconds have passed; true when one was posted.
+bool WaitForPostedMessage(int timeoutMs);
+
+// True when the peer of a connected Unix domain socket runs under this
+// process's user id.
+bool PeerIsSameUser(int socket);
+
+}  // namespace plat

@@ -1,0 +1,80 @@
+// The desktop directory and its record of the foreground window. The
+// directory is private to the user: one that another user could write to,
+// or that is not the user's own, is no desktop at all.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "desktop_services.h"
+#include "plat/desktop.h"
+#include "plat/system.h"
+
+namespace plat {
+namespace {
+
+constexpr const char* kRecordName = "foreground";
+
+std::string defaultDirectory() {
+  std::optional<std::string> runtime;
+  if (const char* value = std::getenv("XDG_RUNTIME_DIR")) runtime = value;
+  if (runtime && !runtime->empty()) return *runtime + "/plov-desktop";
+  return "/tmp/plov-desktop-" + std::to_string(geteuid());
+}
+
+bool isPrivateDirectory(const std::string& path) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) return false;
+  return S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 07777) == 0700;
+}
+
+}  // namespace
+
+std::string DesktopDirectory() {
+  std::optional<std::string> setting = GetSetting("PLOV_DESKTOP");
+  std::string path = setting && !setting->empty() ? *setting : defaultDirectory();
+  if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return {};
+  return isPrivateDirectory(path) ? path : std::string();
+}
+
+namespace detail {
+
+std::string DesktopSocketPath(const std::string& directory, int pid) {
+  return directory + "/" + std::to_string(pid) + ".sock";
+}
+
+void PublishForeground(Wnd wnd) {
+  if (!EnsureServer()) return;
+  std::string directory = DesktopDirectory();
+  if (directory.empty()) return;
+  // Written beside the record and renamed over it, so that a reader sees
+  // the old record or the new one, never a part.
+  std::string record = directory + "/" + kRecordName;
+  std::string temporary = record + "." + std::to_string(getpid());
+  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  std::string line = std::to_string(getpid()) + " " + std::to_string(wnd) + "\n";
+  bool written = write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+  close(fd);
+  if (!written || rename(temporary.c_str(), record.c_str()) != 0) unlink(temporary.c_str());
+}
+
+std::optional<ForegroundRecord> ReadForegroundRecord() {
+  std::string directory = DesktopDirectory();
+  if (directory.empty()) return std::nullopt;
+  std::FILE* file = std::fopen((directory + "/" + kRecordName).c_str(), "r");
+  if (!file) return std::nullopt;
+  ForegroundRecord record;
+  unsigned long wnd = 0;
+  bool parsed = std::fscanf(file, "%d %lu", &record.pid, &wnd) == 2;
+  std::fclose(file);
+  if (!parsed || record.pid <= 0 || wnd == 0 || wnd > 0xFFFFFFFFul) return std::nullopt;
+  record.wnd = static_cast<Wnd>(wnd);
+  return record;
+}
+
+}  // namespace detail
+}  // namespace plat

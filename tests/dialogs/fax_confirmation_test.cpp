@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "addon_entry.h"
+#include "dialog_support.h"
+#include "fax_confirmation.h"
+#include "fax_prompt_dialog.h"
+#include "plat/controls.h"
+#include "plat/dialog.h"
+#include "plat/window.h"
+#include "recipient_list_state.h"
+
+namespace {
+
+constexpr int RecipientDialog = 101, FaxPrompt = 108;
+constexpr int SettingsOffset = 1812;
+constexpr int SendOffset = SettingsOffset + static_cast<int>(sizeof(HostPrinterSettings));
+constexpr unsigned char Untouched = 0x5A;
+
+// Stands in for the recipient dialog: one recipient, OK ends with 1.
+plat::LResult PickOneRecipient(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam) {
+  if (msg == plat::WM_INITDIALOG) {
+    recipientList = {};
+    recipientList.count = 1;
+    recipientList.entries[0] = MakeRecipient("Anna", "123");
+    return 1;
+  }
+  if (msg == plat::WM_COMMAND && (plat::LoWord(wParam) == plat::IDOK || plat::LoWord(wParam) == plat::IDCANCEL)) {
+    plat::EndDialog(dialog, plat::LoWord(wParam) == plat::IDOK ? 1 : 0);
+    return 1;
+  }
+  return 0;
+}
+
+// A job as the host hands it over: the fax add-on's block, the printer
+// settings, and FaxSendSettings filled with a pattern that shows any write.
+struct Job {
+  std::unique_ptr<HostContext, decltype(&std::free)> context{nullptr, &std::free};
+  std::vector<unsigned char> data = std::vector<unsigned char>(SendOffset + sizeof(FaxSendSettings), 0);
+  Job() {
+    context.reset(static_cast<HostContext*>(std::calloc(1, sizeof(HostContext) + sizeof(ModuleControlBlock))));
+    context->blockCount = 1;
+    context->blocks[0].table = GetFuncTable();
+    context->blocks[0].recordCOffset = SendOffset;
+    reinterpret_cast<HostJobData*>(data.data())->printerSettingsOffset = SettingsOffset;
+    std::memset(data.data() + SendOffset, Untouched, sizeof(FaxSendSettings));
+  }
+  const FaxSendSettings& send() const { return *reinterpret_cast<const FaxSendSettings*>(data.data() + SendOffset); }
+  bool untouched() const {
+    for (std::size_t i = SendOffset; i < data.size(); ++i)
+      if (data[i] != Untouched) return false;
+    return true;
+  }
+};
+
+class ConfirmFax : public DialogTest, public ::testing::Test {
+ protected:
+  ~ConfirmFax() override { recipientDialogProc = nullptr; }
+};
+
+TEST_F(ConfirmFax, WritesTheJobOnlyAfterBothDialogsEndWithOk) {
+  struct Case {
+    int recipientButton, promptButton;   // 0: that dialog is not reached
+    int result;
+    std::vector<int> dialogs;
+  };
+  const Case cases[] = {
+      {plat::IDCANCEL, 0, 0, {RecipientDialog}},
+      {plat::IDOK, 802, 0, {RecipientDialog, FaxPrompt}},
+      {plat::IDOK, 801, 1, {RecipientDialog, FaxPrompt}},
+  };
+  recipientDialogProc = PickOneRecipient;
+  for (const Case& c : cases) {
+    plat::TheJournal().clear();
+    Job job;
+    user.onDialog(RecipientDialog, [&](plat::Wnd d) { plat::user::Click(d, c.recipientButton); });
+    if (c.promptButton) {
+      user.onDialog(FaxPrompt, [&](plat::Wnd d) {
+        plat::user::Click(d, 803);
+        plat::user::ClearText(d, 804);
+        plat::user::Type(d, 804, u"7");
+        plat::user::Click(d, c.promptButton);
+      });
+    }
+    EXPECT_EQ(ConfirmFaxJob(plat::NoWnd, job.context.get(), job.data.data()), c.result);
+    EXPECT_EQ(plat::TheJournal().dialogsOpened, c.dialogs);
+    EXPECT_EQ(hostPrinterSettings, reinterpret_cast<const HostPrinterSettings*>(job.data.data() + SettingsOffset));
+    if (c.result == 0) {
+      EXPECT_TRUE(job.untouched());
+      continue;
+    }
+    EXPECT_EQ(job.send().delayedSend, 1);
+    EXPECT_EQ(job.send().sendHour, 7);
+    EXPECT_EQ(job.send().sendMinute, 0);
+    EXPECT_EQ(std::memcmp(&job.send().recipients, &recipientList, sizeof(RecipientList)), 0);
+    EXPECT_STREQ(job.send().recipients.entries[0].faxNumber, "123");
+  }
+}
+
+TEST_F(ConfirmFax, WithoutARecipientDialogTheJobIsRefused) {
+  Job job;
+  EXPECT_EQ(ConfirmFaxJob(plat::NoWnd, job.context.get(), job.data.data()), 0);
+  EXPECT_TRUE(plat::TheJournal().dialogsOpened.empty());
+  EXPECT_TRUE(job.untouched());
+}
+
+}  // namespace

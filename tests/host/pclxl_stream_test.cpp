@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "pclxl_stream.h"
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string s;
+  for (int v : values) s += static_cast<char>(v);
+  return s;
+}
+
+const std::string Header = ") HP-PCL XL;2;0\n";
+const std::string BigHeader = "( HP-PCL XL;2;0\n";
+const std::string Uel = "\x1B%-12345X";
+// BeginSession, two pages, EndSession.
+const std::string TwoPages = Bytes({0x41, 0x43, 0x44, 0x43, 0x44, 0x42});
+
+TEST(PclXlStream, FindsTheStreamAndCountsItsPages) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::optional<int> pages;   // nothing: not a well-formed stream
+    std::size_t begin = 0;
+  };
+  const std::string wrapped = Uel + "@PJL SET RESOLUTION=600\n@PJL ENTER LANGUAGE = PCLXL\n";
+  const Case cases[] = {
+      {"bare", Header + TwoPages, 2},
+      {"behind Ghostscript's PJL, up to the UEL", wrapped + Header + TwoPages + Uel, 2, wrapped.size()},
+      // 0x43 bytes inside values, arrays and embedded data are no pages.
+      {"values", Header + Bytes({0x41, 0xC0, 0x43, 0xF8, 0x43, 0xD1, 0x43, 0x43, 0x43, 0x43, 0x43, 0x44, 0x42}), 1},
+      {"ubyte array", Header + Bytes({0xC8, 0xC0, 0x03, 0x43, 0x43, 0x43, 0x42}), 0},
+      {"uint16 array, uint16 length",
+       Header + Bytes({0xC9, 0xC1, 0x02, 0x00, 0x43, 0x43, 0x43, 0x43, 0x43, 0x44}), 1},
+      {"embedded data", Header + Bytes({0xFA, 0x02, 0x00, 0x00, 0x00, 0x43, 0x43, 0xFB, 0x01, 0x43, 0x42}), 0},
+      {"big-endian lengths", BigHeader + Bytes({0xFA, 0x00, 0x00, 0x00, 0x01, 0x43, 0x43, 0x44}), 1},
+      {"embedded data past the end", Header + Bytes({0xFA, 0x10, 0x00, 0x00, 0x00, 0x43}), std::nullopt},
+      {"unknown tag", Header + Bytes({0x43, 0xF0}), std::nullopt},
+      {"no header", "%PDF-1.7\n", std::nullopt},
+      {"PJL but no header", wrapped, std::nullopt},
+      {"something other than a UEL after the stream", Header + TwoPages + "\x1B" "E", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto stream = FindPclXlStream(c.bytes);
+    ASSERT_EQ(stream.has_value(), c.pages.has_value()) << c.what;
+    if (!stream) continue;
+    EXPECT_EQ(stream->pages, *c.pages) << c.what;
+    EXPECT_EQ(stream->begin, c.begin) << c.what;
+    EXPECT_EQ(stream->end, c.bytes.ends_with(Uel) ? c.bytes.size() - Uel.size() : c.bytes.size()) << c.what;
+  }
+}
+
+}  // namespace

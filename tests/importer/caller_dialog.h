@@ -1,0 +1,34 @@
+// A dialog of the test process that plays the one starting the import: it
+// notes when it is disabled and enabled and which commands it receives.
+#pragma once
+#include <vector>
+
+#include "plat/types.h"
+
+constexpr int RecipientCallerTemplate = 900;   // has the recipient list 1008
+constexpr int PhonebookCallerTemplate = 901;   // has not
+
+struct CallerLog {
+  std::vector<int> enables;    // WM_ENABLE: 1 enabled, 0 disabled, in order
+  std::vector<int> commands;   // WM_COMMAND ids 1022 and 1028
+};
+
+// Modeless, shown and made the foreground window.
+class CallerDialog {
+ public:
+  explicit CallerDialog(int templateId);
+  ~CallerDialog();
+  plat::Wnd wnd() const { return wnd_; }
+  const CallerLog& log() const { return log_; }
+
+ private:
+  plat::Wnd wnd_;
+  CallerLog log_;
+};
+
+// Modal: the user agent's steps for the template start the program and wait
+// for it; the dialog ends with the first result command it receives and
+// returns it (-1 when none came).
+int RunModalCaller(int templateId, CallerLog& log);
+
+plat::Instance TestInstance();

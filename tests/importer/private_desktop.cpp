@@ -1,0 +1,29 @@
+// Every test program of the importer has a desktop of its own, so that the
+// foreground window and the window servers of other test programs running
+// at the same time never meet its own.
+#include <gtest/gtest.h>
+
+#include "plat/system.h"
+#include "temp_dir.h"
+
+namespace {
+
+class PrivateDesktop : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    directory_ = std::make_unique<TempDir>();
+    plat::SetSetting("PLOV_DESKTOP", directory_->path());
+  }
+  void TearDown() override {
+    plat::ClearSetting("PLOV_DESKTOP");
+    directory_.reset();
+  }
+
+ private:
+  std::unique_ptr<TempDir> directory_;
+};
+
+[[maybe_unused]] ::testing::Environment* const desktop =
+    ::testing::AddGlobalTestEnvironment(new PrivateDesktop);
+
+}  // namespace

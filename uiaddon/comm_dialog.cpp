@@ -1,0 +1,265 @@
+#include "comm_dialog.h"
+
+#include <cstring>
+#include <string>
+
+#include "edit_filters.h"
+#include "help_file.h"
+#include "module_instance.h"
+#include "plat/controls.h"
+#include "plat/dialog.h"
+#include "plat/resources.h"
+#include "plat/shell.h"
+#include "plat/text.h"
+#include "plat/window.h"
+#include "recipient_rules.h"
+#include "text8.h"
+
+FaxRecipient commEntry = DefaultFaxRecipient;
+
+namespace {
+constexpr int HelpContext = 15508;
+constexpr int RecipientDialogList = 1008;   // marks the recipient dialog as owner
+constexpr int ModeNameChars = 64;
+constexpr int FieldChars = 20;
+constexpr char16_t SecureErrorCaption[] = u"Ogiltiga inställningar för skyddat fax";
+
+const int* modeList = phonebookModeList;   // the list of the open dialog's context
+const char16_t* openedHelp = nullptr;      // the help file once opened from the dialog
+
+void ShowControl(plat::Wnd dialog, int id, bool on) {
+  const plat::Wnd control = plat::GetDlgItem(dialog, id);
+  plat::EnableWindow(control, on);
+  plat::ShowWindow(control, on ? plat::SW_SHOW : plat::SW_HIDE);
+}
+
+bool Checked(plat::Wnd dialog, int id) { return plat::IsDlgButtonChecked(dialog, id) == plat::BST_CHECKED; }
+
+void Limit(plat::Wnd dialog, int id, int characters) {
+  plat::SendDlgItemMessage(dialog, id, plat::EM_LIMITTEXT, static_cast<plat::WParam>(characters), 0);
+}
+
+void RefuseField(plat::Wnd dialog, int id, std::u16string_view text, std::u16string_view caption,
+                 bool selectText) {
+  plat::MessageBox(dialog, text, caption, plat::MB_OK | plat::MB_ICONERROR);
+  plat::SetFocus(plat::GetDlgItem(dialog, id));
+  if (selectText) plat::SendDlgItemMessage(dialog, id, plat::EM_SETSEL, 0, -1);
+}
+
+// The decimal value of a fixed field; the field need not be terminated.
+int FieldValue(const char* field, std::size_t bytes) {
+  return myatoi(std::string(field, strnlen(field, bytes)).c_str());
+}
+
+void SetFieldText(plat::Wnd dialog, int id, const char* field, int bytes) {
+  plat::SetDlgItemText(dialog, id, plat::AnsiFieldToWide(field, bytes));
+}
+
+std::u16string Caption(plat::Wnd dialog) {
+  const plat::Wnd owner = plat::GetOwner(dialog);
+  if (owner == plat::NoWnd || plat::GetDlgItem(owner, RecipientDialogList) == plat::NoWnd)
+    return u"Kommunikationsinställning";
+  const std::u16string line =
+      FormatRecipientLine(plat::AnsiFieldToWide(commEntry.name, FaxTextField),
+                          plat::AnsiFieldToWide(commEntry.faxNumber, FaxTextField), commEntry.isSpeedDial == 1);
+  return plat::FormatW(u"%s - %s", u"Komm. inställning", line.c_str());
+}
+
+void OpenCommDialog(plat::Wnd dialog) {
+  const plat::Wnd owner = plat::GetOwner(dialog);
+  const bool recipientContext =
+      owner != plat::NoWnd && plat::GetDlgItem(owner, RecipientDialogList) != plat::NoWnd;
+  modeList = recipientContext ? recipientModeList : phonebookModeList;
+  openedHelp = nullptr;
+  plat::SetWindowText(dialog, Caption(dialog));
+
+  Limit(dialog, MailboxIdField, 3);
+  Limit(dialog, MailboxPasswordField, 4);
+  Limit(dialog, RelayStationField, 2);
+  Limit(dialog, FCodeField, FieldChars);
+  Limit(dialog, FCodePasswordField, FieldChars);
+
+  plat::SendDlgItemMessage(dialog, ModeList, plat::CB_RESETCONTENT, 0, 0);
+  for (const int* id = modeList; *id != ModeListEnd; ++id) {
+    char16_t name[ModeNameChars];
+    plat::LoadString(moduleInstance, *id, name, ModeNameChars);
+    plat::SendDlgItemMessage(dialog, ModeList, plat::CB_ADDSTRING, 0, reinterpret_cast<plat::LParam>(name));
+  }
+  LoadCommControls(dialog);
+}
+
+// A digit field (or the F-code password) after its filter: only a text the
+// filter left alone is stored; a removal raises another change that stores.
+void FilterAndStore(plat::Wnd dialog, int id, FilterKind kind, char* field, int fieldBytes) {
+  char16_t text[FieldChars + 1];
+  plat::GetDlgItemText(dialog, id, text, FieldChars + 1);
+  if (FilterEditText(dialog, id, text, u'0', u'9', kind) == 1) plat::WideToAnsiField(text, field, fieldBytes);
+}
+
+// Digits, and "*" unless a group destination is typed.
+void FilterDestination(plat::Wnd dialog) {
+  char16_t text[FieldChars + 1];
+  plat::GetDlgItemText(dialog, DestinationField, text, FieldChars + 1);
+  FilterEditText(dialog, DestinationField, text, u'0', u'9',
+                 Checked(dialog, GroupCheck) ? FilterKind::Range : FilterKind::RangeOrStar);
+}
+
+void SecureClicked(plat::Wnd dialog) {
+  const bool on = Checked(dialog, SecureCheck);
+  if (on == (commEntry.sendMode == SendModeSecure)) return;
+  if (on && commEntry.sendMode == SendModeRelay) {
+    plat::CheckDlgButton(dialog, RelayCheck, plat::BST_UNCHECKED);
+    ShowRelayControls(dialog, false);
+  }
+  ShowSecureControls(dialog, on);
+  commEntry.sendMode = on ? SendModeSecure : SendModeNormal;
+}
+
+void RelayClicked(plat::Wnd dialog) {
+  const bool on = Checked(dialog, RelayCheck);
+  if (on == (commEntry.sendMode == SendModeRelay)) return;
+  if (on && commEntry.sendMode == SendModeSecure) {
+    plat::CheckDlgButton(dialog, SecureCheck, plat::BST_UNCHECKED);
+    ShowSecureControls(dialog, false);
+  }
+  ShowRelayControls(dialog, on);
+  if (on) EnableDestinationButtons(dialog);
+  commEntry.sendMode = on ? SendModeRelay : SendModeNormal;
+}
+
+void EndCommDialog(plat::Wnd dialog, plat::LResult result) {
+  if (openedHelp) {
+    plat::WinHelp(dialog, openedHelp, plat::HELP_QUIT, 0);
+    openedHelp = nullptr;
+  }
+  plat::EndDialog(dialog, result);
+}
+
+bool OnCommand(plat::Wnd dialog, int id, unsigned code) {
+  switch (id) {
+    case MailboxIdField:
+    case MailboxPasswordField:
+    case RelayStationField:
+    case FCodeField:
+    case FCodePasswordField:
+    case DestinationField:
+      if (code != plat::EN_CHANGE) return false;
+      if (id == MailboxIdField) FilterAndStore(dialog, id, FilterKind::Range, commEntry.mailboxId, sizeof commEntry.mailboxId);
+      if (id == MailboxPasswordField)
+        FilterAndStore(dialog, id, FilterKind::Range, commEntry.mailboxPassword, sizeof commEntry.mailboxPassword);
+      if (id == RelayStationField)
+        FilterAndStore(dialog, id, FilterKind::Range, commEntry.relayStationId, sizeof commEntry.relayStationId);
+      if (id == FCodeField) FilterAndStore(dialog, id, FilterKind::Range, commEntry.fCode, sizeof commEntry.fCode);
+      if (id == FCodePasswordField)
+        FilterAndStore(dialog, id, FilterKind::RangeStarOrHash, commEntry.fCodePassword, sizeof commEntry.fCodePassword);
+      if (id == DestinationField) FilterDestination(dialog);
+      return true;
+    case ModeList: {
+      const auto position = plat::SendDlgItemMessage(dialog, ModeList, plat::CB_GETCURSEL, 0, 0);
+      if (position != plat::CB_ERR) commEntry.commMode = static_cast<std::int32_t>(position);
+      return true;
+    }
+    case SecureCheck: SecureClicked(dialog); return true;
+    case RelayCheck: RelayClicked(dialog); return true;
+    case PrintAtRelayCheck: commEntry.printAtRelay = Checked(dialog, PrintAtRelayCheck) ? '1' : '0'; return true;
+    case GroupCheck: ShowDestinationLabel(dialog, true); return true;
+    case AddDestinationButton: AddDestination(dialog); return true;
+    case RemoveDestinationButton: RemoveDestinations(dialog); return true;
+    case CommHelpButton:
+      openedHelp = HelpFilePath();
+      plat::WinHelp(dialog, openedHelp, plat::HELP_CONTEXT, HelpContext);
+      return true;
+    case plat::IDOK:
+      if (ValidateCommSettings(dialog)) EndCommDialog(dialog, 1);
+      return true;
+    case plat::IDCANCEL: EndCommDialog(dialog, 2); return true;
+    default: return false;
+  }
+}
+}  // namespace
+
+plat::LResult CommDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam) {
+  switch (msg) {
+    case plat::WM_INITDIALOG: OpenCommDialog(dialog); return 1;
+    case plat::WM_COMMAND: return OnCommand(dialog, plat::LoWord(wParam), plat::HiWord(wParam)) ? 1 : 0;
+    default: return 0;
+  }
+}
+
+void LoadCommControls(plat::Wnd dialog) {
+  if (commEntry.commMode < 0 || commEntry.commMode >= ModeListLength(modeList))
+    commEntry.commMode = DefaultFaxRecipient.commMode;
+  plat::SendDlgItemMessage(dialog, ModeList, plat::CB_SETCURSEL, static_cast<plat::WParam>(commEntry.commMode), 0);
+
+  SetFieldText(dialog, FCodeField, commEntry.fCode, sizeof commEntry.fCode);
+  SetFieldText(dialog, FCodePasswordField, commEntry.fCodePassword, sizeof commEntry.fCodePassword);
+
+  const bool secure = commEntry.sendMode == SendModeSecure;
+  plat::CheckDlgButton(dialog, SecureCheck, secure ? plat::BST_CHECKED : plat::BST_UNCHECKED);
+  ShowSecureControls(dialog, secure);
+  SetFieldText(dialog, MailboxIdField, commEntry.mailboxId, sizeof commEntry.mailboxId);
+  SetFieldText(dialog, MailboxPasswordField, commEntry.mailboxPassword, sizeof commEntry.mailboxPassword);
+
+  const bool relay = commEntry.sendMode == SendModeRelay;
+  plat::CheckDlgButton(dialog, RelayCheck, relay ? plat::BST_CHECKED : plat::BST_UNCHECKED);
+  ShowRelayControls(dialog, relay);
+  SetFieldText(dialog, RelayStationField, commEntry.relayStationId, sizeof commEntry.relayStationId);
+  plat::CheckDlgButton(dialog, PrintAtRelayCheck, commEntry.printAtRelay == '1' ? plat::BST_CHECKED : plat::BST_UNCHECKED);
+
+  plat::SetDlgItemText(dialog, DestinationField, u"");
+  plat::SendDlgItemMessage(dialog, DestinationList, plat::LB_RESETCONTENT, 0, 0);
+  if (commEntry.destinationCount > 0) SyncDestinationList(dialog, SyncDirection::EntryToList);
+  if (relay) EnableDestinationButtons(dialog);
+}
+
+int ValidateCommSettings(plat::Wnd dialog) {
+  if (commEntry.sendMode == SendModeSecure) {
+    const int mailbox = FieldValue(commEntry.mailboxId, sizeof commEntry.mailboxId);
+    if (mailbox < 1 || mailbox > 200) {
+      RefuseField(dialog, MailboxIdField, u"Du måste ange brevlådans ID (1 - 200) vid en skyddad faxsändning.",
+                  SecureErrorCaption, true);
+      return 0;
+    }
+    const std::size_t code = strnlen(commEntry.mailboxPassword, sizeof commEntry.mailboxPassword);
+    if (code != 0 && code != 4) {
+      RefuseField(dialog, MailboxPasswordField, u"Du måste ange en fyrsiffrig kod för skyddad faxsändning.",
+                  SecureErrorCaption, true);
+      return 0;
+    }
+  }
+  if (commEntry.sendMode == SendModeRelay) {
+    if (FieldValue(commEntry.relayStationId, sizeof commEntry.relayStationId) == 0) {
+      RefuseField(dialog, RelayStationField, u"Du måste ange relästationens ID (1 - 99) vid reläsändning av fax.",
+                  RelayErrorCaption, true);
+      return 0;
+    }
+    if (commEntry.destinationCount <= 0) {
+      RefuseField(dialog, DestinationField,
+                  u"Du måste lägga till destinationens ID i mållistan vid reläsändning av fax.", RelayErrorCaption,
+                  false);
+      return 0;
+    }
+  }
+  return 1;
+}
+
+void ShowSecureControls(plat::Wnd dialog, bool on) {
+  for (int id : {405, 406, 407, 408}) ShowControl(dialog, id, on);
+}
+
+void ShowRelayControls(plat::Wnd dialog, bool on) {
+  for (int id : {409, 410, 411, 412, 417, 413, 414, 415, 416}) ShowControl(dialog, id, on);
+  ShowDestinationLabel(dialog, on);
+}
+
+void ShowDestinationLabel(plat::Wnd dialog, bool on) {
+  if (!on) {
+    ShowControl(dialog, SingleDestinationLabel, false);
+    ShowControl(dialog, GroupDestinationLabel, false);
+    return;
+  }
+  const bool group = Checked(dialog, GroupCheck);
+  ShowControl(dialog, SingleDestinationLabel, !group);
+  ShowControl(dialog, GroupDestinationLabel, group);
+  Limit(dialog, DestinationField, group ? 1 : 2);
+}

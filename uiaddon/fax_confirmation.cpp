@@ -1,0 +1,34 @@
+#include "fax_confirmation.h"
+
+#include <cstring>
+
+#include "addon_lookup.h"
+#include "fax_prompt_dialog.h"
+#include "fax_records.h"
+#include "module_instance.h"
+#include "recipient_list_state.h"
+
+plat::DialogProc recipientDialogProc = nullptr;
+
+namespace {
+constexpr int RecipientDialog = 101;
+constexpr int FaxPromptDialog = 108;
+}  // namespace
+
+int ConfirmFaxJob(plat::Wnd owner, HostContext* context, void* jobData) {
+  const auto* job = static_cast<const HostJobData*>(jobData);
+  hostPrinterSettings = RecordAt<const HostPrinterSettings>(jobData, job->printerSettingsOffset);
+  if (!recipientDialogProc) return 0;
+  // A dialog that cannot be created (-1) refuses the job like a cancel.
+  if (plat::DialogBoxParam(moduleInstance, RecipientDialog, owner, recipientDialogProc, 0) != 1) return 0;
+  if (plat::DialogBoxParam(moduleInstance, FaxPromptDialog, owner, FaxPromptDlgProc, 0) != 1) return 0;
+
+  const ModuleControlBlock* block = GetFaxAddonMCB(context);
+  if (!block) return 0;
+  auto* send = RecordAt<FaxSendSettings>(jobData, block->recordCOffset);
+  std::memcpy(&send->recipients, &recipientList, sizeof recipientList);
+  send->delayedSend = delayedSend;
+  send->sendHour = delayedSendHour;
+  send->sendMinute = delayedSendMinute;
+  return 1;
+}

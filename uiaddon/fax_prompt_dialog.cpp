@@ -1,0 +1,107 @@
+#include "fax_prompt_dialog.h"
+
+#include "edit_filters.h"
+#include "help_file.h"
+#include "plat/controls.h"
+#include "plat/dialog.h"
+#include "plat/shell.h"
+#include "plat/text.h"
+#include "plat/window.h"
+#include "recipient_list_box.h"
+#include "recipient_list_state.h"
+
+std::int32_t delayedSend = 0;
+std::int32_t delayedSendHour = 0;
+std::int32_t delayedSendMinute = 0;
+
+namespace {
+constexpr int RecipientLines = 800;
+constexpr int OkButton = 801;
+constexpr int CancelButton = 802;
+constexpr int DelayedSendCheck = 803;
+constexpr int HourField = 804;
+constexpr int MinuteField = 805;
+constexpr int HelpButton = 806;
+constexpr int HelpContext = 15609;
+
+const char16_t* openedHelp = nullptr;   // the help file once opened from the prompt
+
+void OpenPrompt(plat::Wnd dialog) {
+  FillRecipientList(dialog, RecipientLines, recipientList);
+  delayedSend = delayedSendHour = delayedSendMinute = 0;
+  openedHelp = nullptr;
+  for (int id : {HourField, MinuteField}) {
+    plat::SendDlgItemMessage(dialog, id, plat::EM_LIMITTEXT, 2, 0);
+    plat::EnableWindow(plat::GetDlgItem(dialog, id), false);
+  }
+  plat::CheckDlgButton(dialog, DelayedSendCheck, plat::BST_UNCHECKED);
+  // The flag is off, so these changes are not checked.
+  plat::SetDlgItemText(dialog, HourField, u"00");
+  plat::SetDlgItemText(dialog, MinuteField, u"00");
+}
+
+// A time field after a change: a non-digit is removed; a value at or above
+// the limit is refused and the last accepted value put back.
+void TimeChanged(plat::Wnd dialog, int id, int limit, std::int32_t& accepted) {
+  if (delayedSend == 0) return;
+  char16_t text[3];
+  plat::GetDlgItemText(dialog, id, text, 3);
+  if (FilterEditText(dialog, id, text, u'0', u'9', FilterKind::Range) == 0) return;
+  int value = 0;
+  for (const char16_t* c = text; *c; ++c) value = value * 10 + (*c - u'0');
+  if (value < limit) {
+    accepted = value;
+    return;
+  }
+  plat::MessageBeep(0);
+  const int lastDigit = text[plat::WStrLen(text) - 1] - u'0';
+  if (lastDigit == accepted) {
+    plat::SetDlgItemInt(dialog, id, static_cast<unsigned>(accepted), false);
+  } else {
+    const std::u16string restored = plat::FormatW(u"%d", accepted);
+    plat::SendDlgItemMessage(dialog, id, plat::EM_SETSEL, 0, 2);
+    plat::SendDlgItemMessage(dialog, id, plat::EM_REPLACESEL, 1, reinterpret_cast<plat::LParam>(restored.c_str()));
+  }
+}
+
+void DelayedSendClicked(plat::Wnd dialog) {
+  delayedSend = plat::IsDlgButtonChecked(dialog, DelayedSendCheck) == plat::BST_CHECKED ? 1 : 0;
+  plat::EnableWindow(plat::GetDlgItem(dialog, HourField), delayedSend != 0);
+  plat::EnableWindow(plat::GetDlgItem(dialog, MinuteField), delayedSend != 0);
+}
+
+void EndPrompt(plat::Wnd dialog, plat::LResult result) {
+  if (openedHelp) {
+    plat::WinHelp(dialog, openedHelp, plat::HELP_QUIT, 0);
+    openedHelp = nullptr;
+  }
+  plat::EndDialog(dialog, result);
+}
+
+void OnCommand(plat::Wnd dialog, int id, unsigned code) {
+  switch (id) {
+    case DelayedSendCheck: DelayedSendClicked(dialog); break;
+    case HourField:
+      if (code == plat::EN_CHANGE) TimeChanged(dialog, id, 24, delayedSendHour);
+      break;
+    case MinuteField:
+      if (code == plat::EN_CHANGE) TimeChanged(dialog, id, 60, delayedSendMinute);
+      break;
+    case HelpButton:
+      openedHelp = HelpFilePath();
+      plat::WinHelp(dialog, openedHelp, plat::HELP_CONTEXT, HelpContext);
+      break;
+    case OkButton: EndPrompt(dialog, 1); break;
+    case CancelButton: EndPrompt(dialog, 0); break;
+    default: break;   // Escape's cancel command among them: only OK and Avbryt close
+  }
+}
+}  // namespace
+
+plat::LResult FaxPromptDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam) {
+  switch (msg) {
+    case plat::WM_INITDIALOG: OpenPrompt(dialog); return 1;
+    case plat::WM_COMMAND: OnCommand(dialog, plat::LoWord(wParam), plat::HiWord(wParam)); return 1;
+    default: return 0;
+  }
+}

@@ -1,0 +1,108 @@
+// Reading the current phonebook: the listing, the walk it shares with the
+// group expansion, and the lookup of one individual entry.
+#include <cstring>
+
+#include "phonebook_chunks.h"
+#include "phonebook_records.h"
+#include "phonebook_store.h"
+#include "phonebook_walk.h"
+#include "plat/controls.h"
+#include "plat/shell.h"
+#include "plat/text.h"
+#include "plat/window.h"
+
+namespace {
+
+constexpr char16_t ListMemoryText[] = u"Det finns inte tillräckligt med minne för att öppna faxbokens datafil.";
+
+std::u16string WideText(std::string_view text, int maxChars) {
+  std::u16string wide(static_cast<std::size_t>(maxChars), u'\0');
+  wide.resize(static_cast<std::size_t>(
+      plat::AnsiToWide(text.data(), static_cast<int>(text.size()), wide.data(), maxChars)));
+  return wide;
+}
+
+// The display line of the complete record that starts at record (just after
+// its start byte).
+std::u16string RecordLine(const char* record, const char* end) {
+  const char* p = record;
+  const std::u16string name = WideText(ReadField(p, end), 30);
+  if (record[-1] == GroupStart) return FormatGroupLine(name);
+  return FormatEntryLine(name, WideText(ReadField(p, end), 30));
+}
+
+void SetLineField(std::u16string_view text, char* field) {
+  const std::string ansi = ToPhonebookText(text, FaxTextField - 1);
+  std::memset(field, 0, FaxTextField);
+  std::memcpy(field, ansi.data(), ansi.size());
+}
+
+}  // namespace
+
+int WalkListedRecords(plat::Wnd owner, const char* groupName,
+                      const std::function<bool(const char* record, const char* end)>& visit) {
+  plat::File file;
+  if (!OpenListedPhonebook(owner, file)) return 0;
+  ChunkReader chunks(file, ReadBufferBytes(file));
+  if (!chunks.ok()) {
+    plat::MessageBox(owner, ListMemoryText, FileErrorCaption, plat::MB_OK | plat::MB_ICONWARNING);
+    return 0;
+  }
+  while (chunks.read()) {
+    const char* scan = chunks.data();
+    const char* lastStart = nullptr;
+    while (const char* record = FindRecord(scan, chunks.end() - scan, groupName, nullptr, &lastStart)) {
+      if (!visit(record, chunks.end())) return 1;
+      scan = FindRecordEnd(record, chunks.end()) + 1;
+    }
+    if (const char* cut = chunks.cutRecord(lastStart)) {
+      if (cut == chunks.data()) {
+        // The record is larger than the buffer.
+        plat::MessageBox(owner, ListMemoryText, FileErrorCaption, plat::MB_OK | plat::MB_ICONERROR);
+        return 0;
+      }
+      chunks.rereadFrom(cut);
+    }
+  }
+  return 1;
+}
+
+int LoadPhonebookList(plat::Wnd dialog, int listId) {
+  return WalkListedRecords(dialog, nullptr, [&](const char* record, const char* end) {
+    const std::u16string line = RecordLine(record, end);
+    const plat::LResult index = plat::SendDlgItemMessage(dialog, listId, plat::LB_ADDSTRING, 0,
+                                                         reinterpret_cast<plat::LParam>(line.c_str()));
+    const int kind = record[-1] == GroupStart ? GroupItem : IndividualItem;
+    plat::SendDlgItemMessage(dialog, listId, plat::LB_SETITEMDATA, static_cast<plat::WParam>(index), kind);
+    return true;
+  });
+}
+
+PhonebookStatus LookupEntry(std::u16string_view line, FaxRecipient& recipient, PhonebookInfo& info) {
+  std::u16string name, number;
+  SplitEntryLine(line, name, number);
+  SetLineField(name, recipient.name);
+  SetLineField(number, recipient.faxNumber);
+
+  plat::File file;
+  if (const PhonebookStatus status = OpenCheckedPhonebook(currentPhonebookPath, file);
+      status != PhonebookStatus::Ok) {
+    return status;
+  }
+  ChunkReader chunks(file, ReadBufferBytes(file));
+  if (!chunks.ok()) return PhonebookStatus::NoMemory;
+  const std::string ansiName(recipient.name), ansiNumber(recipient.faxNumber);
+  file.seek(0);
+  while (chunks.read()) {
+    const char* lastStart = nullptr;
+    if (const char* record = FindRecord(chunks.data(), chunks.size(), ansiName.c_str(), ansiNumber.c_str(), &lastStart)) {
+      DecodeEntryRecord(record, chunks.end(), recipient, info);
+      return PhonebookStatus::Ok;
+    }
+    if (const char* cut = chunks.cutRecord(lastStart)) {
+      if (cut == chunks.data()) return PhonebookStatus::NoMemory;
+      chunks.rereadFrom(cut);
+    }
+  }
+  return PhonebookStatus::NotFound;
+}

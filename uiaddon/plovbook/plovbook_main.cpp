@@ -1,0 +1,335 @@
+// plovbook: phonebook files from the command line, for administrators who
+// script them across many machines. Built on the store of the UI add-on; the
+// messages are the phonebook dialog's, on standard error. It works on the
+// file it is given and never changes the user's current phonebook or TFD.INI.
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "addon_entry.h"
+#include "console_user.h"
+#include "module_instance.h"
+#include "phonebook_convert.h"
+#include "phonebook_records.h"
+#include "phonebook_store.h"
+#include "plat/controls.h"
+#include "plat/dialog.h"
+#include "plat/shell.h"
+#include "plat/system.h"
+#include "plat/text.h"
+#include "plat/window.h"
+#include "recipient_rules.h"
+
+namespace {
+
+constexpr int WorkWindowTemplate = 950;
+constexpr int RecordList = 601;
+constexpr int MemberList = 605;
+constexpr int Failed = 1;
+constexpr int Usage = 2;
+
+constexpr char UsageText[] =
+    "användning: plovbook check FIL\n"
+    "            plovbook list FIL\n"
+    "            plovbook show FIL RAD\n"
+    "            plovbook add FIL --name NAMN --number FAXNR [--company FÖRETAG] [--phone TELNR]\n"
+    "                             [--email E-POST] [--note PM]\n"
+    "            plovbook delete FIL RAD\n"
+    "            plovbook members FIL GRUPP\n"
+    "            plovbook convert GAMMAL NY\n";
+
+plat::Wnd workWindow = plat::NoWnd;
+
+plat::LResult WorkWindowProc(plat::Wnd, unsigned, plat::WParam, plat::LParam) { return 0; }
+
+void Print(std::u16string_view line) { std::printf("%s\n", plat::ToUtf8(line).c_str()); }
+
+std::vector<std::u16string> Lines(int listId) {
+  std::vector<std::u16string> lines;
+  const auto count = plat::SendDlgItemMessage(workWindow, listId, plat::LB_GETCOUNT, 0, 0);
+  for (plat::LResult i = 0; i < count; ++i) {
+    std::u16string text(static_cast<std::size_t>(
+                            plat::SendDlgItemMessage(workWindow, listId, plat::LB_GETTEXTLEN, static_cast<plat::WParam>(i), 0)),
+                        u'\0');
+    std::vector<char16_t> buffer(text.size() + 1);
+    plat::SendDlgItemMessage(workWindow, listId, plat::LB_GETTEXT, static_cast<plat::WParam>(i),
+                             reinterpret_cast<plat::LParam>(buffer.data()));
+    lines.emplace_back(buffer.data());
+  }
+  return lines;
+}
+
+void Message(std::u16string_view text, std::u16string_view caption, unsigned icon) {
+  plat::MessageBox(workWindow, text, caption, plat::MB_OK | icon);
+}
+
+// The phonebook dialog's messages for a failed record operation.
+struct StatusTexts {
+  const char16_t* caption;
+  const char16_t* noMemory;
+  const char16_t* diskError;
+};
+
+int Report(PhonebookStatus status, const StatusTexts& texts) {
+  switch (status) {
+    case PhonebookStatus::Ok: return 0;
+    case PhonebookStatus::CannotOpen:
+      ShowPhonebookError(workWindow, currentPhonebookPath, texts.caption, ErrorCannotOpen);
+      break;
+    case PhonebookStatus::NoMemory: Message(texts.noMemory, texts.caption, plat::MB_ICONERROR); break;
+    case PhonebookStatus::DiskError: Message(texts.diskError, texts.caption, plat::MB_ICONERROR); break;
+    default: ShowPhonebookError(workWindow, currentPhonebookPath, texts.caption, ErrorBadFormat); break;
+  }
+  return Failed;
+}
+
+int Check(const std::u16string& path) {
+  const PhonebookStatus status = CheckPhonebookFile(path);
+  std::printf("%s\n", PhonebookStatusName(status));
+  if (status == PhonebookStatus::Ok) return 0;
+  if (status == PhonebookStatus::Version1000 || status == PhonebookStatus::Version0000) {
+    Message(path + u"\nFilformatet ställdes in i en tidigare version av drivrutinen.", u"Filkonvertering",
+            plat::MB_ICONINFORMATION);
+  } else {
+    ShowPhonebookError(workWindow, path, u"Öppna", ErrorBadFormat);
+  }
+  return Failed;
+}
+
+int List() {
+  if (!LoadPhonebookList(workWindow, RecordList)) return Failed;
+  for (const std::u16string& line : Lines(RecordList)) Print(line);
+  return 0;
+}
+
+std::u16string Field(const char* field, int bytes) { return plat::AnsiFieldToWide(field, bytes); }
+
+// Line breaks of a note become the two characters \n, so that every field
+// stays on its line.
+std::u16string OneLine(std::u16string text) {
+  std::u16string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
+    if (text[i] == u'\n') out += u"\\n";
+    else out += text[i];
+  }
+  return out;
+}
+
+int Show(const std::u16string& line) {
+  FaxRecipient r = DefaultFaxRecipient;
+  PhonebookInfo info{};
+  const PhonebookStatus status = LookupEntry(line, r, info);
+  constexpr char16_t caption[] = u"Redigera egenskaper för enskild post";
+  if (status == PhonebookStatus::NotFound) {
+    std::u16string name, number;
+    SplitEntryLine(line, name, number);
+    Message(u"Namn: " + name + u"\nFaxnr: " + number +
+                u"\n\nDatabasfel.\nDet går inte att hitta den enskilda posten i faxbokens datafil - " +
+                currentPhonebookPath,
+            caption, plat::MB_ICONERROR);
+    return Failed;
+  }
+  if (status != PhonebookStatus::Ok) {
+    return Report(status, {caption,
+                           u"Det finns inte tillräckligt med minne för att öppna faxbokens datafil.\n"
+                           u"Det går inte att redigera de enskilda egenskaperna.",
+                           u"Det finns inte tillräckligt med diskutrymme för att fortsätta.\n"
+                           u"Det går inte att redigera de enskilda egenskaperna."});
+  }
+  std::u16string destinations;
+  for (int i = 0; i < r.destinationCount; ++i) {
+    if (i) destinations += u' ';
+    destinations += Field(r.destinations + 3 * i, 3);
+  }
+  const std::pair<const char16_t*, std::u16string> fields[] = {
+      {u"name", info.name},
+      {u"faxNumber", info.faxNumber},
+      {u"company", info.company},
+      {u"phone", info.phone},
+      {u"email", info.email},
+      {u"note", OneLine(info.note)},
+      {u"commMode", plat::FormatW(u"%d", static_cast<int>(r.commMode))},
+      {u"sendMode", Field(&r.sendMode, 1)},
+      {u"mailboxId", Field(r.mailboxId, sizeof r.mailboxId)},
+      {u"mailboxPassword", Field(r.mailboxPassword, sizeof r.mailboxPassword)},
+      {u"relayStationId", Field(r.relayStationId, sizeof r.relayStationId)},
+      {u"printAtRelay", Field(&r.printAtRelay, 1)},
+      {u"destinations", destinations},
+      {u"fCode", Field(r.fCode, sizeof r.fCode)},
+      {u"fCodePassword", Field(r.fCodePassword, sizeof r.fCodePassword)},
+  };
+  for (const auto& [name, value] : fields) Print(std::u16string(name) + u": " + value);
+  return 0;
+}
+
+// The characters the entry dialog's filters let through: no brackets in a
+// name, the fax-number set (lower-case letters raised) in number and phone.
+bool IsNameText(const std::u16string& text) {
+  for (char16_t c : text)
+    if (c == u'[' || c == u']' || (c >= 1 && c <= 4)) return false;
+  return true;
+}
+
+bool MakeFaxText(std::u16string& text) {
+  for (char16_t& c : text) {
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - (u'a' - u'A'));
+    if (c < u'!' || c > u'z' || c == u',' || c == u'[' || c == u']' || (c >= u'a' && c <= u'z')) return false;
+  }
+  return true;
+}
+
+std::u16string Trimmed(std::u16string text) {
+  std::vector<char16_t> buffer(text.begin(), text.end());
+  buffer.push_back(0);
+  TrimSpaces(buffer.data());
+  return buffer.data();
+}
+
+// A note typed on several lines is kept with CR LF line breaks.
+std::u16string WithCrLf(const std::u16string& text) {
+  std::u16string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) out += u'\r';
+    out += text[i];
+  }
+  return out;
+}
+
+int Add(std::map<std::string, std::u16string> options) {
+  constexpr char16_t caption[] = u"Ny enskild post";
+  const std::pair<const char*, std::size_t> limits[] = {{"--name", 30},  {"--number", 30}, {"--company", 59},
+                                                        {"--phone", 46}, {"--email", 59},  {"--note", 254}};
+  options["--note"] = WithCrLf(options["--note"]);
+  for (const auto& [option, limit] : limits) {
+    std::u16string& value = options[option];
+    const bool valid = value.size() <= limit &&
+                       (std::strcmp(option, "--number") && std::strcmp(option, "--phone") ? IsNameText(value)
+                                                                                          : MakeFaxText(value));
+    if (!valid) {
+      Message(u"Ogiltigt värde för " + plat::FromUtf8(option) + u".", caption, plat::MB_ICONWARNING);
+      return Failed;
+    }
+  }
+  if (options["--number"].empty()) {
+    Message(u"Ange ett faxnummer.", caption, plat::MB_ICONWARNING);
+    return Failed;
+  }
+  const std::u16string name = Trimmed(options["--name"]);
+  const std::u16string& number = options["--number"];
+  if (!LoadPhonebookList(workWindow, RecordList)) return Failed;
+  const std::u16string line = FormatEntryLine(name, number);
+  if (plat::SendDlgItemMessage(workWindow, RecordList, plat::LB_FINDSTRINGEXACT, static_cast<plat::WParam>(-1),
+                               reinterpret_cast<plat::LParam>(line.c_str())) != plat::LB_ERR) {
+    Message(u"Personen finns redan i den aktuella faxbokens datafil.\nAnge ett annat namn.", caption,
+            plat::MB_ICONWARNING);
+    return Failed;
+  }
+  FaxRecipient r = DefaultFaxRecipient;
+  PhonebookInfo info{};
+  plat::WideToAnsiField(name, r.name, sizeof r.name);
+  plat::WideToAnsiField(number, r.faxNumber, sizeof r.faxNumber);
+  plat::WStrCopy(info.name, name, 31);
+  plat::WStrCopy(info.faxNumber, number, 31);
+  plat::WStrCopy(info.company, Trimmed(options["--company"]), 60);
+  plat::WStrCopy(info.phone, options["--phone"], 47);
+  plat::WStrCopy(info.email, Trimmed(options["--email"]), 60);
+  plat::WStrCopy(info.note, Trimmed(options["--note"]), 255);
+  info.fromPhonebook = 1;
+  return Report(StoreEntry(u"", r, info, StoreMode::AppendNew),
+                {caption,
+                 u"Det finns inte tillräckligt med minne för att öppna faxbokens datafil.\n"
+                 u"Den enskilda posten kan inte ställas in.",
+                 u"Det finns inte tillräckligt med diskutrymme för att fortsätta.\n"
+                 u"Den enskilda posten kan inte ställas in."});
+}
+
+int Delete(const std::u16string& line) {
+  const int kind = !line.empty() && line.front() == u'[' ? GroupItem : IndividualItem;
+  return Report(DeleteRecord(line, kind),
+                {u"Ta bort poster från faxbok",
+                 u"Det finns inte tillräckligt med minne för att öppna faxboken.\nDe valda posterna har inte tagits bort.",
+                 u"Det finns inte tillräckligt med diskutrymme för att fortsätta.\n"
+                 u"De valda posterna har inte tagits bort."});
+}
+
+int Members(const std::u16string& group) {
+  const std::u16string name = !group.empty() && group.front() == u'[' ? SplitGroupLine(group) : group;
+  if (!ExpandGroup(workWindow, MemberList, name, ExpandToMemberList)) return Failed;
+  for (const std::u16string& line : Lines(MemberList)) Print(line);
+  return 0;
+}
+
+int Convert(const std::u16string& oldPath, std::u16string newPath) {
+  constexpr char16_t caption[] = u"Spara konvertering som";
+  const PhonebookStatus version = CheckPhonebookFile(oldPath);
+  if (version == PhonebookStatus::Ok) {
+    Message(u"Faxboken har redan det aktuella filformatet - " + oldPath, u"Filkonvertering", plat::MB_ICONERROR);
+    return Failed;
+  }
+  if (version != PhonebookStatus::Version1000 && version != PhonebookStatus::Version0000) {
+    ShowPhonebookError(workWindow, oldPath, u"Öppna", ErrorBadFormat);
+    return Failed;
+  }
+  if (!EndsWithPhonebookExtension(newPath)) newPath += u".TFD";
+  if (plat::FileExists(newPath) &&
+      plat::MessageBox(workWindow, newPath + u"\nFilen finns redan. Vill du ersätta den?", caption,
+                       plat::MB_YESNO | plat::MB_DEFBUTTON2 | plat::MB_ICONQUESTION | plat::MB_SYSTEMMODAL) !=
+          plat::IDYES) {
+    return Failed;
+  }
+  plat::SendDlgItemMessage(workWindow, DuplicateListId, plat::LB_RESETCONTENT, 0, 0);
+  const PhonebookStatus status = ConvertOldPhonebook(workWindow, oldPath, newPath, version);
+  if (status == PhonebookStatus::CannotOpen) {
+    ShowPhonebookError(workWindow, oldPath, u"Filkonvertering", ErrorCannotOpen);
+    return Failed;
+  }
+  UsePhonebookPath(newPath);
+  return Report(status, {caption, u"Det finns inte tillräckligt med minne för att utföra funktionen Spara som.",
+                         u"Det finns inte tillräckligt med diskutrymme för att utföra funktionen Spara som."});
+}
+
+int Run(const std::vector<std::u16string>& args) {
+  if (args.size() < 2) return Usage;
+  const std::u16string& command = args[0];
+  const std::u16string& file = args[1];
+  UsePhonebookPath(file);
+  if (command == u"check" && args.size() == 2) return Check(file);
+  if (command == u"list" && args.size() == 2) return List();
+  if (command == u"show" && args.size() == 3) return Show(args[2]);
+  if (command == u"delete" && args.size() == 3) return Delete(args[2]);
+  if (command == u"members" && args.size() == 3) return Members(args[2]);
+  if (command == u"convert" && args.size() == 3) return Convert(file, args[2]);
+  if (command == u"add" && args.size() % 2 == 0) {
+    std::map<std::string, std::u16string> options;
+    for (std::size_t i = 2; i < args.size(); i += 2) {
+      const std::string option = plat::ToUtf8(args[i]);
+      if (option != "--name" && option != "--number" && option != "--company" && option != "--phone" &&
+          option != "--email" && option != "--note") {
+        return Usage;
+      }
+      options[option] = args[i + 1];
+    }
+    if (!options.count("--name") || !options.count("--number")) return Usage;
+    return Add(std::move(options));
+  }
+  return Usage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  DllInitialize(plat::ModuleOf(reinterpret_cast<const void*>(&WorkWindowProc)), ProcessAttach, nullptr);
+  ConsoleUser user;
+  plat::SetUserAgent(&user);
+  workWindow = plat::CreateDialogParam(moduleInstance, WorkWindowTemplate, plat::NoWnd, WorkWindowProc, 0);
+  std::vector<std::u16string> args;
+  for (int i = 1; i < argc; ++i) args.push_back(plat::FromUtf8(argv[i]));
+  const int result = Run(args);
+  if (result == Usage) std::fputs(UsageText, stderr);
+  plat::DestroyWindow(workWindow);
+  plat::SetUserAgent(nullptr);
+  return result;
+}

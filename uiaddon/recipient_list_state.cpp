@@ -1,0 +1,4 @@
+#include "recipient_list_state.h"
+
+RecipientList recipientList{};
+const HostPrinterSettings* hostPrinterSettings = nullptr;
