@@ -2,14 +2,9 @@
 // private escapes on the job data, AbortDoc, and the printer's names for
 // GetPrinterW.
 #pragma once
+#include "host_records.h"
 #include "job_data.h"
 #include "plat/gdi.h"
-
-// The private escapes of this driver.
-constexpr int EscapeReadJobData = 15000;      // out: a buffer of the job data's size
-constexpr int EscapeStoreJobData = 15001;     // in: a buffer of that size, the new job data
-constexpr int EscapeJobDataSize = 15002;      // result: the job data's size
-constexpr int EscapeStartPageWorkDue = 15004; // result 1: the add-on's start-of-page work is due
 
 class JobDevice : public plat::PrinterDriver {
  public:

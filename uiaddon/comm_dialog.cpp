@@ -104,6 +104,27 @@ void FilterDestination(plat::Wnd dialog) {
                  Checked(dialog, GroupCheck) ? FilterKind::Range : FilterKind::RangeOrStar);
 }
 
+void FieldChanged(plat::Wnd dialog, int id) {
+  switch (id) {
+    case MailboxIdField:
+      FilterAndStore(dialog, id, FilterKind::Range, commEntry.mailboxId, sizeof commEntry.mailboxId);
+      break;
+    case MailboxPasswordField:
+      FilterAndStore(dialog, id, FilterKind::Range, commEntry.mailboxPassword, sizeof commEntry.mailboxPassword);
+      break;
+    case RelayStationField:
+      FilterAndStore(dialog, id, FilterKind::Range, commEntry.relayStationId, sizeof commEntry.relayStationId);
+      break;
+    case FCodeField:
+      FilterAndStore(dialog, id, FilterKind::Range, commEntry.fCode, sizeof commEntry.fCode);
+      break;
+    case FCodePasswordField:
+      FilterAndStore(dialog, id, FilterKind::RangeStarOrHash, commEntry.fCodePassword, sizeof commEntry.fCodePassword);
+      break;
+    default: FilterDestination(dialog); break;
+  }
+}
+
 void SecureClicked(plat::Wnd dialog) {
   const bool on = Checked(dialog, SecureCheck);
   if (on == (commEntry.sendMode == SendModeSecure)) return;
@@ -143,16 +164,7 @@ bool OnCommand(plat::Wnd dialog, int id, unsigned code) {
     case FCodeField:
     case FCodePasswordField:
     case DestinationField:
-      if (code != plat::EN_CHANGE) return false;
-      if (id == MailboxIdField) FilterAndStore(dialog, id, FilterKind::Range, commEntry.mailboxId, sizeof commEntry.mailboxId);
-      if (id == MailboxPasswordField)
-        FilterAndStore(dialog, id, FilterKind::Range, commEntry.mailboxPassword, sizeof commEntry.mailboxPassword);
-      if (id == RelayStationField)
-        FilterAndStore(dialog, id, FilterKind::Range, commEntry.relayStationId, sizeof commEntry.relayStationId);
-      if (id == FCodeField) FilterAndStore(dialog, id, FilterKind::Range, commEntry.fCode, sizeof commEntry.fCode);
-      if (id == FCodePasswordField)
-        FilterAndStore(dialog, id, FilterKind::RangeStarOrHash, commEntry.fCodePassword, sizeof commEntry.fCodePassword);
-      if (id == DestinationField) FilterDestination(dialog);
+      if (code == plat::EN_CHANGE) FieldChanged(dialog, id);
       return true;
     case ModeList: {
       const auto position = plat::SendDlgItemMessage(dialog, ModeList, plat::CB_GETCURSEL, 0, 0);
