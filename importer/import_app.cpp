@@ -7,6 +7,7 @@
 #include "display_text.h"
 #include "exchange_file.h"
 #include "import_messages.h"
+#include "mapi_address_book.h"
 #include "open_file_dialog.h"
 #include "plat/dialog.h"
 #include "plat/system.h"
@@ -14,6 +15,7 @@
 #include "source_type.h"
 #include "speed_dial_reader.h"
 #include "speed_dial_texts.h"
+#include "wab_address_book.h"
 
 namespace {
 
@@ -47,12 +49,21 @@ bool CImportApp::InitInstance() {
   return false;
 }
 
-// The address-book sources have no reader in this program yet: choosing one
-// evaluates nothing, so the run ends with "Ingen post importeras.".
 void CImportApp::ReadSource(int sourceType, ImportSelection& selection) {
-  if (sourceType == SourceMapi || sourceType == SourceWabDefault) return;
+  if (sourceType == SourceMapi) {
+    ImportFromMapi(caller_.wnd, selection, statistics_);
+    return;
+  }
+  if (sourceType == SourceWabDefault) {
+    ImportFromWab(caller_.wnd, wabLibrary_, u"", selection, statistics_);
+    return;
+  }
   const std::optional<std::u16string> path = AskSourceFile(caller_.wnd, sourceType);
-  if (!path || sourceType == SourceWabFile) return;
+  if (!path) return;
+  if (sourceType == SourceWabFile) {
+    ImportFromWab(caller_.wnd, wabLibrary_, *path, selection, statistics_);
+    return;
+  }
   std::int32_t rejected = 0;
   const int result = sourceType == SourceSpeedDial
                          ? ReadSpeedDialFile(*path, selection, rejected, speedDialRecords_)

@@ -6,9 +6,10 @@
 #include "fax_prompt_dialog.h"
 #include "fax_records.h"
 #include "module_instance.h"
+#include "recipient_dialog.h"
 #include "recipient_list_state.h"
 
-plat::DialogProc recipientDialogProc = nullptr;
+plat::DialogProc recipientDialogProc = &RecipientDlgProc;
 
 namespace {
 constexpr int RecipientDialog = 101;

@@ -59,7 +59,8 @@ struct Job {
 
 class ConfirmFax : public DialogTest, public ::testing::Test {
  protected:
-  ~ConfirmFax() override { recipientDialogProc = nullptr; }
+  ~ConfirmFax() override { recipientDialogProc = savedProc; }
+  const plat::DialogProc savedProc = recipientDialogProc;
 };
 
 TEST_F(ConfirmFax, WritesTheJobOnlyAfterBothDialogsEndWithOk) {
@@ -102,6 +103,7 @@ TEST_F(ConfirmFax, WritesTheJobOnlyAfterBothDialogsEndWithOk) {
 }
 
 TEST_F(ConfirmFax, WithoutARecipientDialogTheJobIsRefused) {
+  recipientDialogProc = nullptr;
   Job job;
   EXPECT_EQ(ConfirmFaxJob(plat::NoWnd, job.context.get(), job.data.data()), 0);
   EXPECT_TRUE(plat::TheJournal().dialogsOpened.empty());

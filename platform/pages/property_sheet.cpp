@@ -1,0 +1,169 @@
+// The property sheet: a modal dialog of its own template that shows one page
+// at a time and carries OK, Avbryt, Verkställ and Hjälp.
+#include <iterator>
+
+#include "page_setup.h"
+#include "plat/controls.h"
+#include "plat/shell.h"
+
+namespace plat::pages {
+namespace {
+
+constexpr std::u16string_view SheetProperty = u"PlovSheet";
+
+constexpr std::uint32_t ButtonStyle = WS_VISIBLE | WS_TABSTOP;
+constexpr ControlTemplate sheetButtons[] = {
+    {ControlKind::PushButton, IDOK, u"OK", ButtonStyle | BS_DEFPUSHBUTTON, 40, 230, 50, 14},
+    {ControlKind::PushButton, IDCANCEL, u"Avbryt", ButtonStyle, 95, 230, 50, 14},
+    {ControlKind::PushButton, ApplyButton, u"Verkställ", ButtonStyle, 150, 230, 50, 14},
+    {ControlKind::PushButton, HelpButton, u"Hjälp", ButtonStyle, 205, 230, 50, 14},
+};
+constexpr DialogTemplate sheetTemplate{
+    SheetTemplateId, u"", u"MS Shell Dlg", 8,
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+    0, 0, 264, 250, sheetButtons, std::size(sheetButtons)};
+constexpr ResourceTable sheetResources{&sheetTemplate, 1, nullptr, 0, nullptr, 0};
+
+// The sheet's template lives under an instance of its own, so that it can
+// never clash with a module's templates.
+Instance sheetInstance() {
+  static char module;
+  static const bool registered = (RegisterResources(&module, &sheetResources), true);
+  (void)registered;
+  return &module;
+}
+
+struct SheetState {
+  const Sheet* sheet;
+  std::vector<Wnd> built;                        // NoWnd until first shown
+  std::vector<detail::PageSetup> setups;
+  int current = -1;
+};
+
+SheetState* stateOf(Wnd sheet) { return static_cast<SheetState*>(GetProp(sheet, SheetProperty)); }
+
+LResult notify(Wnd page, unsigned code) { return SendMessage(page, PSM_NOTIFY, code, 0); }
+
+bool show(Wnd sheetWnd, SheetState& state, int index) {
+  if (index < 0 || index >= static_cast<int>(state.built.size())) return false;
+  if (state.current == index) return true;
+  if (state.current >= 0) {
+    Wnd old = state.built[state.current];
+    if (notify(old, PSN_KILLACTIVE) != 0) return false;
+    ShowWindow(old, SW_HIDE);
+  }
+  Wnd& page = state.built[index];
+  if (page == NoWnd) {
+    const SheetPage& entry = state.sheet->pages[index];
+    page = CreateDialogParam(entry.instance, entry.record->dialogId, sheetWnd, entry.proc,
+                             reinterpret_cast<LParam>(&state.setups[index]));
+    if (page == NoWnd) return false;
+  }
+  state.current = index;
+  ShowWindow(page, SW_SHOW);
+  notify(page, PSN_SETACTIVE);
+  UpdateWindow(page);
+  return true;
+}
+
+// False when a page refuses; that page is shown.
+bool applyAll(Wnd sheetWnd, SheetState& state) {
+  for (std::size_t i = 0; i < state.built.size(); ++i) {
+    if (state.built[i] != NoWnd && notify(state.built[i], PSN_APPLY) != 0) {
+      show(sheetWnd, state, static_cast<int>(i));
+      return false;
+    }
+  }
+  EnableWindow(GetDlgItem(sheetWnd, ApplyButton), false);
+  return true;
+}
+
+void close(Wnd sheetWnd, SheetState& state, LResult result) {
+  for (Wnd& page : state.built) {
+    if (page != NoWnd) DestroyWindow(page);
+    page = NoWnd;
+  }
+  EndDialog(sheetWnd, result);
+}
+
+void cancel(Wnd sheetWnd, SheetState& state) {
+  for (Wnd page : state.built) {
+    if (page != NoWnd && notify(page, PSN_QUERYCANCEL) != 0) return;
+  }
+  for (Wnd page : state.built) {
+    if (page != NoWnd) notify(page, PSN_RESET);
+  }
+  close(sheetWnd, state, IDCANCEL);
+}
+
+LResult SheetProc(Wnd sheetWnd, unsigned msg, WParam wParam, LParam lParam) {
+  if (msg == WM_INITDIALOG) {
+    auto* state = reinterpret_cast<SheetState*>(lParam);
+    SetProp(sheetWnd, SheetProperty, state);
+    SetWindowText(sheetWnd, state->sheet->caption);
+    EnableWindow(GetDlgItem(sheetWnd, ApplyButton), false);
+    for (std::size_t i = 0; i < state->sheet->pages.size(); ++i) {
+      state->setups.push_back({sheetWnd, state->sheet->pages[i].record, state->sheet->hostContext,
+                               state->sheet->workingCopy});
+    }
+    show(sheetWnd, *state, 0);
+    return 1;
+  }
+  SheetState* state = stateOf(sheetWnd);
+  if (!state) return 0;
+  switch (msg) {
+    case WM_COMMAND:
+      switch (LoWord(wParam)) {
+        case IDOK:
+          if (applyAll(sheetWnd, *state)) close(sheetWnd, *state, IDOK);
+          return 1;
+        case IDCANCEL:
+          cancel(sheetWnd, *state);
+          return 1;
+        case ApplyButton:
+          applyAll(sheetWnd, *state);
+          return 1;
+        case HelpButton:
+          if (state->current >= 0) notify(state->built[state->current], PSN_HELP);
+          return 1;
+        default:
+          return 0;
+      }
+    case PSM_CHANGED:
+      EnableWindow(GetDlgItem(sheetWnd, ApplyButton), true);
+      return 1;
+    case PSM_COMMIT:
+      if (state->sheet->commit) state->sheet->commit();
+      return 1;
+    case WM_DESTROY:
+      for (Wnd page : state->built) {
+        if (page != NoWnd) DestroyWindow(page);
+      }
+      RemoveProp(sheetWnd, SheetProperty);
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+LResult ShowSheet(Wnd owner, const Sheet& sheet) {
+  if (sheet.pages.empty()) return -1;
+  SheetState state{&sheet, std::vector<Wnd>(sheet.pages.size(), NoWnd), {}, -1};
+  state.setups.reserve(sheet.pages.size());
+  return DialogBoxParam(sheetInstance(), SheetTemplateId, owner, SheetProc,
+                        reinterpret_cast<LParam>(&state));
+}
+
+Wnd CurrentPage(Wnd sheet) {
+  const SheetState* state = stateOf(sheet);
+  return state && state->current >= 0 ? state->built[state->current] : NoWnd;
+}
+
+bool SelectPage(Wnd sheet, int index) {
+  SheetState* state = stateOf(sheet);
+  return state && show(sheet, *state, index);
+}
+
+}  // namespace plat::pages

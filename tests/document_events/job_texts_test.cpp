@@ -1,0 +1,101 @@
+// The texts the first page of a job produces: the account stamp and the
+// job monitor's summaries and bin names.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "account_stamp.h"
+#include "monitor_summaries.h"
+#include "plat/system.h"
+
+namespace {
+
+class AccountStamp : public ::testing::Test {
+ protected:
+  ~AccountStamp() override {
+    plat::ClearSetting("PLOV_USER_NAME");
+    plat::ClearSetting("PLOV_COMPUTER_NAME");
+  }
+};
+
+TEST_F(AccountStamp, UserBackslashComputerCutToThirtyOneCharacters) {
+  const std::string user31(31, 'u'), user30(30, 'u'), computer40(40, 'c');
+  const struct {
+    std::string user, computer;   // settings, UTF-8; empty: none to be had
+    std::string stamp;            // 8-bit, windows-1252
+  } cases[] = {
+      {"\xC3\x85sa", "KONTOR-7", "\xC5sa\\KONTOR-7"},
+      {user31 + "xyz", "KONTOR-7", user31},
+      {user30, "KONTOR-7", user30 + "\\"},
+      {"\xC3\x85sa", computer40, "\xC5sa\\" + std::string(27, 'c')},
+      {"", "KONTOR-7", "UnknownUser\\KONTOR-7"},
+      {"anna", "", "anna\\UnknownHost"},
+      {std::string(25, 'u'), "", std::string(25, 'u') + "\\Unkno"},
+  };
+  for (const auto& c : cases) {
+    plat::SetSetting("PLOV_USER_NAME", c.user);
+    plat::SetSetting("PLOV_COMPUTER_NAME", c.computer);
+    char stamp[32];
+    std::memset(stamp, 0x5A, sizeof stamp);
+    BuildAccountStamp(stamp);
+    EXPECT_EQ(std::string(stamp), c.stamp) << c.user << " / " << c.computer;
+    EXPECT_LE(std::strlen(stamp), 31u);
+    for (std::size_t i = std::strlen(stamp); i < sizeof stamp; ++i) EXPECT_EQ(stamp[i], 0);
+  }
+}
+
+FaxRecipient Recipient(const std::string& name, const std::string& number) {
+  FaxRecipient recipient{};
+  std::memcpy(recipient.name, name.data(), std::min<std::size_t>(name.size(), 30));
+  std::memcpy(recipient.faxNumber, number.data(), std::min<std::size_t>(number.size(), 30));
+  return recipient;
+}
+
+TEST(MonitorSummaries, NameAndNumberOfTheFirstRecipientWithTheOthersCounted) {
+  const std::string name25 = "Bertil Andersson-Lindgren";
+  const std::string number29 = "00468123456789012345678901234";
+  const struct {
+    std::string name, number;
+    int count;
+    std::string nameSummary, numberSummary;
+  } cases[] = {
+      {"Anna Ek", "0701234567", 1, "Anna Ek", "0701234567"},
+      {"Anna Ek", "0701234567", 2, "Anna Ek and 1 others", "0701234567 ..."},
+      {"", "123", 1, "Ok\xE4ntNamn", "123"},
+      {"", "123", 2, "1:a Ok\xE4ntNamn and 1 others", "123 ..."},
+      {name25, "123", 12, name25.substr(0, 17) + " and 11 others", "123 ..."},
+      {"Anna", number29, 3, "Anna and 2 others", number29.substr(0, 27) + " ..."},
+      {"Anna", number29, 1, "Anna", number29},
+      {"Anna", std::string(27, '1'), 2, "Anna and 1 others", std::string(27, '1') + " ..."},
+      {"Kundtjanst", "08-FAXA", 1, "Kundtjanst", "08-3292"},
+  };
+  for (const auto& c : cases) {
+    RecipientList recipients{};
+    recipients.count = c.count;
+    recipients.entries[0] = Recipient(c.name, c.number);
+    char nameSummary[32], numberSummary[32];
+    BuildNameSummary(recipients, nameSummary);
+    BuildNumberSummary(recipients, numberSummary);
+    EXPECT_EQ(std::string(nameSummary), c.nameSummary) << c.name << " x" << c.count;
+    EXPECT_EQ(std::string(numberSummary), c.numberSummary) << c.number << " x" << c.count;
+    EXPECT_LE(std::strlen(nameSummary), 31u);
+  }
+}
+
+TEST(MonitorSummaries, OutputBinsHaveNamesOnlyFromZeroToThree) {
+  const struct {
+    int bin;
+    const char* name;
+  } cases[] = {{0, "Mittenutmatningsfack"}, {1, "Sidoutmatningsfack"}, {2, "\xD6vre utm.fack i efterb."},
+               {3, "Nedre utm.fack i efterb."}, {4, ""}, {7, ""}, {-1, ""}};
+  for (const auto& c : cases) {
+    char name[80];
+    std::memset(name, 0x5A, sizeof name);
+    BuildOutputBinName(c.bin, name);
+    EXPECT_STREQ(name, c.name) << c.bin;
+    EXPECT_EQ(name[79], 0);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "comm_dialog.h"
+#include "entry_dialog.h"
+#include "module_instance.h"
+#include "phonebook_dialog_fixture.h"
+#include "phonebook_store.h"
+#include "plat/dialog.h"
+#include "plat/shell.h"
+#include "plat/text.h"
+#include "plat/window.h"
+
+namespace {
+
+constexpr int EntryDialog = 103;
+constexpr int CommDialog = 104;
+const std::u16string Missing = u"Personen finns redan i den aktuella faxbokens datafil.\nAnge ett annat namn.";
+
+void Retype(plat::Wnd d, int id, std::u16string_view text) {
+  plat::user::ClearText(d, id);
+  plat::user::Type(d, id, text);
+}
+
+class EntryDialogs : public PhonebookDialogTest {
+ protected:
+  void SetUp() override {
+    PhonebookDialogTest::SetUp();
+    UsePhonebook(EntryRecord("Anna", "555") + EntryRecord("Bo", "777") + GroupRecord("Team", {{"Anna", "555"}}));
+  }
+  // A new entry, as the phonebook dialog starts one.
+  static void StartNew() {
+    commEntry = DefaultFaxRecipient;
+    ClearPhonebookInfo(infoEntry);
+  }
+};
+
+TEST_F(EntryDialogs, NewEntryIsStoredListedAndSelected) {
+  StartNew();
+  user_.onDialog(EntryDialog, [](plat::Wnd d) {
+    EXPECT_EQ(plat::inspect::Caption(d), u"Ny enskild post");
+    EXPECT_EQ(plat::inspect::Limit(d, 311), 254);
+    plat::user::Type(d, 301, u"  Ce[cilia ");
+    plat::user::Type(d, 305, u"12a,3");
+    plat::user::Type(d, 303, u" Firma ");
+    plat::user::Click(d, plat::IDOK);
+  });
+  EXPECT_EQ(EditEntry(owner_, 601, u""), PhonebookStatus::Ok);
+  EXPECT_EQ(plat::TheJournal().beeps.size(), 2u);   // "[" and ","
+  EXPECT_EQ(Items(601), (std::vector<std::u16string>{u"Anna <555>", u"Bo <777>", u"Cecilia <12A3>", u"[Team]"}));
+  EXPECT_EQ(plat::inspect::Selection(owner_, 601), std::vector<int>{2});
+  EXPECT_NE(FileBytes().find("\1Cecilia\3" "12A3\3Firma\3"), std::string::npos);
+  EXPECT_EQ(editMode, 0);   // restored
+}
+
+TEST_F(EntryDialogs, RefusedInputKeepsTheDialogOpen) {
+  struct Case {
+    std::u16string name, number, text;
+  };
+  const Case cases[] = {
+      {u"Bo", u"", u"Ange ett faxnummer."},
+      {u"ANNA", u"555", Missing},   // the same entry apart from case
+  };
+  for (const Case& c : cases) {
+    plat::TheJournal().clear();
+    StartNew();
+    user_.onDialog(EntryDialog, [&](plat::Wnd d) {
+      plat::user::Type(d, 301, c.name);
+      plat::user::Type(d, 305, c.number);
+      plat::user::Click(d, plat::IDOK);
+    });
+    user_.answer(plat::IDOK);
+    user_.onDialog(EntryDialog, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); });
+    EXPECT_EQ(EditEntry(owner_, 601, u""), PhonebookStatus::Ok);
+    ExpectOneBox(c.text, u"Ny enskild post", plat::MB_ICONWARNING);
+  }
+  EXPECT_EQ(Items(601).size(), 3u);
+}
+
+TEST_F(EntryDialogs, RenamingReplacesTheLineAndTheGroupMembers) {
+  user_.onDialog(EntryDialog, [](plat::Wnd d) {
+    EXPECT_EQ(plat::inspect::Caption(d), u"Redigera egenskaper för enskild post");
+    EXPECT_EQ(plat::inspect::Text(d, 301), u"Anna");
+    Retype(d, 305, u"556");
+    plat::user::Click(d, plat::IDOK);
+  });
+  ShowEntryProperties(owner_, 601, u"Anna <555>");
+  EXPECT_TRUE(plat::TheJournal().messageBoxes.empty());
+  EXPECT_EQ(Items(601), (std::vector<std::u16string>{u"Anna <556>", u"Bo <777>", u"[Team]"}));
+  EXPECT_NE(FileBytes().find("\2Team\3" "Anna\3" "556\3\4"), std::string::npos);
+}
+
+TEST_F(EntryDialogs, ChangingOnlyTheCaseRewritesTheRecordButKeepsTheLine) {
+  user_.onDialog(EntryDialog, [](plat::Wnd d) {
+    Retype(d, 301, u"ANNA");
+    plat::user::Click(d, plat::IDOK);
+  });
+  ShowEntryProperties(owner_, 601, u"Anna <555>");
+  EXPECT_EQ(Items(601), (std::vector<std::u16string>{u"Anna <555>", u"Bo <777>", u"[Team]"}));
+  const std::string bytes = FileBytes();
+  EXPECT_EQ(bytes.find("\1Anna\3"), std::string::npos);
+  EXPECT_NE(bytes.find("\1ANNA\3" "555\3"), std::string::npos);
+  EXPECT_NE(bytes.find("\2Team\3" "Anna\3" "555\3\4"), std::string::npos);   // the group keeps its pair
+}
+
+TEST_F(EntryDialogs, OutsideThePhonebookListNameAndNumberAreLocked) {
+  user_.onDialog(EntryDialog, [](plat::Wnd d) {
+    plat::user::Type(d, 301, u"X");
+    plat::user::Type(d, 305, u"9");
+    plat::user::Type(d, 309, u"a@b");
+    EXPECT_EQ(plat::inspect::Text(d, 301), u"Anna");
+    EXPECT_EQ(plat::inspect::Text(d, 305), u"555");
+    plat::user::Click(d, plat::IDOK);
+  });
+  ShowEntryProperties(owner_, 605, u"Anna <555>");
+  EXPECT_NE(FileBytes().find("\1Anna\3" "555\3\3\3a@b\3"), std::string::npos);
+}
+
+TEST_F(EntryDialogs, CancelledCommSettingsAreRestored) {
+  user_.onDialog(EntryDialog, [](plat::Wnd d) { plat::user::Click(d, 1005); })
+      .onDialog(CommDialog, [](plat::Wnd d) {
+        plat::user::Click(d, SecureCheck);
+        plat::user::Click(d, plat::IDCANCEL);
+      })
+      .onDialog(EntryDialog, [](plat::Wnd d) { plat::user::Click(d, plat::IDOK); });
+  ShowEntryProperties(owner_, 601, u"Anna <555>");
+  EXPECT_EQ(commEntry.sendMode, SendModeNormal);
+}
+
+TEST_F(EntryDialogs, MissingEntryIsReported) {
+  user_.answer(plat::IDOK);
+  ShowEntryProperties(owner_, 601, u"Zed <1>");
+  ExpectOneBox(u"Namn: Zed\nFaxnr: 1\n\nDatabasfel.\nDet går inte att hitta den enskilda posten i faxbokens "
+               u"datafil - " + path_,
+               u"Redigera egenskaper för enskild post", plat::MB_ICONERROR);
+}
+
+TEST_F(EntryDialogs, ReadOnlyViewShowsTheRecipient) {
+  ClearPhonebookInfo(infoEntry);
+  std::char_traits<char16_t>::copy(infoEntry.name, u"Anna", 5);
+  std::char_traits<char16_t>::copy(infoEntry.faxNumber, u"555", 4);
+  user_.onDialog(EntryDialog, [](plat::Wnd d) {
+    EXPECT_EQ(plat::inspect::Caption(d), u"Mottagarinformation");
+    EXPECT_EQ(plat::inspect::Text(d, 2), u"Stäng");
+    EXPECT_EQ(plat::inspect::Text(d, 313), u"555");
+    for (const int id : {305, 1005, 1, 312}) EXPECT_FALSE(plat::inspect::Visible(d, id)) << id;
+    plat::user::Type(d, 301, u"X");
+    EXPECT_EQ(plat::inspect::Text(d, 301), u"Anna");
+    plat::user::Click(d, 2);
+  });
+  EXPECT_EQ(plat::DialogBoxParam(moduleInstance, EntryDialog, owner_, ShowDBInfoDlgProc, 0), 2);
+}
+
+}  // namespace

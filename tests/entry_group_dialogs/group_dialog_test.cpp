@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "entry_dialog.h"
+#include "group_dialog.h"
+#include "module_instance.h"
+#include "new_entry_dialog.h"
+#include "phonebook_dialog_fixture.h"
+#include "phonebook_store.h"
+#include "plat/dialog.h"
+#include "plat/shell.h"
+#include "plat/window.h"
+
+namespace {
+
+constexpr int NewEntryDialog = 105;
+constexpr int GroupDialog = 107;
+constexpr int MemberView = 700;
+constexpr int EntryDialog = 103;
+
+class GroupDialogs : public PhonebookDialogTest {
+ protected:
+  void SetUp() override {
+    PhonebookDialogTest::SetUp();
+    UsePhonebook(EntryRecord("Anna", "555") + EntryRecord("Bo", "777") + EntryRecord("Cia", "888") +
+                 GroupRecord("Team", {{"Anna", "555"}}) + GroupRecord("Other", {{"Anna", "555"}, {"Bo", "777"}}));
+  }
+};
+
+TEST_F(GroupDialogs, OtherGroupsAddOnlyTheirMissingMembersAndRenameIsChecked) {
+  workingGroupName = u"Team";
+  user_.onDialog(GroupDialog, [](plat::Wnd d) {
+    EXPECT_EQ(plat::inspect::Caption(d), u"Redigera gruppegenskaper");
+    EXPECT_EQ(plat::inspect::Items(d, 601),
+              (std::vector<std::u16string>{u"Anna <555>", u"Bo <777>", u"Cia <888>", u"[Other]"}));
+    EXPECT_EQ(plat::inspect::Items(d, 605), std::vector<std::u16string>{u"Anna <555>"});
+    plat::user::Type(d, 606, u"[o");
+    EXPECT_EQ(plat::inspect::Selection(d, 601), std::vector<int>{3});
+    plat::user::Click(d, 608);
+    EXPECT_EQ(plat::inspect::Items(d, 605), (std::vector<std::u16string>{u"Anna <555>", u"Bo <777>"}));
+    plat::user::ClearText(d, 701);
+    plat::user::Type(d, 701, u"oTHER");
+    plat::user::Click(d, plat::IDOK);
+  });
+  user_.answer(plat::IDOK);
+  user_.onDialog(GroupDialog, [](plat::Wnd d) {
+    plat::user::ClearText(d, 701);
+    plat::user::Type(d, 701, u" Cr[ew ");
+    plat::user::Click(d, plat::IDOK);
+  });
+  EXPECT_EQ(EditGroup(owner_, 601, u"[Team]"), PhonebookStatus::Ok);
+  ExpectOneBox(u"Gruppnamnet finns redan i den aktuella faxbokens datafil.\nAnge ett annat namn.",
+               u"Redigera gruppegenskaper", plat::MB_ICONWARNING);
+  EXPECT_EQ(Items(601),
+            (std::vector<std::u16string>{u"Anna <555>", u"Bo <777>", u"Cia <888>", u"[Crew]", u"[Other]"}));
+  EXPECT_EQ(plat::inspect::Selection(owner_, 601), std::vector<int>{3});
+  const std::string bytes = FileBytes();
+  EXPECT_EQ(bytes.find("\2Team\3"), std::string::npos);
+  EXPECT_NE(bytes.find("\2Crew\3" "Anna\3" "555\3" "Bo\3" "777\3\4"), std::string::npos);
+}
+
+TEST_F(GroupDialogs, NewGroupNeedsANameButNoMembers) {
+  workingGroupName.clear();
+  user_.onDialog(GroupDialog, [](plat::Wnd d) {
+    EXPECT_EQ(plat::inspect::Caption(d), u"Ny gruppost");
+    EXPECT_EQ(plat::inspect::Items(d, 601).size(), 5u);
+    plat::user::Type(d, 701, u"   ");
+    plat::user::Click(d, plat::IDOK);
+  });
+  user_.answer(plat::IDOK);
+  user_.onDialog(GroupDialog, [](plat::Wnd d) {
+    plat::user::Type(d, 701, u"Tom");
+    plat::user::Click(d, plat::IDOK);
+  });
+  EXPECT_EQ(EditGroup(owner_, 601, u""), PhonebookStatus::Ok);
+  ExpectOneBox(u"Ange ett gruppnamn.", u"Ny gruppost", plat::MB_ICONWARNING);
+  EXPECT_NE(FileBytes().find("\2Tom\3\4"), std::string::npos);
+}
+
+TEST_F(GroupDialogs, MembersAreRemovedOnlyAfterConfirmation) {
+  workingGroupName = u"Other";
+  user_.onDialog(GroupDialog, [](plat::Wnd d) {
+    plat::user::Select(d, 605, {0});
+    plat::user::PressKey(d, 605, plat::VK_DELETE);
+    EXPECT_EQ(plat::inspect::Items(d, 605).size(), 2u);
+    plat::user::Click(d, 1024);
+    EXPECT_EQ(plat::inspect::Items(d, 605), std::vector<std::u16string>{u"Bo <777>"});
+    plat::user::Click(d, plat::IDCANCEL);
+  });
+  user_.answer(plat::IDNO).answer(plat::IDYES);
+  EXPECT_EQ(EditGroup(owner_, 601, u"[Other]"), PhonebookStatus::Ok);
+  const auto& boxes = plat::TheJournal().messageBoxes;
+  ASSERT_EQ(boxes.size(), 2u);
+  for (const auto& box : boxes) {
+    EXPECT_EQ(box.text, u"Vill du ta bort de markerade gruppmedlemmarna från listan?");
+    EXPECT_EQ(box.caption, u"Ta bort medlemmar från grupp");
+    EXPECT_EQ(box.type & plat::MB_ICONMASK, plat::MB_ICONQUESTION);
+  }
+  EXPECT_NE(FileBytes().find("\2Other\3" "Anna\3"), std::string::npos);   // cancelled: unchanged
+}
+
+TEST_F(GroupDialogs, MemberViewEditsAnEntryWithNameAndNumberLocked) {
+  workingGroupName = u"Team";
+  user_.onDialog(GroupDialog, [](plat::Wnd d) {
+    plat::TheJournal().drawings.clear();
+    plat::UpdateWindow(d);
+    const auto& drawings = plat::TheJournal().drawings;
+    const int height = plat::GetClientRect(d).height();
+    ASSERT_EQ(drawings.size(), 2u);
+    EXPECT_EQ(drawings[0].bitmapId, 103);
+    EXPECT_EQ(drawings[0].target, (plat::Rect{0, height / 9, plat::GetClientRect(d).width(), height / 9 + 5}));
+    EXPECT_EQ(drawings[1].target.top, height * 8 / 9);
+    plat::user::Click(d, 603);   // nothing selected
+    plat::user::Select(d, 601, {3});
+    plat::user::Click(d, 603);
+  });
+  user_.answer(plat::IDOK);
+  user_.onDialog(MemberView, [](plat::Wnd d) {
+    EXPECT_EQ(plat::inspect::Caption(d), u"Other Gruppegenskaper");
+    plat::user::Type(d, 606, u"b");
+    plat::user::Click(d, 603);
+  });
+  user_.onDialog(EntryDialog, [](plat::Wnd d) {
+    plat::user::Type(d, 301, u"X");
+    plat::user::Type(d, 303, u"Firma");
+    EXPECT_EQ(plat::inspect::Text(d, 301), u"Bo");
+    plat::user::Click(d, plat::IDOK);
+  });
+  user_.onDialog(MemberView, [](plat::Wnd d) { plat::user::Click(d, 2); });
+  user_.onDialog(GroupDialog, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); });
+  EXPECT_EQ(EditGroup(owner_, 601, u"[Team]"), PhonebookStatus::Ok);
+  ExpectOneBox(SingleEntryNeeded, EntryPropertiesCaption, plat::MB_ICONERROR);
+  EXPECT_NE(FileBytes().find("\1Bo\3" "777\3Firma\3"), std::string::npos);
+}
+
+TEST_F(GroupDialogs, NewEntryChoice) {
+  struct Case {
+    bool group;
+    int button;
+    plat::LResult result;
+  };
+  for (const Case& c : {Case{false, plat::IDOK, NewIndividual}, Case{true, plat::IDOK, NewGroup},
+                        Case{true, plat::IDCANCEL, 2}}) {
+    user_.onDialog(NewEntryDialog, [&](plat::Wnd d) {
+      EXPECT_TRUE(plat::inspect::Checked(d, NewIndividual));
+      if (c.group) plat::user::Click(d, NewGroup);
+      plat::user::Click(d, c.button);
+    });
+    EXPECT_EQ(plat::DialogBoxParam(moduleInstance, NewEntryDialog, owner_, NewEntryDlgProc, 0), c.result);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+// The add-on's pages shown by the reference host's sheet: what the fax
+// options page shows, marks and keeps, and the page tables' layout.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+
+#include "addon_entry.h"
+#include "fax_pages.h"
+#include "job_data.h"
+#include "../host/temp_folder.h"
+#include "page_service.h"
+#include "plat/agent.h"
+#include "plat/system.h"
+
+namespace {
+
+using plat::pages::SheetTemplateId;
+
+class FaxPages : public ::testing::Test {
+ protected:
+  FaxPages() : list(HostServices()), job((list.add(ForeignAddOnTable()), list.add(GetFuncTable()), list)) {
+    DllInitialize(plat::ModuleOf(reinterpret_cast<const void*>(&AddOnPageProc)), ProcessAttach, nullptr);
+    plat::TheJournal().clear();
+    plat::SetUserAgent(&user);
+    job.printerSettings()->faxPageOffered = 1;
+    job.faxDocSettings()->outputMode = OutputModeFax;
+  }
+  ~FaxPages() override { plat::SetUserAgent(nullptr); }
+
+  // The document sheet with the pages the add-on adds.
+  plat::LResult show() {
+    PageSheet sheet;
+    EXPECT_EQ(AddOnPagesCallback(list.context(), &sheet, job.bytes().data()), 1);
+    const plat::LResult result = ShowPageSheet(plat::NoWnd, sheet, plat::pages::DocumentSheet, list.context(), job.bytes());
+    EXPECT_TRUE(user.failures().empty());
+    return result;
+  }
+  FaxDocSettings& kept() { return *job.faxDocSettings(); }
+
+  HostAddOnList list;
+  JobData job;
+  plat::StepUser user;
+};
+
+plat::Wnd page(plat::Wnd sheet) { return plat::pages::CurrentPage(sheet); }
+bool applyEnabled(plat::Wnd sheet) { return plat::inspect::Enabled(sheet, plat::pages::ApplyButton); }
+
+TEST_F(FaxPages, WithoutTheFaxModeEveryControlIsDisabledButShowsItsValue) {
+  job.faxDocSettings()->outputMode = 0;
+  kept().resolution = 2;
+  kept().report = 0;
+  kept().header = 0;
+  user.onDialog(SheetTemplateId, [](plat::Wnd s) {
+    for (int id : {201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 1010}) {
+      EXPECT_FALSE(plat::inspect::Enabled(page(s), id)) << id;
+    }
+    EXPECT_TRUE(plat::inspect::Checked(page(s), 204));
+    EXPECT_FALSE(plat::inspect::Checked(page(s), 203));
+    EXPECT_TRUE(plat::inspect::Checked(page(s), 207));
+    EXPECT_FALSE(plat::inspect::Checked(page(s), 210));
+    plat::user::Click(s, plat::IDCANCEL);
+  });
+  EXPECT_EQ(show(), plat::IDCANCEL);
+}
+
+TEST_F(FaxPages, OnlyARealChangeMarksThePageAndOkKeepsIt) {
+  user.onDialog(SheetTemplateId, [](plat::Wnd s) {
+        EXPECT_TRUE(plat::inspect::Checked(page(s), 203));
+        EXPECT_TRUE(plat::inspect::Checked(page(s), 208));
+        EXPECT_TRUE(plat::inspect::Checked(page(s), 210));
+        plat::user::Click(page(s), 203);
+        plat::user::Click(page(s), 208);
+        plat::user::Click(page(s), 210);
+        plat::user::Click(page(s), 210);
+        EXPECT_TRUE(applyEnabled(s));   // the header went off and on again
+      })
+      .onDialog(SheetTemplateId, [](plat::Wnd s) {
+        plat::user::Click(s, plat::pages::ApplyButton);
+        plat::user::Click(page(s), 203);
+        plat::user::Click(page(s), 208);
+        EXPECT_FALSE(applyEnabled(s));
+        plat::user::Click(page(s), 205);
+        plat::user::Click(page(s), 209);
+        EXPECT_TRUE(applyEnabled(s));
+        plat::user::Click(s, plat::IDOK);
+      });
+  EXPECT_EQ(show(), plat::IDOK);
+  EXPECT_EQ(kept().resolution, 3);
+  EXPECT_EQ(kept().report, 2);
+  EXPECT_EQ(kept().header, 1);
+}
+
+TEST_F(FaxPages, CancelDiscardsTheChanges) {
+  user.onDialog(SheetTemplateId, [](plat::Wnd s) {
+    plat::user::Click(page(s), 202);
+    plat::user::Click(s, plat::IDCANCEL);
+  });
+  EXPECT_EQ(show(), plat::IDCANCEL);
+  EXPECT_EQ(kept().resolution, 1);
+}
+
+TEST_F(FaxPages, RestoreDefaultsMarksThePageEvenWhenNothingDiffers) {
+  std::strcpy(kept().userId, "anna");
+  user.onDialog(SheetTemplateId, [](plat::Wnd s) {
+        plat::user::Click(page(s), 211);
+        EXPECT_TRUE(applyEnabled(s));
+        plat::user::Click(s, plat::pages::ApplyButton);
+      })
+      .onDialog(SheetTemplateId, [](plat::Wnd s) {
+        plat::user::Click(page(s), 204);
+        plat::user::Click(page(s), 207);
+        plat::user::Click(page(s), 210);
+        plat::user::Click(page(s), 211);
+        EXPECT_TRUE(plat::inspect::Checked(page(s), 203));
+        EXPECT_TRUE(plat::inspect::Checked(page(s), 208));
+        EXPECT_TRUE(plat::inspect::Checked(page(s), 210));
+        plat::user::Click(s, plat::IDOK);
+      });
+  EXPECT_EQ(show(), plat::IDOK);
+  EXPECT_EQ(kept().resolution, 1);
+  EXPECT_EQ(kept().report, 1);
+  EXPECT_EQ(kept().header, 1);
+  EXPECT_EQ(kept().outputMode, OutputModeFax);
+  EXPECT_STREQ(kept().userId, "anna");
+}
+
+TEST_F(FaxPages, HelpFollowsTheHelpMapOfThePageShown) {
+  user.onDialog(SheetTemplateId, [](plat::Wnd s) {
+        plat::SetFocus(plat::GetDlgItem(page(s), 208));
+        plat::user::PressDialogKey(page(s), plat::VK_F1);
+        plat::user::Click(s, plat::pages::HelpButton);
+        EXPECT_TRUE(plat::pages::SelectPage(s, 1));
+        plat::user::PressDialogKey(page(s), plat::VK_F1);
+      })
+      .onDialog(SheetTemplateId, [](plat::Wnd s) { plat::user::Click(s, plat::IDCANCEL); });
+  EXPECT_EQ(show(), plat::IDCANCEL);
+  std::vector<std::uintptr_t> contexts;
+  for (const auto& help : plat::TheJournal().help) contexts.push_back(help.data);
+  EXPECT_EQ(contexts, (std::vector<std::uintptr_t>{213, 111, 10000}));
+}
+
+TEST_F(FaxPages, FaxbokOpensThePhonebookOverThePage) {
+  TempFolder windows;
+  plat::SetSetting("PLOV_WINDIR", windows.path());
+  plat::Wnd faxPage = plat::NoWnd, owner = plat::NoWnd;
+  user.onDialog(SheetTemplateId, [&](plat::Wnd s) {
+        faxPage = page(s);
+        plat::user::Click(faxPage, 1010);
+      })
+      .onDialog(106, [&](plat::Wnd d) {
+        owner = plat::GetOwner(d);
+        plat::EndDialog(d, 0);
+      })
+      .onDialog(SheetTemplateId, [](plat::Wnd s) { plat::user::Click(s, plat::IDCANCEL); });
+  EXPECT_EQ(show(), plat::IDCANCEL);
+  plat::ClearSetting("PLOV_WINDIR");
+  EXPECT_EQ(owner, faxPage);
+}
+
+TEST_F(FaxPages, WithoutTheFaxFunctionOnlyTheAboutPagesAreAdded) {
+  job.printerSettings()->faxPageOffered = 0;
+  PageSheet sheet;
+  EXPECT_EQ(AddOnPagesCallback(list.context(), &sheet, job.bytes().data()), 1);
+  ASSERT_EQ(sheet.pages.size(), 1u);
+  EXPECT_EQ(sheet.pages[0].pageTable, &AboutOnlyPageTable);
+  EXPECT_EQ(sheet.pages[0].proc, &AddOnPageProc);
+
+  int width = 0;
+  user.onDialog(SheetTemplateId, [&](plat::Wnd s) {
+    width = plat::GetClientRect(page(s)).width();
+    EXPECT_FALSE(plat::pages::SelectPage(s, 1));
+    plat::user::Click(s, plat::IDOK);
+  });
+  EXPECT_EQ(ShowPageSheet(plat::NoWnd, sheet, plat::pages::DocumentSheet, list.context(), job.bytes()), plat::IDOK);
+  EXPECT_TRUE(user.failures().empty());
+  ASSERT_EQ(plat::TheJournal().drawings.size(), 1u);
+  const plat::DrawRecord& picture = plat::TheJournal().drawings[0];
+  EXPECT_EQ(picture.bitmapId, 101);
+  EXPECT_EQ(picture.source, (plat::Rect{0, 0, 324, 188}));
+  const int left = width / 2 - 162;
+  EXPECT_EQ(picture.target, (plat::Rect{left, 20, left + 324, 208}));
+}
+
+TEST(FaxPageTables, HoldThePagesInOrder) {
+  struct Expected { const plat::pages::PageTable* table; std::vector<std::array<int, 3>> pages; };
+  for (const Expected& e : {Expected{&FaxPageTable, {{102, 3, 111}, {109, 3, 10000}, {109, 1, 10000}}},
+                            Expected{&AboutOnlyPageTable, {{109, 3, 10000}, {109, 1, 10000}}}}) {
+    ASSERT_EQ(e.table->pageCount, static_cast<int>(e.pages.size()));
+    for (std::size_t i = 0; i < e.pages.size(); ++i) {
+      const auto& record = e.table->pages[i];
+      EXPECT_EQ(record.dialogId, e.pages[i][0]);
+      EXPECT_EQ(record.sheetFlags, e.pages[i][1]);
+      EXPECT_EQ(record.helpContext, e.pages[i][2]);
+      EXPECT_EQ(record.minusOne, -1);
+      EXPECT_EQ(record.helpMap, record.dialogId == 102 ? FaxHelpMap : AboutHelpMap);
+      EXPECT_EQ(record.controlCount, record.dialogId == 102 ? 12 : 4);
+    }
+  }
+  const auto* faxControls = FaxPageTable.pages[0].controls;
+  EXPECT_EQ(faxControls[10].control, 1010);
+  EXPECT_EQ(faxControls[10].kind, plat::pages::KindPushButton);
+  EXPECT_EQ(faxControls[10].descriptionString, 2015);
+  EXPECT_EQ(faxControls[11].descriptionString, 1008);
+  EXPECT_EQ(faxControls[9].helpContext, 214);
+}
+
+#if UINTPTR_MAX == 0xFFFFFFFFu
+std::int32_t wordAt(const void* record, std::size_t offset) {
+  std::int32_t value;
+  std::memcpy(&value, static_cast<const char*>(record) + offset, 4);
+  return value;
+}
+
+TEST(FaxPageTables, KeepTheKitsByteLayout) {
+  const void* table = &FaxPageTable;
+  EXPECT_EQ(wordAt(table, 0), 3);
+  EXPECT_EQ(static_cast<std::uintptr_t>(wordAt(table, 4)), reinterpret_cast<std::uintptr_t>(FaxPageTable.pages));
+  for (std::size_t offset = 8; offset < 32; offset += 4) EXPECT_EQ(wordAt(table, offset), 0);
+  const auto* about = reinterpret_cast<const char*>(FaxPageTable.pages) + 48;   // the second record
+  EXPECT_EQ(wordAt(about, 0), 109);
+  EXPECT_EQ(wordAt(about, 16), -1);
+  EXPECT_EQ(static_cast<std::uintptr_t>(wordAt(about, 20)), reinterpret_cast<std::uintptr_t>(AboutHelpMap));
+  EXPECT_EQ(wordAt(about, 24), 4);
+  const auto* controls = reinterpret_cast<const char*>(FaxPageTable.pages[0].controls);
+  EXPECT_EQ(wordAt(controls + 60 * 11, 4), 211);
+}
+#endif
+
+}  // namespace

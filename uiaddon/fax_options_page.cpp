@@ -1,0 +1,86 @@
+// The fax options page: resolution, transmission report and header of the
+// FaxDocSettings in the sheet's working copy of the job data.
+#include "addon_lookup.h"
+#include "fax_pages.h"
+#include "fax_records.h"
+#include "module_instance.h"
+#include "phonebook_dialog.h"
+#include "plat/controls.h"
+
+namespace {
+
+constexpr int ResolutionGroup = 201, FirstResolution = 202, LastResolution = 205;
+constexpr int FirstReport = 207, LastReport = 209;
+constexpr int HeaderBox = 210, RestoreDefaults = 211, PhonebookButton = 1010;
+constexpr int PhonebookDialog = 106;
+
+bool isFaxPage(plat::Wnd page) { return plat::GetDlgItem(page, ResolutionGroup) != plat::NoWnd; }
+
+FaxDocSettings* settingsOf(plat::Wnd page, plat::pages::PageContext& context) {
+  return isFaxPage(page) ? static_cast<FaxDocSettings*>(context.addOnData) : nullptr;
+}
+
+void showSettings(plat::Wnd page, const FaxDocSettings& settings) {
+  for (int id = FirstResolution; id <= LastResolution; ++id) plat::CheckDlgButton(page, id, 0);
+  plat::CheckDlgButton(page, FirstResolution + settings.resolution, 1);
+  plat::CheckDlgButton(page, HeaderBox, settings.header == 1 ? 1 : 0);
+  for (int id = FirstReport; id <= LastReport; ++id) plat::CheckDlgButton(page, id, 0);
+  plat::CheckDlgButton(page, FirstReport + settings.report, 1);
+}
+
+// The index of the first ticked button from first to last, else the last.
+std::int32_t chosen(plat::Wnd page, int first, int last) {
+  for (int id = first; id < last; ++id) {
+    if (plat::IsDlgButtonChecked(page, id)) return id - first;
+  }
+  return last - first;
+}
+
+void store(plat::Wnd page, std::int32_t& field, std::int32_t value) {
+  if (field == value) return;
+  field = value;
+  plat::pages::MarkChanged(page);
+}
+
+}  // namespace
+
+void CreateFaxPage(plat::Wnd page, plat::pages::PageContext& context) {
+  if (!isFaxPage(page)) return;
+  ModuleControlBlock* block = GetFaxAddonMCB(static_cast<HostContext*>(context.hostContext));
+  if (!block || !context.workingCopy) return;
+  auto* settings = RecordAt<FaxDocSettings>(context.workingCopy, block->recordAOffset);
+  context.addOnData = settings;
+  showSettings(page, *settings);
+}
+
+void ActivateFaxPage(plat::Wnd page, plat::pages::PageContext& context) {
+  const FaxDocSettings* settings = settingsOf(page, context);
+  if (!settings) return;
+  const bool enable = settings->outputMode == OutputModeFax;
+  for (int id = ResolutionGroup; id <= RestoreDefaults; ++id) plat::EnableWindow(plat::GetDlgItem(page, id), enable);
+  plat::EnableWindow(plat::GetDlgItem(page, PhonebookButton), enable);
+}
+
+void FaxPageCommand(plat::Wnd page, plat::pages::PageContext& context, int control, unsigned) {
+  FaxDocSettings* settings = settingsOf(page, context);
+  if (!settings) return;
+  if (control >= FirstResolution && control <= LastResolution) {
+    store(page, settings->resolution, chosen(page, FirstResolution, LastResolution));
+  } else if (control >= FirstReport && control <= LastReport) {
+    store(page, settings->report, chosen(page, FirstReport, LastReport));
+  } else if (control == HeaderBox) {
+    store(page, settings->header, plat::IsDlgButtonChecked(page, HeaderBox) ? 1 : 0);
+  } else if (control == RestoreDefaults) {
+    showSettings(page, DefaultFaxDS);
+    settings->resolution = DefaultFaxDS.resolution;
+    settings->report = DefaultFaxDS.report;
+    settings->header = DefaultFaxDS.header;
+    plat::pages::MarkChanged(page);
+  } else if (control == PhonebookButton) {
+    plat::DialogBoxParam(moduleInstance, PhonebookDialog, page, PhonebookDlgProc, 0);
+  }
+}
+
+void ApplyFaxPage(plat::Wnd page, plat::pages::PageContext& context) {
+  if (settingsOf(page, context)) plat::pages::CommitChanges(page);
+}

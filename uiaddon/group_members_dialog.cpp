@@ -1,0 +1,58 @@
+// The read-only member view of a group (template 700), opened from the
+// group editor for the group selected in its list 601.
+#include <vector>
+
+#include "entry_dialog.h"
+#include "group_dialog.h"
+#include "list_box_text.h"
+#include "list_search.h"
+#include "phonebook_store.h"
+#include "plat/controls.h"
+#include "plat/dialog.h"
+#include "plat/shell.h"
+#include "plat/window.h"
+
+namespace {
+constexpr int MemberList = PhonebookListId;
+constexpr int PropertiesButton = 603;
+
+bool OpenMemberView(plat::Wnd dialog) {
+  const plat::Wnd owner = plat::GetOwner(dialog);
+  const std::vector<int> selected = SelectedLines(owner, PhonebookListId);
+  if (selected.empty()) return false;
+  const std::u16string name = SplitGroupLine(ListLine(owner, PhonebookListId, selected.front()));
+  plat::SetWindowText(dialog, name + u" Gruppegenskaper");
+  if (ExpandGroup(dialog, MemberList, name, ExpandToMemberList) == 0) return false;
+  plat::SendDlgItemMessage(dialog, SearchFieldId, plat::EM_LIMITTEXT, 30, 0);
+  return true;
+}
+
+void ShowMemberProperties(plat::Wnd dialog) {
+  const std::vector<int> selected = SelectedLines(dialog, MemberList);
+  if (selected.size() == 1)
+    ShowEntryProperties(dialog, MemberList, ListLine(dialog, MemberList, selected.front()));
+  else
+    plat::MessageBox(dialog, SingleEntryNeeded, EntryPropertiesCaption, plat::MB_OK | plat::MB_ICONERROR);
+}
+}  // namespace
+
+plat::LResult ShowDBGrpDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam) {
+  if (msg == plat::WM_INITDIALOG) {
+    if (!OpenMemberView(dialog)) plat::EndDialog(dialog, 2);
+    return 1;
+  }
+  if (msg != plat::WM_COMMAND) return 0;
+  const unsigned code = plat::HiWord(wParam);
+  switch (plat::LoWord(wParam)) {
+    case SearchFieldId:
+      if (code == plat::EN_CHANGE) SearchList(dialog, MemberList);
+      return 1;
+    case MemberList:
+      if (code == plat::LBN_DBLCLK) ShowMemberProperties(dialog);
+      return 1;
+    case PropertiesButton: ShowMemberProperties(dialog); return 1;
+    case plat::IDOK:
+    case plat::IDCANCEL: plat::EndDialog(dialog, 2); return 1;
+    default: return 0;
+  }
+}

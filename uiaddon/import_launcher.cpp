@@ -1,0 +1,63 @@
+#include "import_launcher.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "current_phonebook.h"
+#include "module_instance.h"
+#include "plat/resources.h"
+#include "plat/system.h"
+#include "plat/text.h"
+
+std::u16string exchangePath;
+
+namespace {
+constexpr int ProgramNameString = 3059;
+constexpr int NameNumberResult = 1022;
+constexpr int WholeEntryResult = 1028;
+
+bool ReadRecord(plat::File& file, int command, FaxRecipient& entry) {
+  entry = DefaultFaxRecipient;
+  const bool whole = command == WholeEntryResult
+                         ? file.read(&entry, sizeof entry) == static_cast<long>(sizeof entry)
+                         : file.read(entry.name, FaxTextField) == FaxTextField &&
+                               file.read(entry.faxNumber, FaxTextField) == FaxTextField;
+  // The other program's fields need not end in a zero.
+  entry.name[FaxTextField - 1] = 0;
+  entry.faxNumber[FaxTextField - 1] = 0;
+  return whole;
+}
+}  // namespace
+
+std::u16string ImportProgramPath(std::u16string_view directory) {
+  const std::u16string name = plat::LoadString(moduleInstance, ProgramNameString);
+  std::u16string path = std::u16string(directory) + name;
+  if (plat::FileExists(path)) return path;
+  std::u16string built;
+  for (const char16_t c : name) built += plat::CharLower(c);
+  if (built.size() >= 4 && built.compare(built.size() - 4, 4, u".exe") == 0) built.resize(built.size() - 4);
+  return std::u16string(directory) + built;
+}
+
+void LaunchImport() {
+  const std::u16string module = plat::GetModuleFileName(moduleInstance);
+  const std::u16string directory = module.substr(0, module.rfind(u'/') + 1);
+  const plat::LocalTime now = plat::GetLocalTime();
+  exchangePath = exchangeDrive + u"DB" + plat::FormatW(u"%02d%02d%02d", now.hour, now.minute, now.second) + u".TMP";
+  // An argument vector, not a command line: blanks in the directory are harmless.
+  plat::StartProgram({plat::ToUtf8(ImportProgramPath(directory)), plat::ToUtf8(exchangePath)});
+}
+
+void ReadImportFile(int command, const ImportAction& action) {
+  if (command != NameNumberResult && command != WholeEntryResult) return;
+  plat::File file = plat::File::Open(exchangePath, plat::FileAccess::Read, plat::FileShare::Exclusive,
+                                     plat::FileCreate::OpenExisting);
+  if (!file) return;   // cancelled, or nothing written
+  std::int32_t count = 0;
+  if (file.read(&count, sizeof count) != static_cast<long>(sizeof count)) count = 0;
+  FaxRecipient entry;
+  for (std::int32_t k = 0; k < count && ReadRecord(file, command, entry); ++k)
+    if (!action(entry)) break;
+  file.close();
+  plat::DeleteFile(exchangePath);
+}

@@ -1,0 +1,286 @@
+// The recipient list dialog: its procedure, opening, typing, adding and
+// removing recipients, and closing.
+#include "recipient_dialog.h"
+
+#include <string>
+
+#include "comm_dialog.h"
+#include "current_phonebook.h"
+#include "dialog_items.h"
+#include "edit_filters.h"
+#include "help_file.h"
+#include "phonebook_store.h"
+#include "plat/controls.h"
+#include "plat/dialog.h"
+#include "plat/shell.h"
+#include "plat/text.h"
+#include "plat/window.h"
+#include "recipient_dialog_parts.h"
+#include "recipient_list_box.h"
+#include "recipient_list_state.h"
+#include "recipient_rules.h"
+
+PhonebookInfo recipientInfo[MaxRecipients];
+
+namespace {
+constexpr int HelpContext = 15500;
+constexpr int FaxNumberChars = 30;
+constexpr int SpeedDialChars = 3;
+constexpr char16_t AddCaption[] = u"Lägg till mottagare i listan";
+
+int speedDialMode = 0;
+const char16_t* openedHelp = nullptr;   // the help file once opened from the dialog
+
+plat::LResult ToList(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam lParam) {
+  return plat::SendDlgItemMessage(dialog, RecipientListBox, msg, wParam, lParam);
+}
+
+void Limit(plat::Wnd dialog, int id, int characters) {
+  plat::SendDlgItemMessage(dialog, id, plat::EM_LIMITTEXT, static_cast<plat::WParam>(characters), 0);
+}
+
+void ShowLabel(plat::Wnd dialog, int id, bool on) {
+  plat::ShowWindow(plat::GetDlgItem(dialog, id), on ? plat::SW_SHOW : plat::SW_HIDE);
+}
+
+void WarnAdding(plat::Wnd dialog, std::u16string_view text) {
+  plat::MessageBox(dialog, text, AddCaption, plat::MB_OK | plat::MB_ICONWARNING);
+}
+
+// Number mode: "&Faxnummer:" and 30 characters; speed-dial mode: the label
+// of the device's range and 3 characters.
+void ShowNumberMode(plat::Wnd dialog, bool speedDial) {
+  ShowLabel(dialog, SpeedDial999Label, speedDial && speedDialMax == 999);
+  ShowLabel(dialog, SpeedDial200Label, speedDial && speedDialMax != 999);
+  ShowLabel(dialog, NumberLabel, !speedDial);
+  Limit(dialog, NumberField, speedDial ? SpeedDialChars : FaxNumberChars);
+}
+}  // namespace
+
+void ApplyEnableRules(plat::Wnd dialog) {
+  const int count = recipientList.count;
+  EnableDlgItem(dialog, AddButton, count < MaxRecipients);
+  UpdateSelectionButtons(dialog);
+  EnableDlgItem(dialog, RemoveButton, count > 0);
+  EnableDlgItem(dialog, StoreButton, noPhonebook == 0 && count > 0);
+}
+
+int SingleSelection(plat::Wnd dialog) {
+  if (ToList(dialog, plat::LB_GETSELCOUNT, 0, 0) != 1) return -1;
+  int index = -1;
+  ToList(dialog, plat::LB_GETSELITEMS, 1, reinterpret_cast<plat::LParam>(&index));
+  return index >= 0 && index < recipientList.count ? index : -1;
+}
+
+void UpdateSelectionButtons(plat::Wnd dialog) {
+  const int index = SingleSelection(dialog);
+  EnableDlgItem(dialog, InfoButton, index >= 0 && recipientInfo[index].fromPhonebook == 1);
+  EnableDlgItem(dialog, CommButton, index >= 0 && recipientList.entries[index].isSpeedDial != 1);
+}
+
+void ShowCurrentPhonebook(plat::Wnd dialog) {
+  plat::SetDlgItemText(dialog, PhonebookPathField, noPhonebook == 1 ? u"--Inget--" : currentPhonebookPath);
+}
+
+void SetRecipientDetails(PhonebookInfo& info, std::u16string_view name, std::u16string_view number) {
+  ClearPhonebookInfo(info);
+  name.substr(0, FaxTextField - 1).copy(info.name, FaxTextField - 1);
+  number.substr(0, FaxTextField - 1).copy(info.faxNumber, FaxTextField - 1);
+}
+
+void OpenRecipientDialog(plat::Wnd dialog) {
+  openedHelp = nullptr;
+  Limit(dialog, NameField, FaxNumberChars);
+  Limit(dialog, NumberField, FaxNumberChars);
+  plat::SetDlgItemText(dialog, NameField, u"");
+  plat::SetDlgItemText(dialog, NumberField, u"");
+  ShowLabel(dialog, SpeedDial200Label, false);
+  ShowLabel(dialog, SpeedDial999Label, false);
+  ShowLabel(dialog, NumberLabel, true);
+  plat::CheckDlgButton(dialog, SpeedDialCheck, plat::BST_UNCHECKED);
+  speedDialMode = 0;
+
+  PrepareRecipientModeList(*hostPrinterSettings);
+  speedDialMax = hostPrinterSettings->extendedSpeedDial != 0 ? 999 : 200;
+
+  const bool usable = InitCurrentPhonebook(dialog) == 1 && ValidateCurrentPhonebook(dialog) == 1;
+  noPhonebook = usable ? 0 : 1;
+
+  recipientList.count = 0;
+  workingList.count = 0;
+  ShowCurrentPhonebook(dialog);
+
+  EnableDlgItem(dialog, InfoButton, false);
+  EnableDlgItem(dialog, RemoveButton, false);
+  EnableDlgItem(dialog, CommButton, false);
+  EnableDlgItem(dialog, StoreButton, false);
+  EnableDlgItem(dialog, AddButton, true);
+  plat::SetFocus(plat::GetDlgItem(dialog, NameField));
+}
+
+void NameChanged(plat::Wnd dialog) {
+  char16_t name[FaxTextField];
+  plat::GetDlgItemText(dialog, NameField, name, FaxTextField);
+  FilterEditText(dialog, NameField, name, u'[', u']', FilterKind::NotTwo);
+}
+
+void NumberChanged(plat::Wnd dialog) {
+  char16_t number[FaxTextField];
+  if (speedDialMode) {
+    plat::GetDlgItemText(dialog, NumberField, number, SpeedDialChars + 1);
+    FilterEditText(dialog, NumberField, number, u'0', u'9', FilterKind::RangeOrStar);
+  } else {
+    plat::GetDlgItemText(dialog, NumberField, number, FaxTextField);
+    FilterFaxNumber(dialog, NumberField, number);
+  }
+}
+
+void SpeedDialClicked(plat::Wnd dialog) {
+  const int on = plat::IsDlgButtonChecked(dialog, SpeedDialCheck) == plat::BST_CHECKED ? 1 : 0;
+  if (on == speedDialMode) return;
+  // The field is emptied before the mode changes so that its filter still
+  // runs with the old rules on the empty text.
+  plat::SetDlgItemText(dialog, NumberField, u"");
+  speedDialMode = on;
+  ShowNumberMode(dialog, on == 1);
+}
+
+void AddRecipient(plat::Wnd dialog) {
+  char16_t number[FaxTextField];
+  plat::GetDlgItemText(dialog, NumberField, number, speedDialMode ? SpeedDialChars + 1 : FaxTextField);
+  if (number[0] == u'\0') {
+    WarnAdding(dialog, u"Ange ett faxnummer.");
+    plat::SetFocus(plat::GetDlgItem(dialog, NumberField));
+    return;
+  }
+  if (recipientList.count == MaxRecipients) {
+    WarnAdding(dialog, u"Antalet mottagare i listan har uppnått den övre gränsen på 50 poster.\n"
+                       u"Posten har inte lagts till.");
+    return;
+  }
+  if (speedDialMode) {
+    switch (CheckSpeedDial(number)) {
+      case SpeedDialMisplacedWildcard:
+        WarnAdding(dialog, u"Ogiltigt kortnummer.\nJokertecknet (*) kan bara användas med formaten dd* och ***.");
+        return;
+      case SpeedDialOutOfRange: WarnAdding(dialog, u"Det angivna kortnumret är utanför gränser."); return;
+      default: break;
+    }
+  }
+  char16_t name[FaxTextField];
+  plat::GetDlgItemText(dialog, NameField, name, FaxTextField);
+  TrimSpaces(name);
+
+  const std::u16string line = FormatRecipientLine(name, number, speedDialMode == 1);
+  if (ToList(dialog, plat::LB_FINDSTRINGEXACT, static_cast<plat::WParam>(-1),
+             reinterpret_cast<plat::LParam>(line.c_str())) != plat::LB_ERR) {
+    const std::u16string question = plat::FormatW(
+        u"Namn: %s\nFaxnr: %s\n\nMottagaren finns redan i listan.\nVill du fortfarande lägga till den?", name,
+        number);
+    if (plat::MessageBox(dialog, question, AddCaption, plat::MB_YESNO | plat::MB_ICONQUESTION) != plat::IDYES)
+      return;
+  }
+
+  const auto index = ToList(dialog, plat::LB_ADDSTRING, 0, reinterpret_cast<plat::LParam>(line.c_str()));
+  FaxRecipient& entry = recipientList.entries[recipientList.count];
+  entry = DefaultFaxRecipient;
+  plat::WideToAnsiField(name, entry.name, FaxTextField);
+  plat::WideToAnsiField(number, entry.faxNumber, FaxTextField);
+  entry.isSpeedDial = speedDialMode;
+  SetRecipientDetails(recipientInfo[recipientList.count], name, number);
+  ++recipientList.count;
+
+  ToList(dialog, plat::LB_SETSEL, 0, -1);
+  ToList(dialog, plat::LB_SETSEL, 1, index);
+  plat::SetFocus(plat::GetDlgItem(dialog, RecipientListBox));
+  plat::SetDlgItemText(dialog, NameField, u"");
+  plat::SetDlgItemText(dialog, NumberField, u"");
+  ApplyEnableRules(dialog);
+}
+
+bool DeleteKeyPressed(plat::Wnd dialog) {
+  if (ToList(dialog, plat::LB_GETSELCOUNT, 0, 0) <= 0) return false;
+  if (plat::MessageBox(dialog, u"Vill du ta bort de markerade faxmottagarna från listan?",
+                       u"Ta bort mottagare från listan", plat::MB_YESNO | plat::MB_ICONQUESTION) != plat::IDYES)
+    return false;
+  DeleteSelectedItems(dialog, RecipientListBox, MaxRecipients, &recipientList, recipientInfo);
+  ApplyEnableRules(dialog);
+  return true;
+}
+
+void ConfirmRecipients(plat::Wnd dialog) {
+  if (recipientList.count == 0) {
+    plat::MessageBox(dialog, u"Du har inte angett ett faxnummer.\nDet går inte att skicka faxjobbet.", u"Faxjobb",
+                     plat::MB_OK | plat::MB_ICONERROR);
+    return;
+  }
+  EndRecipientDialog(dialog, 1);
+}
+
+void EndRecipientDialog(plat::Wnd dialog, plat::LResult result) {
+  if (openedHelp) {
+    plat::WinHelp(dialog, openedHelp, plat::HELP_QUIT, 0);
+    openedHelp = nullptr;
+  }
+  plat::EndDialog(dialog, result);
+}
+
+void OpenRecipientHelp(plat::Wnd dialog) {
+  openedHelp = HelpFilePath();
+  plat::WinHelp(dialog, openedHelp, plat::HELP_CONTEXT, HelpContext);
+}
+
+namespace {
+bool OnCommand(plat::Wnd dialog, int id, unsigned code) {
+  switch (id) {
+    case NameField:
+      if (code == plat::EN_CHANGE) NameChanged(dialog);
+      return true;
+    case NumberField:
+      if (code == plat::EN_CHANGE) NumberChanged(dialog);
+      return true;
+    case SpeedDialCheck: SpeedDialClicked(dialog); return true;
+    case AddButton: AddRecipient(dialog); return true;
+    case RecipientListBox:
+      if (code == plat::LBN_SELCHANGE) UpdateSelectionButtons(dialog);
+      if (code == plat::LBN_DBLCLK && recipientList.count > 0) ShowRecipientInfo(dialog);
+      return true;
+    case RemoveButton: {
+      // The button acts as the Delete key of the list.
+      const plat::Wnd list = plat::GetDlgItem(dialog, RecipientListBox);
+      const auto caret = static_cast<unsigned>(ToList(dialog, plat::LB_GETCARETINDEX, 0, 0));
+      plat::PostMessage(dialog, plat::WM_VKEYTOITEM, plat::MakeWParam(plat::VK_DELETE, caret),
+                        static_cast<plat::LParam>(list));
+      return true;
+    }
+    case CommButton:
+      if (recipientList.count > 0) OpenCommSettings(dialog);
+      return true;
+    case InfoButton: ShowRecipientInfo(dialog); return true;
+    case StoreButton: StoreInPhonebook(dialog); return true;
+    case LookupButton: LookUpPhonebook(dialog); return true;
+    case ImportButton: StartImport(dialog); return true;
+    case NameNumberResult:
+    case WholeEntryResult: ReadImportResult(dialog, id); return true;
+    case plat::IDOK: ConfirmRecipients(dialog); return true;
+    case plat::IDCANCEL: EndRecipientDialog(dialog, 0); return true;
+    case RecipientHelpButton: OpenRecipientHelp(dialog); return true;
+    default: return false;
+  }
+}
+
+plat::LResult OnKeyToItem(plat::Wnd dialog, plat::WParam wParam, plat::LParam lParam) {
+  const bool fromList = static_cast<plat::Wnd>(lParam) == plat::GetDlgItem(dialog, RecipientListBox);
+  if (fromList && plat::LoWord(wParam) == plat::VK_DELETE && DeleteKeyPressed(dialog)) return -2;
+  return 0;
+}
+}  // namespace
+
+plat::LResult RecipientDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam lParam) {
+  switch (msg) {
+    case plat::WM_INITDIALOG: OpenRecipientDialog(dialog); return 0;   // the focus is set
+    case plat::WM_COMMAND: return OnCommand(dialog, plat::LoWord(wParam), plat::HiWord(wParam)) ? 1 : 0;
+    case plat::WM_VKEYTOITEM: return OnKeyToItem(dialog, wParam, lParam);
+    default: return 0;
+  }
+}

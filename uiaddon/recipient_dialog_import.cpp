@@ -1,0 +1,47 @@
+// The recipient dialog's import: starting the import program and taking its
+// result, which replaces the whole list.
+#include "import_launcher.h"
+#include "plat/controls.h"
+#include "plat/dialog.h"
+#include "plat/shell.h"
+#include "plat/system.h"
+#include "plat/text.h"
+#include "plat/window.h"
+#include "recipient_dialog_parts.h"
+#include "recipient_list_box.h"
+#include "recipient_list_state.h"
+
+namespace {
+// Takes one record of the exchange file into workingList; the list holds 50.
+bool TakeImportedRecord(const FaxRecipient& entry) {
+  const int index = workingList.count;
+  workingList.entries[index] = entry;
+  SetRecipientDetails(recipientInfo[index], plat::AnsiFieldToWide(entry.name, FaxTextField),
+                      plat::AnsiFieldToWide(entry.faxNumber, FaxTextField));
+  ++workingList.count;
+  return workingList.count < MaxRecipients;
+}
+}  // namespace
+
+void StartImport(plat::Wnd dialog) {
+  if (recipientList.count > 0 &&
+      plat::MessageBox(dialog,
+                       u"De importerade posterna kommer att ersätta alla mottagare som för närvarande finns med i "
+                       u"listrutan.\nVill du fortsätta?",
+                       u"Importera faxmottagare", plat::MB_OKCANCEL | plat::MB_ICONQUESTION) != plat::IDOK)
+    return;
+  LaunchImport();
+}
+
+void ReadImportResult(plat::Wnd dialog, int command) {
+  if (!plat::FileExists(exchangePath)) return;   // cancelled, or nothing written
+  workingList.count = 0;
+  ReadImportFile(command, TakeImportedRecord);
+
+  recipientList = workingList;
+  FillRecipientList(dialog, RecipientListBox, recipientList);
+  ApplyEnableRules(dialog);
+  plat::SendDlgItemMessage(dialog, RecipientListBox, plat::LB_SETSEL, 0, -1);
+  plat::SendDlgItemMessage(dialog, RecipientListBox, plat::LB_SETSEL, 1, 0);
+  plat::SetFocus(plat::GetDlgItem(dialog, RecipientListBox));
+}

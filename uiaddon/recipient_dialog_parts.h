@@ -1,0 +1,57 @@
+// The recipient dialog's handlers, shared by its source files, and the
+// dialog's own state.
+#pragma once
+#include <string_view>
+
+#include "fax_records.h"
+#include "phonebook_info.h"
+#include "plat/types.h"
+
+// The phonebook details of each entry of recipientList, same index.
+extern PhonebookInfo recipientInfo[MaxRecipients];
+
+// The selection list handed to the phonebook dialog and filled by the
+// import reader; workingInfo stands beside it while the phonebook dialog is
+// open.
+extern RecipientList workingList;
+extern PhonebookInfo* workingInfo;
+
+// Control numbers of template 101.
+enum RecipientControl : int {
+  NameField = 1001, NumberField = 1004, NumberLabel = 1003,
+  SpeedDial200Label = 1025, SpeedDial999Label = 1026, SpeedDialCheck = 1027,
+  AddButton = 1006, ImportButton = 1018, NameNumberResult = 1022, WholeEntryResult = 1028,
+  PhonebookPathField = 1016, LookupButton = 1010, RecipientListBox = 1008,
+  InfoButton = 1009, CommButton = 1005, RemoveButton = 1024, StoreButton = 1011,
+  PhonebookScratchList = 1023, RecipientHelpButton = 1017
+};
+
+// --- Shared by the handlers --------------------------------------------------------
+// The enable rules of the list buttons.
+void ApplyEnableRules(plat::Wnd dialog);
+// "Mottagar&info." and "K&omm. inställningar..." after the selection.
+void UpdateSelectionButtons(plat::Wnd dialog);
+// The index of the only selected line, or -1 unless exactly one is selected.
+int SingleSelection(plat::Wnd dialog);
+// Field 1016: the current phonebook, or "--Inget--".
+void ShowCurrentPhonebook(plat::Wnd dialog);
+// Copies name and number into a cleared details record.
+void SetRecipientDetails(PhonebookInfo& info, std::u16string_view name, std::u16string_view number);
+
+// --- One handler per event ---------------------------------------------------------
+void OpenRecipientDialog(plat::Wnd dialog);
+void NameChanged(plat::Wnd dialog);
+void NumberChanged(plat::Wnd dialog);
+void SpeedDialClicked(plat::Wnd dialog);
+void AddRecipient(plat::Wnd dialog);
+// Answers the Delete key of the list: true when lines were deleted.
+bool DeleteKeyPressed(plat::Wnd dialog);
+void OpenCommSettings(plat::Wnd dialog);
+void ShowRecipientInfo(plat::Wnd dialog);
+void StoreInPhonebook(plat::Wnd dialog);
+void LookUpPhonebook(plat::Wnd dialog);
+void StartImport(plat::Wnd dialog);
+void ReadImportResult(plat::Wnd dialog, int command);
+void ConfirmRecipients(plat::Wnd dialog);
+void EndRecipientDialog(plat::Wnd dialog, plat::LResult result);
+void OpenRecipientHelp(plat::Wnd dialog);

@@ -1,0 +1,20 @@
+#include "separator_band.h"
+
+#include "module_instance.h"
+#include "plat/resources.h"
+#include "plat/shell.h"
+#include "plat/window.h"
+
+namespace {
+constexpr int SeparatorBitmap = 103;
+constexpr int BandHeight = 5;
+}  // namespace
+
+void DrawSeparatorBand(plat::Wnd dialog, int numerator, int denominator) {
+  const plat::Bitmap* bitmap = plat::LoadBitmap(moduleInstance, SeparatorBitmap);
+  if (!bitmap) return;
+  const plat::Rect client = plat::GetClientRect(dialog);
+  const int top = client.height() * numerator / denominator;
+  plat::DrawBitmap(dialog, bitmap, plat::Rect{0, 0, bitmap->width, bitmap->height},
+                   plat::Rect{client.left, top, client.right, top + BandHeight});
+}
