@@ -1,6 +1,7 @@
 #!/bin/sh
 # The demo: the reference host loads both add-ons and prints the bundled
-# sample document once as a secure print and once as a sample print.
+# sample document as a secure print, as a sample print and as a fax job
+# whose dialogs a user script answers.
 # Everything it writes stays under the build folder: its own Windows
 # directory (the printer description and saved job settings) and the jobs.
 set -e
@@ -41,8 +42,17 @@ echo "  PJL-huvud:"
 show_header "$work/jobs/sample.prn"
 
 echo
+echo "== Faxjobb =="
+# The fax dialogs are answered by the user script beside this demo.
+PLOV_USER_SCRIPT=$samples/fax-user.script "$bin/plovhost" print -o "$work/jobs/fax.prn" \
+  --set OutputMode=3 --name "Provdokument" "$samples/sample.pdf"
+echo "  PJL-huvud:"
+show_header "$work/jobs/fax.prn"
+
+echo
 echo "== Filerna =="
 echo "  jobb:                  $work/jobs/secure.prn"
 echo "                         $work/jobs/sample.prn"
+echo "                         $work/jobs/fax.prn"
 echo "  skrivarbeskrivning:    $PLOV_WINDIR/PLOVPRN.INI"
 echo "  sparade inställningar: $PLOV_WINDIR/PLOVJOB.INI"
