@@ -44,12 +44,19 @@ void CreateEmptyPhonebook(const std::u16string& path) {
 
 }  // namespace
 
-int InitCurrentPhonebook(plat::Wnd owner) {
-  // POSIX has no drive letters: the exchange file goes to the root "/".
+std::u16string ExchangeDriveOfWindowsDirectory() {
+  // There are no drives here: the exchange file goes to the Windows
+  // directory itself, the user's own, rather than to a root every user
+  // could write into.
   std::u16string directory = plat::GetWindowsDirectory();
-  if (directory.empty() || directory.size() > MaxDirectoryChars) directory = u"/";
-  exchangeDrive = u"/";
-  if (directory.back() != u'/') directory += u'/';
+  if (directory.size() > MaxDirectoryChars) directory.clear();
+  if (directory.empty() || directory.back() != u'/') directory.push_back(u'/');
+  return directory;
+}
+
+int InitCurrentPhonebook(plat::Wnd owner) {
+  const std::u16string directory = ExchangeDriveOfWindowsDirectory();
+  exchangeDrive = directory;
   currentPhonebookPath = directory;
   phonebookIniPath = directory + u"TFD.INI";
 

@@ -6,9 +6,13 @@
 
 #include "plat/types.h"
 
-// The directory the import program's exchange file goes to: the root of the
-// Windows directory's file system, "/".
+// The directory the import program's exchange file goes to, with its
+// trailing separator.
 extern std::u16string exchangeDrive;
+
+// The Windows directory with its trailing separator, where exchange files go
+// ("/" when it cannot be read).
+std::u16string ExchangeDriveOfWindowsDirectory();
 
 // 1 when a current phonebook has been chosen (possibly after converting an
 // older file, asked with owner as parent; owner carries the duplicate list

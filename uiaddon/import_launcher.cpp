@@ -39,13 +39,16 @@ std::u16string ImportProgramPath(std::u16string_view directory) {
   return std::u16string(directory) + built;
 }
 
-void LaunchImport() {
-  const std::u16string module = plat::GetModuleFileName(moduleInstance);
-  const std::u16string directory = module.substr(0, module.rfind(u'/') + 1);
+int StartImportProgram(std::u16string_view directory) {
   const plat::LocalTime now = plat::GetLocalTime();
   exchangePath = exchangeDrive + u"DB" + plat::FormatW(u"%02d%02d%02d", now.hour, now.minute, now.second) + u".TMP";
   // An argument vector, not a command line: blanks in the directory are harmless.
-  plat::StartProgram({plat::ToUtf8(ImportProgramPath(directory)), plat::ToUtf8(exchangePath)});
+  return plat::StartProgram({plat::ToUtf8(ImportProgramPath(directory)), plat::ToUtf8(exchangePath)});
+}
+
+void LaunchImport() {
+  const std::u16string module = plat::GetModuleFileName(moduleInstance);
+  StartImportProgram(std::u16string_view(module).substr(0, module.rfind(u'/') + 1));
 }
 
 void ReadImportFile(int command, const ImportAction& action) {

@@ -14,8 +14,11 @@ extern std::u16string exchangePath;
 // a file exists, else that name in lower case without ".EXE" (the name the
 // build gives it).
 std::u16string ImportProgramPath(std::u16string_view directory);
-// Builds exchangePath and starts the import program with it as its only
-// argument. A program that cannot be started is ignored.
+// Builds exchangePath and starts the import program of directory with it as
+// its only argument: the process id, or -1.
+int StartImportProgram(std::u16string_view directory);
+// StartImportProgram for the add-on module's own directory; a program that
+// cannot be started is ignored.
 void LaunchImport();
 
 // The action gets each record read; false stops the reading.

@@ -61,8 +61,7 @@ bool ImportRecord(plat::Wnd dialog, const FaxRecipient& record) {
 }  // namespace
 
 void StartPhonebookImport() {
-  // The same root as the opening of the dialog chose: POSIX has no drives.
-  exchangeDrive.assign(1, u'/');
+  exchangeDrive = ExchangeDriveOfWindowsDirectory();
   LaunchImport();
 }
 

@@ -21,7 +21,7 @@ TEST_F(CurrentPhonebook, WithoutSettingsTheDefaultIsCreatedAndRemembered) {
   EXPECT_EQ(currentPhonebookPath, PathOf("DEFAULT.TFD"));
   EXPECT_EQ(phonebookTempPath, PathOf("DEFAULT.TMP"));
   EXPECT_EQ(phonebookIniPath, PathOf("TFD.INI"));
-  EXPECT_EQ(exchangeDrive, u"/");
+  EXPECT_EQ(exchangeDrive, PathOf(""));   // exchange files go to the Windows directory
   EXPECT_EQ(ReadBytes(currentPhonebookPath), Phonebook());
   EXPECT_EQ(Ini(), Ansi(currentPhonebookPath) + "\n");
   EXPECT_EQ(ValidateCurrentPhonebook(window_), 1);

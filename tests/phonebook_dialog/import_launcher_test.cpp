@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "current_phonebook.h"
 #include "fax_records.h"
 #include "phonebook_dialog_fixture.h"
 #include "plat/system.h"
@@ -24,13 +26,29 @@ TEST_F(ImportLauncher, TheProgramIsTheStringsNameOrTheBuiltLowerCaseName) {
   EXPECT_EQ(ImportProgramPath(directory), directory + u"PLOVIMP.EXE");
 }
 
-TEST_F(ImportLauncher, ALaunchNamesTheExchangeFileByTheTime) {
-  LaunchImport();   // no program beside the tests: nothing starts, nothing is said
+// A stand-in program that notes its arguments.
+TEST_F(ImportLauncher, ALaunchPassesTheExchangeFileNamedByTheTime) {
+  const std::u16string directory = Path("");
+  exchangeDrive = directory;
+  EXPECT_EQ(StartImportProgram(directory), -1);   // no program there
+  {
+    std::ofstream script(plat::ToUtf8(directory + u"plovimp"));
+    script << "#!/bin/sh\necho \"$#:$1\" > \"$(dirname \"$0\")/args\"\n";
+  }
+  std::filesystem::permissions(plat::ToUtf8(directory + u"plovimp"), std::filesystem::perms::owner_all);
+  const int pid = StartImportProgram(directory);
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(plat::WaitProgram(pid), 0);
+  std::string args;
+  std::getline(std::ifstream(directory_ + "/args"), args);
+  EXPECT_EQ(args, "1:" + plat::ToUtf8(exchangePath));
+  const std::string prefix = plat::ToUtf8(directory);
   const std::string path = plat::ToUtf8(exchangePath);
-  ASSERT_EQ(path.size(), 13u) << path;
-  EXPECT_EQ(path.substr(0, 3), "/DB");
-  EXPECT_EQ(path.substr(9), ".TMP");
-  const int hour = std::stoi(path.substr(3, 2)), minute = std::stoi(path.substr(5, 2)), second = std::stoi(path.substr(7, 2));
+  ASSERT_EQ(path.size(), prefix.size() + 12) << path;
+  EXPECT_EQ(path.substr(0, prefix.size() + 2), prefix + "DB");
+  EXPECT_EQ(path.substr(prefix.size() + 8), ".TMP");
+  const std::string time = path.substr(prefix.size() + 2, 6);
+  const int hour = std::stoi(time.substr(0, 2)), minute = std::stoi(time.substr(2, 2)), second = std::stoi(time.substr(4, 2));
   EXPECT_TRUE(hour < 24 && minute < 60 && second < 61) << path;
   EXPECT_TRUE(plat::TheJournal().messageBoxes.empty());
 }
