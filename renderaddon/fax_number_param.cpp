@@ -1,6 +1,7 @@
 #include "fax_number_param.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 
 #include "fax_address.h"
@@ -76,6 +77,9 @@ void DoFaxNumParam(const FaxRecipient* recipient, char* output) {
   }
   LeaveOutBreakers(number, ASCIIstrlen(number), PjlValue::Bare);
   // Twice the mode, in 64 bits so that no stored value overflows.
-  std::snprintf(output, FaxAddressLineSize, "%s%s{20}{3%lld}%s%s%s\n", number, relay,
-                2LL * recipient->commMode, secure, fCode, fCodePassword);
+  const int length = std::snprintf(output, FaxAddressLineSize, "%s%s{20}{3%lld}%s%s%s\n", number, relay,
+                                   2LL * recipient->commMode, secure, fCode, fCodePassword);
+  // The buffer is sized for the longest line the bounded fields can make.
+  assert(length < FaxAddressLineSize);
+  static_cast<void>(length);
 }
