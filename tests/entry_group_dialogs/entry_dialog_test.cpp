@@ -5,7 +5,7 @@
 #include "comm_dialog.h"
 #include "entry_dialog.h"
 #include "module_instance.h"
-#include "phonebook_dialog_fixture.h"
+#include "entry_group_fixture.h"
 #include "phonebook_store.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"

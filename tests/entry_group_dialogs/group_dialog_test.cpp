@@ -6,7 +6,7 @@
 #include "group_dialog.h"
 #include "module_instance.h"
 #include "new_entry_dialog.h"
-#include "phonebook_dialog_fixture.h"
+#include "entry_group_fixture.h"
 #include "phonebook_store.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"

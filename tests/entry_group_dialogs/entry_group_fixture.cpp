@@ -1,4 +1,4 @@
-#include "phonebook_dialog_fixture.h"
+#include "entry_group_fixture.h"
 
 #include <stdlib.h>
 
