@@ -21,6 +21,9 @@ void ShowLimitWarning(plat::Dialog& dialog, std::u16string_view caption) {
       caption, plat::MB_OK | plat::MB_ICONWARNING);
 }
 
+namespace {
+// The selected candidates, ascending; false (after the memory warning) when
+// there is no room for them.
 bool SelectedCandidates(plat::Dialog& dialog, const plat::ListBox& candidates,
                         std::u16string_view caption, std::vector<int>& selected) {
   try {
@@ -32,4 +35,25 @@ bool SelectedCandidates(plat::Dialog& dialog, const plat::ListBox& candidates,
     return false;
   }
   return true;
+}
+}  // namespace
+
+void AddSelectedCandidates(plat::Dialog& dialog, const plat::ListBox& candidates,
+                           const plat::ListBox& chosen, int limit, std::u16string_view caption,
+                           const std::function<void(int item)>& add) {
+  if (candidates.GetSelCount() <= 0) return;
+  const auto full = [&] { return limit != 0 && chosen.GetCount() >= limit; };
+  if (full()) {
+    ShowLimitWarning(dialog, caption);
+    return;
+  }
+  std::vector<int> selected;
+  if (!SelectedCandidates(dialog, candidates, caption, selected)) return;
+  for (int item : selected) {
+    if (full()) {
+      ShowLimitWarning(dialog, caption);
+      return;
+    }
+    add(item);
+  }
 }

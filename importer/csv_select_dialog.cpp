@@ -69,25 +69,13 @@ bool CCsvSelectDlg::IsChosen(const ShortRecord& candidate) const {
 }
 
 void CCsvSelectDlg::OnAdd() {
-  if (candidateList_.GetSelCount() <= 0) return;
-  const int limit = selection_.limit;
-  if (limit != 0 && chosenList_.GetCount() >= limit) {
-    ShowLimitWarning(*this, Caption);
-    return;
-  }
-  std::vector<int> selected;
-  if (!SelectedCandidates(*this, candidateList_, Caption, selected)) return;
-  for (int item : selected) {
-    if (limit != 0 && chosenList_.GetCount() >= limit) {
-      ShowLimitWarning(*this, Caption);
-      return;
-    }
+  AddSelectedCandidates(*this, candidateList_, chosenList_, selection_.limit, Caption, [this](int item) {
     const auto index = static_cast<std::size_t>(candidateList_.GetItemData(item));
     const ShortRecord& candidate = candidates_[index];
-    if (candidate.faxNumber[0] == '\0' || IsChosen(candidate)) continue;
+    if (candidate.faxNumber[0] == '\0' || IsChosen(candidate)) return;
     const int added = chosenList_.AddString(plat::AnsiToWide(DisplayText(candidate)));
     chosenList_.SetItemData(added, static_cast<plat::LParam>(index));
-  }
+  });
 }
 
 void CCsvSelectDlg::OnDelete() { chosenList_.SendMessage(plat::WM_KEYDOWN, plat::VK_DELETE, 0); }

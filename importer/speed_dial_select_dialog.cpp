@@ -80,27 +80,15 @@ bool CSpeedDialSelectDlg::MakeRoomFor(std::size_t record) {
 }
 
 void CSpeedDialSelectDlg::OnAdd() {
-  if (candidateList_.GetSelCount() <= 0) return;
-  const int limit = selection_.limit;
-  if (limit != 0 && chosenList_.GetCount() >= limit) {
-    ShowLimitWarning(*this, Caption);
-    return;
-  }
-  std::vector<int> selected;
-  if (!SelectedCandidates(*this, candidateList_, Caption, selected)) return;
-  for (int item : selected) {
-    if (limit != 0 && chosenList_.GetCount() >= limit) {
-      ShowLimitWarning(*this, Caption);
-      return;
-    }
+  AddSelectedCandidates(*this, candidateList_, chosenList_, selection_.limit, Caption, [this](int item) {
     const auto record = static_cast<std::size_t>(candidateList_.GetItemData(item));
-    if (!MakeRoomFor(record)) continue;
+    if (!MakeRoomFor(record)) return;
     const FullRecord& candidate = records_[record];
     const std::string text = selection_.speedDialKeys.GetAt(static_cast<int>(record)) + "\t" +
                              FormatDisplayText(candidate.name, candidate.faxNumber);
     const int added = chosenList_.AddString(plat::AnsiToWide(text));
     chosenList_.SetItemData(added, static_cast<plat::LParam>(record));
-  }
+  });
 }
 
 void CSpeedDialSelectDlg::OnDelete() { chosenList_.SendMessage(plat::WM_KEYDOWN, plat::VK_DELETE, 0); }
