@@ -7,7 +7,7 @@
 
 #include "plat/agent.h"
 #include "plat/text.h"
-#include "recipient_dialog.h"
+#include "sample_dialog.h"
 
 namespace {
 

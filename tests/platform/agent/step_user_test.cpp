@@ -5,7 +5,7 @@
 
 #include "plat/agent.h"
 #include "plat/controls.h"
-#include "recipient_dialog.h"
+#include "sample_dialog.h"
 
 namespace {
 
