@@ -1,4 +1,4 @@
-#include "hold_key.h"
+#include "command/hold_key.h"
 
 #include <fstream>
 

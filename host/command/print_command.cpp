@@ -1,13 +1,13 @@
-#include "print_command.h"
+#include "command/print_command.h"
 
 #include <cstdlib>
 
-#include "device_connection.h"
-#include "hold_key.h"
+#include "job/device_connection.h"
+#include "command/hold_key.h"
 #include "host_records.h"
-#include "job_file.h"
+#include "job/job_file.h"
 #include "plat/text.h"
-#include "print_job.h"
+#include "job/print_job.h"
 
 namespace {
 

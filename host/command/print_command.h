@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "addon_table.h"
-#include "print_options.h"
+#include "command/print_options.h"
 
 // The exit status: 0 done, 1 the job failed (the message is on `messages`).
 // `in` is standard input (the hold key), `out` standard output (the job with "-o -").

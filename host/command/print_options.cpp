@@ -1,4 +1,4 @@
-#include "print_options.h"
+#include "command/print_options.h"
 
 std::optional<PrintOptions> ParsePrintOptions(const std::vector<std::string>& args, std::string& error) {
   PrintOptions options;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "device_connection.h"
+#include "job/device_connection.h"
 
 struct PrintOptions {
   std::string input;

@@ -1,4 +1,4 @@
-#include "table_report.h"
+#include "command/table_report.h"
 
 namespace {
 const char* Pointer(const void* p) { return p ? "set" : "0"; }

@@ -1,4 +1,4 @@
-#include "addon_library.h"
+#include "driver/addon_library.h"
 
 #include "plat/text.h"
 

@@ -1,4 +1,4 @@
-#include "host_context.h"
+#include "driver/host_context.h"
 
 #include <cstdlib>
 #include <cstring>

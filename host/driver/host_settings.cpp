@@ -1,4 +1,4 @@
-#include "host_settings.h"
+#include "driver/host_settings.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "job_data.h"
+#include "driver/job_data.h"
 
 #include <algorithm>
 #include <cstring>

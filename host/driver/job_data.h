@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "fax_records.h"
-#include "host_context.h"
+#include "driver/host_context.h"
 #include "host_records.h"
-#include "host_settings.h"
+#include "driver/host_settings.h"
 
 class JobData {
  public:

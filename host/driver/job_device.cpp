@@ -1,4 +1,4 @@
-#include "job_device.h"
+#include "driver/job_device.h"
 
 #include <cstring>
 

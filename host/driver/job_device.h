@@ -3,7 +3,7 @@
 // GetPrinterW.
 #pragma once
 #include "host_records.h"
-#include "job_data.h"
+#include "driver/job_data.h"
 #include "plat/gdi.h"
 
 class JobDevice : public plat::PrinterDriver {

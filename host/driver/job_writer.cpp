@@ -1,4 +1,4 @@
-#include "job_writer.h"
+#include "driver/job_writer.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "page_service.h"
+#include "driver/page_service.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "device_connection.h"
+#include "job/device_connection.h"
 
 #include <netdb.h>
 #include <poll.h>

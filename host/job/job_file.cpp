@@ -1,4 +1,4 @@
-#include "job_file.h"
+#include "job/job_file.h"
 
 #include <fcntl.h>
 #include <stdlib.h>

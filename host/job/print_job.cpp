@@ -1,11 +1,11 @@
-#include "print_job.h"
+#include "job/print_job.h"
 
-#include "document_renderer.h"
-#include "host_context.h"
-#include "job_data.h"
-#include "job_device.h"
-#include "job_writer.h"
-#include "page_service.h"
+#include "render/document_renderer.h"
+#include "driver/host_context.h"
+#include "driver/job_data.h"
+#include "driver/job_device.h"
+#include "driver/job_writer.h"
+#include "driver/page_service.h"
 #include "plat/text.h"
 
 namespace {

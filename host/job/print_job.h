@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "addon_table.h"
-#include "host_settings.h"
+#include "driver/host_settings.h"
 
 struct PrintJobRequest {
   std::string input;                // the document's path

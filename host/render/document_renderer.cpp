@@ -1,4 +1,4 @@
-#include "document_renderer.h"
+#include "render/document_renderer.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,7 +13,7 @@
 #include <sstream>
 #include <thread>
 
-#include "pclxl_stream.h"
+#include "render/pclxl_stream.h"
 #include "plat/system.h"
 #include "plat/text.h"
 

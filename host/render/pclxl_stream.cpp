@@ -1,4 +1,4 @@
-#include "pclxl_stream.h"
+#include "render/pclxl_stream.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "address_book.h"
+#include "address_books/address_book.h"
 
 void* AddressBook::AllocateBuffer(std::uint32_t size) const {
   void* buffer = nullptr;

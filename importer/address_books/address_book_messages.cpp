@@ -1,4 +1,4 @@
-#include "address_book_messages.h"
+#include "address_books/address_book_messages.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "address_dialog.h"
+#include "address_books/address_dialog.h"
 
 #include <string>
 

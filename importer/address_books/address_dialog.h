@@ -1,7 +1,7 @@
 // The address book's own selection dialog, where the user picks the entries
 // to import.
 #pragma once
-#include "address_book.h"
+#include "address_books/address_book.h"
 
 // The chosen entries, each with at least PR_ENTRYID and PR_OBJECT_TYPE, or
 // nullptr when the dialog failed or was cancelled.

@@ -1,12 +1,12 @@
-#include "address_evaluation.h"
+#include "address_books/address_evaluation.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "display_text.h"
-#include "text_fields.h"
-#include "wait_dialog.h"
+#include "dialogs/display_text.h"
+#include "readers/text_fields.h"
+#include "dialogs/wait_dialog.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #pragma once
 #include <string_view>
 
-#include "address_book.h"
-#include "confirm_dialog.h"
-#include "import_selection.h"
+#include "address_books/address_book.h"
+#include "dialogs/confirm_dialog.h"
+#include "records/import_selection.h"
 
 enum CandidateResult : int { CandidateNotAdded = 0, CandidateAdded = 1, CandidateOverLimit = 2 };
 

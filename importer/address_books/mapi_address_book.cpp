@@ -1,8 +1,8 @@
-#include "mapi_address_book.h"
+#include "address_books/mapi_address_book.h"
 
-#include "address_book_messages.h"
-#include "address_dialog.h"
-#include "address_evaluation.h"
+#include "address_books/address_book_messages.h"
+#include "address_books/address_dialog.h"
+#include "address_books/address_evaluation.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The MAPI address book: logon to a session, the address dialog and the
 // evaluation of the chosen entries, logoff.
 #pragma once
-#include "address_book.h"
-#include "confirm_dialog.h"
-#include "import_selection.h"
+#include "address_books/address_book.h"
+#include "dialogs/confirm_dialog.h"
+#include "records/import_selection.h"
 
 // Loads MAPI32.DLL, initialises MAPI, logs on and opens the address book.
 // Only a library that cannot be loaded is told to the user.

@@ -1,8 +1,8 @@
-#include "wab_address_book.h"
+#include "address_books/wab_address_book.h"
 
-#include "address_book_messages.h"
-#include "address_dialog.h"
-#include "address_evaluation.h"
+#include "address_books/address_book_messages.h"
+#include "address_books/address_dialog.h"
+#include "address_books/address_evaluation.h"
 #include "plat/text.h"
 
 namespace {

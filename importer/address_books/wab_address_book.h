@@ -3,9 +3,9 @@
 #pragma once
 #include <string>
 
-#include "address_book.h"
-#include "confirm_dialog.h"
-#include "import_selection.h"
+#include "address_books/address_book.h"
+#include "dialogs/confirm_dialog.h"
+#include "records/import_selection.h"
 
 // library: the library the source dialog found, empty for WAB32.DLL; file:
 // the address-book file, empty for the default one.

@@ -1,4 +1,4 @@
-#include "candidate_list.h"
+#include "dialogs/candidate_list.h"
 
 #include <new>
 

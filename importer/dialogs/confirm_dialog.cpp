@@ -1,9 +1,9 @@
-#include "confirm_dialog.h"
+#include "dialogs/confirm_dialog.h"
 
-#include "display_text.h"
+#include "dialogs/display_text.h"
 #include "plat/app/controls.h"
 #include "plat/text.h"
-#include "source_type.h"
+#include "records/source_type.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "import_selection.h"
+#include "records/import_selection.h"
 #include "plat/app/dialog.h"
 
 constexpr int ConfirmTemplate = 101;

@@ -1,12 +1,12 @@
-#include "csv_select_dialog.h"
+#include "dialogs/csv_select_dialog.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "candidate_list.h"
-#include "display_text.h"
+#include "dialogs/candidate_list.h"
+#include "dialogs/display_text.h"
 #include "plat/text.h"
-#include "wait_dialog.h"
+#include "dialogs/wait_dialog.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "display_text.h"
+#include "dialogs/display_text.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "import_records.h"
+#include "records/import_records.h"
 
 namespace {
 

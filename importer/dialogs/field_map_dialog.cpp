@@ -1,4 +1,4 @@
-#include "field_map_dialog.h"
+#include "dialogs/field_map_dialog.h"
 
 #include "plat/shell.h"
 #include "plat/text.h"

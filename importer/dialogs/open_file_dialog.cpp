@@ -1,10 +1,10 @@
-#include "open_file_dialog.h"
+#include "dialogs/open_file_dialog.h"
 
 #include "plat/app/file_dialog.h"
 #include "plat/app/win_app.h"
 #include "plat/resources.h"
 #include "plat/system.h"
-#include "source_type.h"
+#include "records/source_type.h"
 
 namespace {
 

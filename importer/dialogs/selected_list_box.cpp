@@ -1,4 +1,4 @@
-#include "selected_list_box.h"
+#include "dialogs/selected_list_box.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "source_dialog.h"
+#include "dialogs/source_dialog.h"
 
 #include "plat/system.h"
-#include "source_type.h"
+#include "records/source_type.h"
 
 namespace {
 

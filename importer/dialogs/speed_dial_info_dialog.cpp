@@ -1,4 +1,4 @@
-#include "speed_dial_info_dialog.h"
+#include "dialogs/speed_dial_info_dialog.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 #pragma once
 #include <vector>
 
-#include "import_records.h"
-#include "import_selection.h"
+#include "records/import_records.h"
+#include "records/import_selection.h"
 #include "plat/app/dialog.h"
 
 constexpr int SpeedDialInfoTemplate = 119;

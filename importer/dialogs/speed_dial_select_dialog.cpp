@@ -1,14 +1,14 @@
-#include "speed_dial_select_dialog.h"
+#include "dialogs/speed_dial_select_dialog.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-#include "candidate_list.h"
-#include "display_text.h"
+#include "dialogs/candidate_list.h"
+#include "dialogs/display_text.h"
 #include "plat/shell.h"
 #include "plat/text.h"
-#include "speed_dial_info_dialog.h"
+#include "dialogs/speed_dial_info_dialog.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "caller_window.h"
+#include "exchange/caller_window.h"
 
-#include "import_selection.h"
+#include "records/import_selection.h"
 #include "plat/window.h"
-#include "source_type.h"
+#include "records/source_type.h"
 
 Caller TakeCaller() {
   Caller caller;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "import_records.h"
+#include "records/import_records.h"
 
 // Creates or truncates the file with exclusive sharing and writes the count
 // and the records. False when the file cannot be created or written.

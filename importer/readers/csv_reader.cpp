@@ -1,17 +1,17 @@
-#include "csv_reader.h"
+#include "readers/csv_reader.h"
 
 #include <cstring>
 #include <new>
 #include <string>
 
-#include "csv_select_dialog.h"
-#include "field_map_dialog.h"
+#include "dialogs/csv_select_dialog.h"
+#include "dialogs/field_map_dialog.h"
 #include "plat/dialog.h"
 #include "plat/text.h"
-#include "reader_results.h"
-#include "source_type.h"
-#include "text_fields.h"
-#include "text_file.h"
+#include "records/reader_results.h"
+#include "records/source_type.h"
+#include "readers/text_fields.h"
+#include "readers/text_file.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "import_records.h"
-#include "import_selection.h"
+#include "records/import_records.h"
+#include "records/import_selection.h"
 
 struct CsvCandidates {
   std::vector<ShortRecord> records;   // in line order, then fax-column order

@@ -1,10 +1,10 @@
-#include "import_messages.h"
+#include "readers/import_messages.h"
 
 #include <string>
 
 #include "plat/shell.h"
 #include "plat/text.h"
-#include "reader_results.h"
+#include "records/reader_results.h"
 
 namespace {
 

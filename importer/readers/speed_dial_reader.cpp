@@ -1,14 +1,14 @@
-#include "speed_dial_reader.h"
+#include "readers/speed_dial_reader.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
 
 #include "plat/dialog.h"
-#include "reader_results.h"
-#include "speed_dial_select_dialog.h"
-#include "text_fields.h"
-#include "text_file.h"
+#include "records/reader_results.h"
+#include "dialogs/speed_dial_select_dialog.h"
+#include "readers/text_fields.h"
+#include "readers/text_file.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "import_records.h"
-#include "import_selection.h"
+#include "records/import_records.h"
+#include "records/import_selection.h"
 
 // Takes one record line (fields as SplitFields gave them) into `record`,
 // which holds the template, and its raw column texts into the selection.

@@ -1,4 +1,4 @@
-#include "speed_dial_texts.h"
+#include "readers/speed_dial_texts.h"
 
 #include <algorithm>
 #include <climits>

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "import_records.h"
-#include "import_selection.h"
+#include "records/import_records.h"
+#include "records/import_selection.h"
 
 // Relay text: an optional 'P', the relay station ID, then destination codes,
 // all separated by '/'. 1 when it gave a station and at least one code.

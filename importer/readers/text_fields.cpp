@@ -1,9 +1,9 @@
-#include "text_fields.h"
+#include "readers/text_fields.h"
 
 #include <cstring>
 
 #include "plat/text.h"
-#include "reader_results.h"
+#include "records/reader_results.h"
 
 namespace {
 

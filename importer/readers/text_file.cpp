@@ -1,4 +1,4 @@
-#include "text_file.h"
+#include "readers/text_file.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <new>
 
 #include "plat/app/app_file.h"
-#include "reader_results.h"
+#include "records/reader_results.h"
 
 namespace {
 

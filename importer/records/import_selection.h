@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "import_records.h"
+#include "records/import_records.h"
 #include "plat/app/string_list.h"
 
 constexpr std::int32_t CallerRecordLimit = 50;

@@ -1,21 +1,21 @@
-#include "import_app.h"
+#include "run/import_app.h"
 
 #include <optional>
 
-#include "command_line.h"
-#include "csv_reader.h"
-#include "display_text.h"
-#include "exchange_file.h"
-#include "import_messages.h"
-#include "mapi_address_book.h"
-#include "open_file_dialog.h"
+#include "exchange/command_line.h"
+#include "readers/csv_reader.h"
+#include "dialogs/display_text.h"
+#include "exchange/exchange_file.h"
+#include "readers/import_messages.h"
+#include "address_books/mapi_address_book.h"
+#include "dialogs/open_file_dialog.h"
 #include "plat/dialog.h"
 #include "plat/system.h"
-#include "source_dialog.h"
-#include "source_type.h"
-#include "speed_dial_reader.h"
-#include "speed_dial_texts.h"
-#include "wab_address_book.h"
+#include "dialogs/source_dialog.h"
+#include "records/source_type.h"
+#include "readers/speed_dial_reader.h"
+#include "readers/speed_dial_texts.h"
+#include "address_books/wab_address_book.h"
 
 namespace {
 

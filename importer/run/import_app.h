@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "caller_window.h"
-#include "confirm_dialog.h"
-#include "import_records.h"
-#include "import_selection.h"
+#include "exchange/caller_window.h"
+#include "dialogs/confirm_dialog.h"
+#include "records/import_records.h"
+#include "records/import_selection.h"
 #include "plat/app/win_app.h"
 
 class CImportApp : public plat::WinApp {

@@ -1,6 +1,6 @@
 // The import program: started by the UI add-on with the exchange file's
 // path as its command tail.
-#include "import_app.h"
+#include "run/import_app.h"
 
 int main(int argc, char** argv) {
   CImportApp app;

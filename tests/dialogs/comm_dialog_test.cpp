@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "comm_dialog.h"
+#include "comm_dialog/comm_dialog.h"
 #include "dialog_support.h"
-#include "module_instance.h"
+#include "frame/module_instance.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"

@@ -5,14 +5,14 @@
 #include <memory>
 #include <vector>
 
-#include "addon_entry.h"
+#include "frame/addon_entry.h"
 #include "dialog_support.h"
-#include "fax_confirmation.h"
-#include "fax_prompt_dialog.h"
+#include "document_events/fax_confirmation.h"
+#include "document_events/fax_prompt_dialog.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/window.h"
-#include "recipient_list_state.h"
+#include "dialog_support/recipient_list_state.h"
 
 namespace {
 

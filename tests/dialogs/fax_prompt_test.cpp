@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "dialog_support.h"
-#include "fax_prompt_dialog.h"
-#include "module_instance.h"
+#include "document_events/fax_prompt_dialog.h"
+#include "frame/module_instance.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
-#include "recipient_list_state.h"
+#include "dialog_support/recipient_list_state.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "addon_entry.h"
-#include "captured_names.h"
+#include "frame/addon_entry.h"
+#include "document_events/captured_names.h"
 #include "fake_monitor.h"
-#include "fax_confirmation.h"
+#include "document_events/fax_confirmation.h"
 #include "fax_records.h"
 #include "plat/agent.h"
 #include "plat/controls.h"
@@ -22,7 +22,7 @@
 #include "plat/shell.h"
 #include "plat/system.h"
 #include "plat/window.h"
-#include "recipient_list_state.h"
+#include "dialog_support/recipient_list_state.h"
 #include "recording_printer.h"
 
 namespace {

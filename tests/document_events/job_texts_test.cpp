@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "account_stamp.h"
-#include "monitor_summaries.h"
+#include "document_events/account_stamp.h"
+#include "job_monitor/monitor_summaries.h"
 #include "plat/system.h"
 
 namespace {

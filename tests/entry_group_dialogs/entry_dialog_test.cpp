@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "comm_dialog.h"
-#include "entry_dialog.h"
-#include "module_instance.h"
+#include "comm_dialog/comm_dialog.h"
+#include "phonebook_dialogs/entry_dialog.h"
+#include "frame/module_instance.h"
 #include "entry_group_fixture.h"
-#include "phonebook_store.h"
+#include "store/phonebook_store.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "entry_dialog.h"
-#include "group_dialog.h"
-#include "module_instance.h"
-#include "new_entry_dialog.h"
+#include "phonebook_dialogs/entry_dialog.h"
+#include "phonebook_dialogs/group_dialog.h"
+#include "frame/module_instance.h"
+#include "phonebook_dialogs/new_entry_dialog.h"
 #include "entry_group_fixture.h"
-#include "phonebook_store.h"
+#include "store/phonebook_store.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/window.h"

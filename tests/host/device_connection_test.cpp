@@ -9,8 +9,8 @@
 #include <future>
 #include <string>
 
-#include "device_connection.h"
-#include "print_options.h"
+#include "job/device_connection.h"
+#include "command/print_options.h"
 
 namespace {
 

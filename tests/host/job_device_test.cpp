@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
-#include "host_context.h"
-#include "job_device.h"
-#include "page_service.h"
+#include "driver/host_context.h"
+#include "driver/job_device.h"
+#include "driver/page_service.h"
 #include "plat/gdi.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "pclxl_stream.h"
+#include "render/pclxl_stream.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 #include <sstream>
 #include <vector>
 
-#include "addon_library.h"
+#include "driver/addon_library.h"
 #include "addon_lookup.h"
 #include "fax_records.h"
-#include "host_context.h"
-#include "job_device.h"
-#include "pclxl_stream.h"
+#include "driver/host_context.h"
+#include "driver/job_device.h"
+#include "render/pclxl_stream.h"
 #include "plat/gdi.h"
 #include "plat/system.h"
-#include "print_command.h"
-#include "print_job.h"
+#include "command/print_command.h"
+#include "job/print_job.h"
 #include "temp_folder.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "address_book_interfaces.h"
+#include "address_books/address_book_interfaces.h"
 #include "caller_dialog.h"
 #include "fake_address_book.h"
-#include "import_app.h"
+#include "run/import_app.h"
 #include "plat/agent.h"
 #include "plat/shell.h"
 #include "plat/system.h"

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "csv_reader.h"
+#include "readers/csv_reader.h"
 #include "plat/agent.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
-#include "reader_results.h"
-#include "source_type.h"
+#include "records/reader_results.h"
+#include "records/source_type.h"
 #include "temp_dir.h"
 
 namespace {

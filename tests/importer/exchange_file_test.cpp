@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange_file.h"
+#include "exchange/exchange_file.h"
 #include "temp_dir.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "caller_dialog.h"
-#include "import_app.h"
+#include "run/import_app.h"
 #include "plat/agent.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "confirm_dialog.h"
-#include "csv_select_dialog.h"
-#include "import_selection.h"
+#include "dialogs/confirm_dialog.h"
+#include "dialogs/csv_select_dialog.h"
+#include "records/import_selection.h"
 #include "plat/agent.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
-#include "source_type.h"
-#include "speed_dial_select_dialog.h"
+#include "records/source_type.h"
+#include "dialogs/speed_dial_select_dialog.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "job_monitor_library.h"
-#include "job_monitor_records.h"
+#include "job_monitor/job_monitor_library.h"
+#include "job_monitor/job_monitor_records.h"
 
 struct FakeMonitorState {
   // Answers, set by the test.

@@ -13,7 +13,7 @@
 
 #include "fake_monitor.h"
 #include "fax_records.h"
-#include "job_monitor.h"
+#include "job_monitor/job_monitor.h"
 #include "plat/system.h"
 
 namespace {

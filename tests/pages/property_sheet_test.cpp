@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "addon_entry.h"
+#include "frame/addon_entry.h"
 #include "plat/agent.h"
 #include "plat/pages.h"
 #include "plat/system.h"

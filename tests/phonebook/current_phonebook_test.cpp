@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "current_phonebook.h"
+#include "store/current_phonebook.h"
 #include "phonebook_fixture.h"
-#include "phonebook_store.h"
+#include "store/phonebook_store.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/system.h"

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "phonebook_file.h"
+#include "store/phonebook_file.h"
 #include "phonebook_fixture.h"
-#include "phonebook_records.h"
+#include "store/phonebook_records.h"
 #include "plat/text.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "phonebook_fixture.h"
-#include "phonebook_store.h"
+#include "store/phonebook_store.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"

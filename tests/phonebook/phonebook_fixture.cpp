@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "addon_entry.h"
-#include "module_instance.h"
-#include "phonebook_store.h"
+#include "frame/addon_entry.h"
+#include "frame/module_instance.h"
+#include "store/phonebook_store.h"
 #include "plat/dialog.h"
 #include "plat/system.h"
 #include "plat/text.h"

@@ -10,8 +10,8 @@
 #include <cstring>
 
 #include "phonebook_fixture.h"
-#include "phonebook_records.h"
-#include "phonebook_store.h"
+#include "store/phonebook_records.h"
+#include "store/phonebook_store.h"
 #include "plat/dialog.h"
 #include "plat/system.h"
 

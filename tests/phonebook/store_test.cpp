@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "phonebook_fixture.h"
-#include "phonebook_records.h"
-#include "phonebook_store.h"
+#include "store/phonebook_records.h"
+#include "store/phonebook_store.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"

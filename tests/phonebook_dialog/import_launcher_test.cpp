@@ -1,4 +1,4 @@
-#include "import_launcher.h"
+#include "dialog_support/import_launcher.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "current_phonebook.h"
+#include "store/current_phonebook.h"
 #include "fax_records.h"
 #include "phonebook_dialog_fixture.h"
 #include "plat/system.h"

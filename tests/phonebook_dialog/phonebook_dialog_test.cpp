@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "fax_records.h"
-#include "import_launcher.h"
+#include "dialog_support/import_launcher.h"
 #include "phonebook_dialog_fixture.h"
-#include "phonebook_info.h"
-#include "phonebook_store.h"
+#include "store/phonebook_info.h"
+#include "store/phonebook_store.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/system.h"
 #include "plat/text.h"
 #include "plat/window.h"
-#include "recipient_dialog_parts.h"
+#include "recipient_dialog/recipient_dialog_parts.h"
 
 namespace {
 

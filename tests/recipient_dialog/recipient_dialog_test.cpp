@@ -8,7 +8,7 @@
 #include "plat/shell.h"
 #include "plat/window.h"
 #include "recipient_dialog_fixture.h"
-#include "recipient_list_state.h"
+#include "dialog_support/recipient_list_state.h"
 
 namespace {
 using plat::inspect::Enabled;

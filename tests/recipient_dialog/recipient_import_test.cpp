@@ -14,8 +14,8 @@
 #include "plat/text.h"
 #include "plat/window.h"
 #include "recipient_dialog_fixture.h"
-#include "import_launcher.h"
-#include "recipient_list_state.h"
+#include "dialog_support/import_launcher.h"
+#include "dialog_support/recipient_list_state.h"
 
 namespace {
 using Lines = std::vector<std::u16string>;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "addon_entry.h"
-#include "help_file.h"
+#include "frame/addon_entry.h"
+#include "frame/help_file.h"
 #include "plat/system.h"
 #include "plat/text.h"
 

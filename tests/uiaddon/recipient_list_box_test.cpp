@@ -6,7 +6,7 @@
 #include "plat/controls.h"
 #include "plat/text.h"
 #include "plat/window.h"
-#include "recipient_list_box.h"
+#include "dialog_support/recipient_list_box.h"
 #include "test_dialog.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "addon_entry.h"
+#include "frame/addon_entry.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/system.h"

@@ -1,7 +1,7 @@
 // A modeless test dialog whose fields run the recipient filters on every
 // change, as the recipient editors do.
 #pragma once
-#include "edit_filters.h"
+#include "dialog_support/edit_filters.h"
 #include "plat/types.h"
 
 constexpr int NameField = 1001;

@@ -1,18 +1,18 @@
-#include "comm_dialog.h"
+#include "comm_dialog/comm_dialog.h"
 
 #include <cstring>
 #include <string>
 
-#include "edit_filters.h"
-#include "help_file.h"
-#include "module_instance.h"
+#include "dialog_support/edit_filters.h"
+#include "frame/help_file.h"
+#include "frame/module_instance.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/resources.h"
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
-#include "recipient_rules.h"
+#include "dialog_support/recipient_rules.h"
 #include "text8.h"
 
 FaxRecipient commEntry = DefaultFaxRecipient;

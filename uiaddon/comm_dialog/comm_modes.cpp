@@ -1,4 +1,4 @@
-#include "comm_dialog.h"
+#include "comm_dialog/comm_dialog.h"
 
 namespace {
 constexpr int G3AutoString = 1050;

@@ -1,4 +1,4 @@
-#include "edit_filters.h"
+#include "dialog_support/edit_filters.h"
 
 #include <string>
 

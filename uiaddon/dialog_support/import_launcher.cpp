@@ -1,10 +1,10 @@
-#include "import_launcher.h"
+#include "dialog_support/import_launcher.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "current_phonebook.h"
-#include "module_instance.h"
+#include "store/current_phonebook.h"
+#include "frame/module_instance.h"
 #include "plat/resources.h"
 #include "plat/system.h"
 #include "plat/text.h"

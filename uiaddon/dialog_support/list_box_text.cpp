@@ -1,4 +1,4 @@
-#include "list_box_text.h"
+#include "dialog_support/list_box_text.h"
 
 #include "plat/controls.h"
 #include "plat/window.h"

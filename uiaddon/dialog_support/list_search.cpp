@@ -1,8 +1,8 @@
-#include "list_search.h"
+#include "dialog_support/list_search.h"
 
 #include <string>
 
-#include "list_box_text.h"
+#include "dialog_support/list_box_text.h"
 #include "plat/controls.h"
 #include "plat/window.h"
 

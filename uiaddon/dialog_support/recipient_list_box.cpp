@@ -1,4 +1,4 @@
-#include "recipient_list_box.h"
+#include "dialog_support/recipient_list_box.h"
 
 #include <cstring>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "plat/controls.h"
 #include "plat/text.h"
 #include "plat/window.h"
-#include "recipient_rules.h"
+#include "dialog_support/recipient_rules.h"
 
 void FillRecipientList(plat::Wnd dialog, int listId, const RecipientList& list) {
   plat::SendDlgItemMessage(dialog, listId, plat::LB_RESETCONTENT, 0, 0);

@@ -1,7 +1,7 @@
 // Recipient lists shown in list boxes, one display line per entry.
 #pragma once
 #include "fax_records.h"
-#include "phonebook_info.h"
+#include "store/phonebook_info.h"
 #include "plat/types.h"
 
 // Empties the list box and adds the display line of each entry, in order.

@@ -1,4 +1,4 @@
-#include "recipient_list_state.h"
+#include "dialog_support/recipient_list_state.h"
 
 RecipientList recipientList{};
 const HostPrinterSettings* hostPrinterSettings = nullptr;

@@ -1,4 +1,4 @@
-#include "recipient_rules.h"
+#include "dialog_support/recipient_rules.h"
 
 #include "plat/text.h"
 

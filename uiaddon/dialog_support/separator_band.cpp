@@ -1,6 +1,6 @@
-#include "separator_band.h"
+#include "dialog_support/separator_band.h"
 
-#include "module_instance.h"
+#include "frame/module_instance.h"
 #include "plat/resources.h"
 #include "plat/shell.h"
 #include "plat/window.h"

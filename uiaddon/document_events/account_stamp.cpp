@@ -1,4 +1,4 @@
-#include "account_stamp.h"
+#include "document_events/account_stamp.h"
 
 #include <cstring>
 #include <string>

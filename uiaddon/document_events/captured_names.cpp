@@ -1,4 +1,4 @@
-#include "captured_names.h"
+#include "document_events/captured_names.h"
 
 #include <cstdint>
 #include <cstdlib>

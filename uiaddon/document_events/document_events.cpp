@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "account_stamp.h"
-#include "addon_entry.h"
+#include "document_events/account_stamp.h"
+#include "frame/addon_entry.h"
 #include "addon_lookup.h"
-#include "captured_names.h"
-#include "fax_confirmation.h"
-#include "job_monitor.h"
-#include "monitor_summaries.h"
+#include "document_events/captured_names.h"
+#include "document_events/fax_confirmation.h"
+#include "job_monitor/job_monitor.h"
+#include "job_monitor/monitor_summaries.h"
 #include "plat/gdi.h"
 #include "plat/shell.h"
 #include "plat/window.h"

@@ -1,13 +1,13 @@
-#include "fax_confirmation.h"
+#include "document_events/fax_confirmation.h"
 
 #include <cstring>
 
 #include "addon_lookup.h"
-#include "fax_prompt_dialog.h"
+#include "document_events/fax_prompt_dialog.h"
 #include "fax_records.h"
-#include "module_instance.h"
-#include "recipient_dialog.h"
-#include "recipient_list_state.h"
+#include "frame/module_instance.h"
+#include "recipient_dialog/recipient_dialog.h"
+#include "dialog_support/recipient_list_state.h"
 
 plat::DialogProc recipientDialogProc = &RecipientDlgProc;
 

@@ -1,7 +1,7 @@
-#include "addon_entry.h"
+#include "frame/addon_entry.h"
 
 #include "fax_addon_table.h"
-#include "module_instance.h"
+#include "frame/module_instance.h"
 
 plat::Instance moduleInstance = nullptr;
 

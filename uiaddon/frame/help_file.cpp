@@ -1,9 +1,9 @@
-#include "help_file.h"
+#include "frame/help_file.h"
 
 #include <algorithm>
 #include <string>
 
-#include "module_instance.h"
+#include "frame/module_instance.h"
 #include "plat/resources.h"
 #include "plat/system.h"
 #include "plat/text.h"

@@ -1,6 +1,6 @@
 // The loader's calls into the library: process attach when the library is
 // loaded, process detach when it is unloaded, with the module instance.
-#include "addon_entry.h"
+#include "frame/addon_entry.h"
 #include "plat/system.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "addon_entry.h"
+#include "frame/addon_entry.h"
 
 namespace {
 // Identifies the page framework linked into this module.

@@ -1,4 +1,4 @@
-#include "job_monitor.h"
+#include "job_monitor/job_monitor.h"
 
 #include <cstring>
 #include <ctime>

@@ -11,8 +11,8 @@
 // Every failure leaves the job without a monitor, silently.
 #pragma once
 
-#include "job_monitor_library.h"
-#include "job_monitor_records.h"
+#include "job_monitor/job_monitor_library.h"
+#include "job_monitor/job_monitor_records.h"
 
 // The monitor block, zero-filled, from shareable memory; null when it cannot
 // be had.

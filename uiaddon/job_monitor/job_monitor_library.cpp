@@ -1,4 +1,4 @@
-#include "job_monitor_library.h"
+#include "job_monitor/job_monitor_library.h"
 
 #include <cstring>
 #include <optional>

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "job_monitor_records.h"
+#include "job_monitor/job_monitor_records.h"
 
 // A monitor job as the library hands it out; 0 means none.
 using TvnHandle = std::intptr_t;

@@ -1,4 +1,4 @@
-#include "monitor_summaries.h"
+#include "job_monitor/monitor_summaries.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // The page tables the host's page service receives, with the pages' help
 // maps and control descriptions.
-#include "fax_pages.h"
+#include "option_pages/fax_pages.h"
 
 using namespace plat::pages;
 

@@ -1,11 +1,11 @@
 // The pages callback, the page procedure, and what both pages share: the
 // About picture and help through the help map of the page last painted.
-#include "fax_pages.h"
+#include "option_pages/fax_pages.h"
 
-#include "addon_entry.h"
-#include "help_file.h"
+#include "frame/addon_entry.h"
+#include "frame/help_file.h"
 #include "host_records.h"
-#include "module_instance.h"
+#include "frame/module_instance.h"
 #include "plat/shell.h"
 
 namespace {

@@ -1,19 +1,19 @@
-#include "entry_dialog.h"
+#include "phonebook_dialogs/entry_dialog.h"
 
 #include <string>
 
-#include "comm_dialog.h"
-#include "edit_filters.h"
-#include "help_file.h"
-#include "list_box_text.h"
-#include "module_instance.h"
-#include "phonebook_store.h"
+#include "comm_dialog/comm_dialog.h"
+#include "dialog_support/edit_filters.h"
+#include "frame/help_file.h"
+#include "dialog_support/list_box_text.h"
+#include "frame/module_instance.h"
+#include "store/phonebook_store.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
-#include "recipient_rules.h"
+#include "dialog_support/recipient_rules.h"
 
 PhonebookInfo infoEntry{};
 std::int32_t editMode = 0;

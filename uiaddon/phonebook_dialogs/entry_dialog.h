@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "export.h"
-#include "phonebook_file.h"
-#include "phonebook_info.h"
+#include "store/phonebook_file.h"
+#include "store/phonebook_info.h"
 #include "plat/types.h"
 
 // The details of the entry being edited or shown; its FaxRecipient is

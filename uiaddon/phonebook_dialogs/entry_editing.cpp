@@ -2,11 +2,11 @@
 // storing it back, with the caller's list following the change.
 #include <string>
 
-#include "comm_dialog.h"
-#include "entry_dialog.h"
-#include "list_box_text.h"
-#include "module_instance.h"
-#include "phonebook_store.h"
+#include "comm_dialog/comm_dialog.h"
+#include "phonebook_dialogs/entry_dialog.h"
+#include "dialog_support/list_box_text.h"
+#include "frame/module_instance.h"
+#include "store/phonebook_store.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"

@@ -1,24 +1,24 @@
-#include "group_dialog.h"
+#include "phonebook_dialogs/group_dialog.h"
 
 #include <new>
 #include <vector>
 
-#include "edit_filters.h"
-#include "entry_dialog.h"
-#include "help_file.h"
-#include "list_box_text.h"
-#include "list_search.h"
-#include "module_instance.h"
-#include "phonebook_records.h"
-#include "phonebook_store.h"
+#include "dialog_support/edit_filters.h"
+#include "phonebook_dialogs/entry_dialog.h"
+#include "frame/help_file.h"
+#include "dialog_support/list_box_text.h"
+#include "dialog_support/list_search.h"
+#include "frame/module_instance.h"
+#include "store/phonebook_records.h"
+#include "store/phonebook_store.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
-#include "recipient_list_box.h"
-#include "recipient_rules.h"
-#include "separator_band.h"
+#include "dialog_support/recipient_list_box.h"
+#include "dialog_support/recipient_rules.h"
+#include "dialog_support/separator_band.h"
 
 std::u16string workingGroupName;
 std::string builtGroupRecord;

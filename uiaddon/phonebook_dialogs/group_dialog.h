@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "export.h"
-#include "phonebook_file.h"
+#include "store/phonebook_file.h"
 #include "plat/types.h"
 
 // Set by the caller before the editor opens (empty for a new group); the

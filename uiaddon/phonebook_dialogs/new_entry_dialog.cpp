@@ -1,4 +1,4 @@
-#include "new_entry_dialog.h"
+#include "phonebook_dialogs/new_entry_dialog.h"
 
 #include "plat/controls.h"
 #include "plat/dialog.h"

@@ -1,26 +1,26 @@
 // The phonebook dialog's procedure, its view of the current phonebook and
 // the commands on the phonebook's records.
-#include "phonebook_dialog.h"
+#include "phonebook_dialogs/phonebook_dialog.h"
 
 #include <vector>
 
-#include "comm_dialog.h"
-#include "current_phonebook.h"
-#include "entry_dialog.h"
-#include "group_dialog.h"
-#include "help_file.h"
-#include "list_box_text.h"
-#include "list_search.h"
-#include "module_instance.h"
-#include "new_entry_dialog.h"
-#include "phonebook_dialog_parts.h"
-#include "phonebook_store.h"
+#include "comm_dialog/comm_dialog.h"
+#include "store/current_phonebook.h"
+#include "phonebook_dialogs/entry_dialog.h"
+#include "phonebook_dialogs/group_dialog.h"
+#include "frame/help_file.h"
+#include "dialog_support/list_box_text.h"
+#include "dialog_support/list_search.h"
+#include "frame/module_instance.h"
+#include "phonebook_dialogs/new_entry_dialog.h"
+#include "phonebook_dialogs/phonebook_dialog_parts.h"
+#include "store/phonebook_store.h"
 #include "plat/controls.h"
 #include "plat/shell.h"
 #include "plat/window.h"
-#include "recipient_dialog_parts.h"
-#include "recipient_list_box.h"
-#include "separator_band.h"
+#include "recipient_dialog/recipient_dialog_parts.h"
+#include "dialog_support/recipient_list_box.h"
+#include "dialog_support/separator_band.h"
 
 namespace {
 constexpr int NewEntryTemplate = 105;

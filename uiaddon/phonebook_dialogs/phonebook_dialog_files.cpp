@@ -2,10 +2,10 @@
 // opening another, saving a copy under a new name.
 #include <string>
 
-#include "phonebook_convert.h"
-#include "phonebook_dialog.h"
-#include "phonebook_dialog_parts.h"
-#include "phonebook_store.h"
+#include "store/phonebook_convert.h"
+#include "phonebook_dialogs/phonebook_dialog.h"
+#include "phonebook_dialogs/phonebook_dialog_parts.h"
+#include "store/phonebook_store.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/system.h"

@@ -2,13 +2,13 @@
 // exchange file; duplicates of listed lines are asked about one by one.
 #include <string>
 
-#include "comm_dialog.h"
-#include "current_phonebook.h"
-#include "entry_dialog.h"
-#include "import_launcher.h"
-#include "list_box_text.h"
-#include "phonebook_dialog_parts.h"
-#include "phonebook_store.h"
+#include "comm_dialog/comm_dialog.h"
+#include "store/current_phonebook.h"
+#include "phonebook_dialogs/entry_dialog.h"
+#include "dialog_support/import_launcher.h"
+#include "dialog_support/list_box_text.h"
+#include "phonebook_dialogs/phonebook_dialog_parts.h"
+#include "store/phonebook_store.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"

@@ -2,7 +2,7 @@
 #pragma once
 #include <string_view>
 
-#include "phonebook_file.h"
+#include "store/phonebook_file.h"
 #include "plat/types.h"
 
 // Control numbers of templates 106 and 600 (named apart from the recipient

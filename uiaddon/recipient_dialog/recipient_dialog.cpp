@@ -1,24 +1,24 @@
 // The recipient list dialog: its procedure, opening, typing, adding and
 // removing recipients, and closing.
-#include "recipient_dialog.h"
+#include "recipient_dialog/recipient_dialog.h"
 
 #include <string>
 
-#include "comm_dialog.h"
-#include "current_phonebook.h"
+#include "comm_dialog/comm_dialog.h"
+#include "store/current_phonebook.h"
 #include "dialog_items.h"
-#include "edit_filters.h"
-#include "help_file.h"
-#include "phonebook_store.h"
+#include "dialog_support/edit_filters.h"
+#include "frame/help_file.h"
+#include "store/phonebook_store.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
-#include "recipient_dialog_parts.h"
-#include "recipient_list_box.h"
-#include "recipient_list_state.h"
-#include "recipient_rules.h"
+#include "recipient_dialog/recipient_dialog_parts.h"
+#include "dialog_support/recipient_list_box.h"
+#include "dialog_support/recipient_list_state.h"
+#include "dialog_support/recipient_rules.h"
 
 PhonebookInfo recipientInfo[MaxRecipients];
 

@@ -1,15 +1,15 @@
 // The recipient dialog's import: starting the import program and taking its
 // result, which replaces the whole list.
-#include "import_launcher.h"
+#include "dialog_support/import_launcher.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/system.h"
 #include "plat/text.h"
 #include "plat/window.h"
-#include "recipient_dialog_parts.h"
-#include "recipient_list_box.h"
-#include "recipient_list_state.h"
+#include "recipient_dialog/recipient_dialog_parts.h"
+#include "dialog_support/recipient_list_box.h"
+#include "dialog_support/recipient_list_state.h"
 
 namespace {
 // Takes one record of the exchange file into workingList; the list holds 50.

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "fax_records.h"
-#include "phonebook_info.h"
+#include "store/phonebook_info.h"
 #include "plat/types.h"
 
 // The phonebook details of each entry of recipientList, same index.

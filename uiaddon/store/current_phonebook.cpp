@@ -1,10 +1,10 @@
-#include "current_phonebook.h"
+#include "store/current_phonebook.h"
 
 #include <algorithm>
 
-#include "phonebook_convert.h"
-#include "phonebook_file.h"
-#include "phonebook_store.h"
+#include "store/phonebook_convert.h"
+#include "store/phonebook_file.h"
+#include "store/phonebook_store.h"
 #include "plat/system.h"
 #include "plat/text.h"
 

@@ -1,6 +1,6 @@
 // The common file dialog for a phonebook file.
-#include "module_instance.h"
-#include "phonebook_store.h"
+#include "frame/module_instance.h"
+#include "store/phonebook_store.h"
 #include "plat/file_dialog.h"
 #include "plat/resources.h"
 #include "plat/system.h"

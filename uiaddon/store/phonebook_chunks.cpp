@@ -1,10 +1,10 @@
-#include "phonebook_chunks.h"
+#include "store/phonebook_chunks.h"
 
 #include <algorithm>
 #include <new>
 
-#include "phonebook_file.h"
-#include "phonebook_records.h"
+#include "store/phonebook_file.h"
+#include "store/phonebook_records.h"
 
 ChunkReader::ChunkReader(plat::File& file, long capacity)
     : file_(file),

@@ -1,10 +1,10 @@
-#include "phonebook_convert.h"
+#include "store/phonebook_convert.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "phonebook_chunks.h"
-#include "phonebook_store.h"
+#include "store/phonebook_chunks.h"
+#include "store/phonebook_store.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"

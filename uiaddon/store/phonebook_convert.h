@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "phonebook_file.h"
+#include "store/phonebook_file.h"
 #include "plat/types.h"
 
 constexpr int DuplicateListId = 1023;

@@ -1,4 +1,4 @@
-#include "phonebook_file.h"
+#include "store/phonebook_file.h"
 
 #include <cstring>
 

@@ -2,10 +2,10 @@
 // members in step with renamed and deleted entries.
 #include <cstring>
 
-#include "phonebook_members.h"
-#include "phonebook_records.h"
-#include "phonebook_store.h"
-#include "phonebook_walk.h"
+#include "store/phonebook_members.h"
+#include "store/phonebook_records.h"
+#include "store/phonebook_store.h"
+#include "store/phonebook_walk.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"

@@ -2,10 +2,10 @@
 // group expansion, and the lookup of one individual entry.
 #include <cstring>
 
-#include "phonebook_chunks.h"
-#include "phonebook_records.h"
-#include "phonebook_store.h"
-#include "phonebook_walk.h"
+#include "store/phonebook_chunks.h"
+#include "store/phonebook_records.h"
+#include "store/phonebook_store.h"
+#include "store/phonebook_walk.h"
 #include "plat/controls.h"
 #include "plat/shell.h"
 #include "plat/text.h"

@@ -1,4 +1,4 @@
-#include "phonebook_store.h"
+#include "store/phonebook_store.h"
 #include "plat/shell.h"
 
 void ShowPhonebookError(plat::Wnd owner, std::u16string_view path, std::u16string_view caption, int kind) {

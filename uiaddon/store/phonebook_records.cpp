@@ -1,9 +1,9 @@
-#include "phonebook_records.h"
+#include "store/phonebook_records.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "phonebook_file.h"
+#include "store/phonebook_file.h"
 #include "plat/text.h"
 #include "text8.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fax_records.h"
-#include "phonebook_info.h"
+#include "store/phonebook_info.h"
 
 // Dialog text as phonebook text: ANSI, at most maxBytes bytes (never half a
 // double-byte character), ending before any byte 0x00 to 0x04, which only

@@ -1,8 +1,8 @@
-#include "phonebook_store.h"
+#include "store/phonebook_store.h"
 
 #include <algorithm>
 
-#include "phonebook_walk.h"
+#include "store/phonebook_walk.h"
 #include "plat/shell.h"
 #include "plat/system.h"
 #include "plat/text.h"

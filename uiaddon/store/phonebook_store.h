@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "fax_records.h"
-#include "phonebook_file.h"
-#include "phonebook_info.h"
+#include "store/phonebook_file.h"
+#include "store/phonebook_info.h"
 #include "plat/types.h"
 
 // How an individual entry or a group is written.

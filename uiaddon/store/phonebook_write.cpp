@@ -4,10 +4,10 @@
 // file or the new one.
 #include <optional>
 
-#include "phonebook_chunks.h"
-#include "phonebook_members.h"
-#include "phonebook_records.h"
-#include "phonebook_store.h"
+#include "store/phonebook_chunks.h"
+#include "store/phonebook_members.h"
+#include "store/phonebook_records.h"
+#include "store/phonebook_store.h"
 #include "plat/system.h"
 
 namespace {
