@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "driver/addon_library.h"
 #include "addon_lookup.h"
+#include "command/print_command.h"
+#include "command/table_report.h"
+#include "driver/addon_library.h"
 #include "driver/host_context.h"
 #include "plat/system.h"
 #include "plat/text.h"
-#include "command/print_command.h"
-#include "command/table_report.h"
 
 namespace {
 std::string BesideProgram(const char* name) {

@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "job/device_connection.h"
 #include "command/hold_key.h"
 #include "host_records.h"
+#include "job/device_connection.h"
 #include "job/job_file.h"
-#include "plat/text.h"
 #include "job/print_job.h"
+#include "plat/text.h"
 
 namespace {
 

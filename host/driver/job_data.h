@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "fax_records.h"
 #include "driver/host_context.h"
-#include "host_records.h"
 #include "driver/host_settings.h"
+#include "fax_records.h"
+#include "host_records.h"
 
 class JobData {
  public:

@@ -2,8 +2,8 @@
 // private escapes on the job data, AbortDoc, and the printer's names for
 // GetPrinterW.
 #pragma once
-#include "host_records.h"
 #include "driver/job_data.h"
+#include "host_records.h"
 #include "plat/gdi.h"
 
 class JobDevice : public plat::PrinterDriver {

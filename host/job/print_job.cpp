@@ -1,12 +1,12 @@
 #include "job/print_job.h"
 
-#include "render/document_renderer.h"
 #include "driver/host_context.h"
 #include "driver/job_data.h"
 #include "driver/job_device.h"
 #include "driver/job_writer.h"
 #include "driver/page_service.h"
 #include "plat/text.h"
+#include "render/document_renderer.h"
 
 namespace {
 

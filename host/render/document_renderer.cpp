@@ -13,9 +13,9 @@
 #include <sstream>
 #include <thread>
 
-#include "render/pclxl_stream.h"
 #include "plat/system.h"
 #include "plat/text.h"
+#include "render/pclxl_stream.h"
 
 namespace {
 

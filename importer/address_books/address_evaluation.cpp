@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "dialogs/display_text.h"
-#include "readers/text_fields.h"
 #include "dialogs/wait_dialog.h"
+#include "readers/text_fields.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "records/import_selection.h"
 #include "plat/app/dialog.h"
+#include "records/import_selection.h"
 
 constexpr int ConfirmTemplate = 101;
 

@@ -5,8 +5,8 @@
 
 #include "dialogs/candidate_list.h"
 #include "dialogs/display_text.h"
-#include "plat/text.h"
 #include "dialogs/wait_dialog.h"
+#include "plat/text.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "records/import_records.h"
-#include "records/import_selection.h"
+#include "dialogs/selected_list_box.h"
 #include "plat/app/controls.h"
 #include "plat/app/dialog.h"
-#include "dialogs/selected_list_box.h"
+#include "records/import_records.h"
+#include "records/import_selection.h"
 
 constexpr int CsvSelectTemplate = 102;
 constexpr unsigned CsvSelectHelpContext = 15511;

@@ -2,9 +2,9 @@
 #pragma once
 #include <vector>
 
+#include "plat/app/dialog.h"
 #include "records/import_records.h"
 #include "records/import_selection.h"
-#include "plat/app/dialog.h"
 
 constexpr int SpeedDialInfoTemplate = 119;
 

@@ -6,9 +6,9 @@
 
 #include "dialogs/candidate_list.h"
 #include "dialogs/display_text.h"
+#include "dialogs/speed_dial_info_dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
-#include "dialogs/speed_dial_info_dialog.h"
 
 namespace {
 

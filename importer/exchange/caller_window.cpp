@@ -1,7 +1,7 @@
 #include "exchange/caller_window.h"
 
-#include "records/import_selection.h"
 #include "plat/window.h"
+#include "records/import_selection.h"
 #include "records/source_type.h"
 
 Caller TakeCaller() {

@@ -8,10 +8,10 @@
 #include "dialogs/field_map_dialog.h"
 #include "plat/dialog.h"
 #include "plat/text.h"
-#include "records/reader_results.h"
-#include "records/source_type.h"
 #include "readers/text_fields.h"
 #include "readers/text_file.h"
+#include "records/reader_results.h"
+#include "records/source_type.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <new>
 
-#include "plat/dialog.h"
-#include "records/reader_results.h"
 #include "dialogs/speed_dial_select_dialog.h"
+#include "plat/dialog.h"
 #include "readers/text_fields.h"
 #include "readers/text_file.h"
+#include "records/reader_results.h"
 
 namespace {
 

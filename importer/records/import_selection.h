@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "records/import_records.h"
 #include "plat/app/string_list.h"
+#include "records/import_records.h"
 
 constexpr std::int32_t CallerRecordLimit = 50;
 

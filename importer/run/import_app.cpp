@@ -2,20 +2,20 @@
 
 #include <optional>
 
-#include "exchange/command_line.h"
-#include "readers/csv_reader.h"
-#include "dialogs/display_text.h"
-#include "exchange/exchange_file.h"
-#include "readers/import_messages.h"
 #include "address_books/mapi_address_book.h"
+#include "address_books/wab_address_book.h"
+#include "dialogs/display_text.h"
 #include "dialogs/open_file_dialog.h"
+#include "dialogs/source_dialog.h"
+#include "exchange/command_line.h"
+#include "exchange/exchange_file.h"
 #include "plat/dialog.h"
 #include "plat/system.h"
-#include "dialogs/source_dialog.h"
-#include "records/source_type.h"
+#include "readers/csv_reader.h"
+#include "readers/import_messages.h"
 #include "readers/speed_dial_reader.h"
 #include "readers/speed_dial_texts.h"
-#include "address_books/wab_address_book.h"
+#include "records/source_type.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "exchange/caller_window.h"
 #include "dialogs/confirm_dialog.h"
+#include "exchange/caller_window.h"
+#include "plat/app/win_app.h"
 #include "records/import_records.h"
 #include "records/import_selection.h"
-#include "plat/app/win_app.h"
 
 class CImportApp : public plat::WinApp {
  public:

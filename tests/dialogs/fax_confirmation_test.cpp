@@ -5,14 +5,14 @@
 #include <memory>
 #include <vector>
 
-#include "frame/addon_entry.h"
 #include "dialog_support.h"
+#include "dialog_support/recipient_list_state.h"
 #include "document_events/fax_confirmation.h"
 #include "document_events/fax_prompt_dialog.h"
+#include "frame/addon_entry.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/window.h"
-#include "dialog_support/recipient_list_state.h"
 
 namespace {
 

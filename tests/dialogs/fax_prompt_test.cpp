@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dialog_support.h"
+#include "dialog_support/recipient_list_state.h"
 #include "document_events/fax_prompt_dialog.h"
 #include "frame/module_instance.h"
 #include "plat/controls.h"
@@ -11,7 +12,6 @@
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
-#include "dialog_support/recipient_list_state.h"
 
 namespace {
 

@@ -11,18 +11,18 @@
 #include <memory>
 #include <string>
 
-#include "frame/addon_entry.h"
+#include "dialog_support/recipient_list_state.h"
 #include "document_events/captured_names.h"
-#include "fake_monitor.h"
 #include "document_events/fax_confirmation.h"
+#include "fake_monitor.h"
 #include "fax_records.h"
+#include "frame/addon_entry.h"
 #include "plat/agent.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/system.h"
 #include "plat/window.h"
-#include "dialog_support/recipient_list_state.h"
 #include "recording_printer.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "comm_dialog/comm_dialog.h"
-#include "phonebook_dialogs/entry_dialog.h"
-#include "frame/module_instance.h"
 #include "entry_group_fixture.h"
-#include "store/phonebook_store.h"
+#include "frame/module_instance.h"
+#include "phonebook_dialogs/entry_dialog.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "store/phonebook_store.h"
 
 namespace {
 

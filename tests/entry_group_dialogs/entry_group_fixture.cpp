@@ -8,11 +8,11 @@
 
 #include "frame/addon_entry.h"
 #include "frame/module_instance.h"
-#include "store/phonebook_store.h"
 #include "plat/dialog.h"
 #include "plat/system.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "store/phonebook_store.h"
 
 namespace {
 plat::LResult QuietProc(plat::Wnd, unsigned, plat::WParam, plat::LParam) { return 0; }

@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "entry_group_fixture.h"
+#include "frame/module_instance.h"
 #include "phonebook_dialogs/entry_dialog.h"
 #include "phonebook_dialogs/group_dialog.h"
-#include "frame/module_instance.h"
 #include "phonebook_dialogs/new_entry_dialog.h"
-#include "entry_group_fixture.h"
-#include "store/phonebook_store.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/window.h"
+#include "store/phonebook_store.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
-#include "driver/addon_library.h"
 #include "addon_lookup.h"
-#include "fax_records.h"
+#include "driver/addon_library.h"
 #include "driver/host_context.h"
+#include "fax_records.h"
 
 namespace {
 

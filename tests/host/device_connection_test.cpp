@@ -9,8 +9,8 @@
 #include <future>
 #include <string>
 
-#include "job/device_connection.h"
 #include "command/print_options.h"
+#include "job/device_connection.h"
 
 namespace {
 

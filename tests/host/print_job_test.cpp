@@ -4,16 +4,16 @@
 #include <sstream>
 #include <vector>
 
-#include "driver/addon_library.h"
 #include "addon_lookup.h"
-#include "fax_records.h"
+#include "command/print_command.h"
+#include "driver/addon_library.h"
 #include "driver/host_context.h"
 #include "driver/job_device.h"
-#include "render/pclxl_stream.h"
+#include "fax_records.h"
+#include "job/print_job.h"
 #include "plat/gdi.h"
 #include "plat/system.h"
-#include "command/print_command.h"
-#include "job/print_job.h"
+#include "render/pclxl_stream.h"
 #include "temp_folder.h"
 
 namespace {

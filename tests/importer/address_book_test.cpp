@@ -13,12 +13,12 @@
 #include "address_books/address_book_interfaces.h"
 #include "caller_dialog.h"
 #include "fake_address_book.h"
-#include "run/import_app.h"
 #include "plat/agent.h"
 #include "plat/shell.h"
 #include "plat/system.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "run/import_app.h"
 #include "temp_dir.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "readers/csv_reader.h"
 #include "plat/agent.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
+#include "readers/csv_reader.h"
 #include "records/reader_results.h"
 #include "records/source_type.h"
 #include "temp_dir.h"

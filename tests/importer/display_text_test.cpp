@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "exchange/command_line.h"
 #include "dialogs/display_text.h"
+#include "exchange/command_line.h"
 
 namespace {
 

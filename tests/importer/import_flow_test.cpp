@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "caller_dialog.h"
-#include "run/import_app.h"
 #include "plat/agent.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
@@ -17,6 +16,7 @@
 #include "plat/system.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "run/import_app.h"
 #include "temp_dir.h"
 
 namespace {

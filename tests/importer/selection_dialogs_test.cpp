@@ -6,13 +6,13 @@
 
 #include "dialogs/confirm_dialog.h"
 #include "dialogs/csv_select_dialog.h"
-#include "records/import_selection.h"
+#include "dialogs/speed_dial_select_dialog.h"
 #include "plat/agent.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
+#include "records/import_selection.h"
 #include "records/source_type.h"
-#include "dialogs/speed_dial_select_dialog.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "readers/speed_dial_reader.h"
+#include "readers/speed_dial_texts.h"
 #include "records/import_records.h"
 #include "records/import_selection.h"
 #include "records/reader_results.h"
-#include "readers/speed_dial_reader.h"
-#include "readers/speed_dial_texts.h"
 #include "temp_dir.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "plat/text.h"
-#include "records/reader_results.h"
 #include "readers/text_fields.h"
+#include "records/reader_results.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <array>
 #include <cstring>
 
+#include "../host/temp_folder.h"
+#include "driver/job_data.h"
+#include "driver/page_service.h"
 #include "frame/addon_entry.h"
 #include "option_pages/fax_pages.h"
-#include "driver/job_data.h"
-#include "../host/temp_folder.h"
-#include "driver/page_service.h"
 #include "plat/agent.h"
 #include "plat/system.h"
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "store/phonebook_convert.h"
 #include "phonebook_fixture.h"
-#include "store/phonebook_store.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/system.h"
+#include "store/phonebook_convert.h"
+#include "store/phonebook_store.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "store/current_phonebook.h"
 #include "phonebook_fixture.h"
-#include "store/phonebook_store.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/system.h"
 #include "plat/text.h"
+#include "store/current_phonebook.h"
+#include "store/phonebook_store.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "store/phonebook_file.h"
 #include "phonebook_fixture.h"
-#include "store/phonebook_records.h"
 #include "plat/text.h"
+#include "store/phonebook_file.h"
+#include "store/phonebook_records.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "phonebook_fixture.h"
-#include "store/phonebook_store.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/window.h"
+#include "store/phonebook_store.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <cstring>
 
 #include "phonebook_fixture.h"
-#include "store/phonebook_records.h"
-#include "store/phonebook_store.h"
 #include "plat/dialog.h"
 #include "plat/system.h"
+#include "store/phonebook_records.h"
+#include "store/phonebook_store.h"
 
 namespace {
 

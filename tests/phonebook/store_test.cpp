@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "phonebook_fixture.h"
-#include "store/phonebook_records.h"
-#include "store/phonebook_store.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/window.h"
+#include "store/phonebook_records.h"
+#include "store/phonebook_store.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "store/current_phonebook.h"
 #include "fax_records.h"
 #include "phonebook_dialog_fixture.h"
 #include "plat/system.h"
 #include "plat/text.h"
+#include "store/current_phonebook.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "dialog_support/recipient_list_state.h"
 #include "frame/addon_entry.h"
 #include "frame/module_instance.h"
 #include "phonebook_dialogs/phonebook_dialog.h"
 #include "plat/dialog.h"
 #include "plat/system.h"
 #include "plat/text.h"
-#include "recipient_dialog/recipient_dialog_parts.h"
 
 std::string EntryRecord(const std::string& name, const std::string& number) {
   return "\1" + name + "\3" + number + "\3" + std::string(4, '\3') + "0\3" "0\3" "\3" "0\3" "0\3" "\3\3\3\3" "\4";

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "fax_records.h"
 #include "dialog_support/import_launcher.h"
+#include "dialog_support/recipient_list_state.h"
+#include "fax_records.h"
 #include "phonebook_dialog_fixture.h"
-#include "store/phonebook_info.h"
-#include "store/phonebook_store.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/system.h"
 #include "plat/text.h"
 #include "plat/window.h"
-#include "recipient_dialog/recipient_dialog_parts.h"
+#include "store/phonebook_info.h"
+#include "store/phonebook_store.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "dialog_support/recipient_list_state.h"
 #include "frame/addon_entry.h"
 #include "frame/module_instance.h"
 #include "plat/dialog.h"
 #include "plat/system.h"
 #include "recipient_dialog/recipient_dialog.h"
-#include "dialog_support/recipient_list_state.h"
 
 void RecipientDialogTest::SetUp() {
   char pattern[] = "/tmp/recipient-dialog-XXXXXX";

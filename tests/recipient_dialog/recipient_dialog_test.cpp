@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "dialog_support/recipient_list_state.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/window.h"
 #include "recipient_dialog_fixture.h"
-#include "dialog_support/recipient_list_state.h"
 
 namespace {
 using plat::inspect::Enabled;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "dialog_support/import_launcher.h"
+#include "dialog_support/recipient_list_state.h"
 #include "fax_records.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
@@ -14,8 +16,6 @@
 #include "plat/text.h"
 #include "plat/window.h"
 #include "recipient_dialog_fixture.h"
-#include "dialog_support/import_launcher.h"
-#include "dialog_support/recipient_list_state.h"
 
 namespace {
 using Lines = std::vector<std::u16string>;

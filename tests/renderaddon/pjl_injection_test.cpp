@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "plat/system.h"
 #include "host_job.h"
+#include "plat/system.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "plat/system.h"
 #include "host_job.h"
+#include "plat/system.h"
 #include "time_string.h"
 
 namespace {

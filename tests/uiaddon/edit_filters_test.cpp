@@ -2,9 +2,9 @@
 
 #include "plat/agent.h"
 #include "plat/controls.h"
-#include "plat/window.h"
 #include "plat/shell.h"
 #include "plat/text.h"
+#include "plat/window.h"
 #include "test_dialog.h"
 
 namespace {

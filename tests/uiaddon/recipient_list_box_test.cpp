@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "dialog_support/recipient_list_box.h"
 #include "plat/agent.h"
 #include "plat/controls.h"
 #include "plat/text.h"
 #include "plat/window.h"
-#include "dialog_support/recipient_list_box.h"
 #include "test_dialog.h"
 
 namespace {

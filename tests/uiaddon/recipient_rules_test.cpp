@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "plat/text.h"
 #include "dialog_support/recipient_rules.h"
+#include "plat/text.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include "comm_dialog/comm_dialog.h"
 #include "dialog_items.h"
+#include "dialog_support/recipient_list_box.h"
+#include "dialog_support/recipient_rules.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
-#include "dialog_support/recipient_list_box.h"
-#include "dialog_support/recipient_rules.h"
 
 namespace {
 constexpr int CodeChars = 3;

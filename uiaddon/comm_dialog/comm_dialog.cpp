@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialog_support/edit_filters.h"
+#include "dialog_support/recipient_rules.h"
 #include "frame/help_file.h"
 #include "frame/module_instance.h"
 #include "plat/controls.h"
@@ -12,7 +13,6 @@
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
-#include "dialog_support/recipient_rules.h"
 #include "text8.h"
 
 FaxRecipient commEntry = DefaultFaxRecipient;

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "store/current_phonebook.h"
 #include "frame/module_instance.h"
 #include "plat/resources.h"
 #include "plat/system.h"
 #include "plat/text.h"
+#include "store/current_phonebook.h"
 
 std::u16string exchangePath;
 

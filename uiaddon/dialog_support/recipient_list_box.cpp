@@ -3,10 +3,10 @@
 #include <cstring>
 #include <vector>
 
+#include "dialog_support/recipient_rules.h"
 #include "plat/controls.h"
 #include "plat/text.h"
 #include "plat/window.h"
-#include "dialog_support/recipient_rules.h"
 
 void FillRecipientList(plat::Wnd dialog, int listId, const RecipientList& list) {
   plat::SendDlgItemMessage(dialog, listId, plat::LB_RESETCONTENT, 0, 0);

@@ -1,8 +1,8 @@
 // Recipient lists shown in list boxes, one display line per entry.
 #pragma once
 #include "fax_records.h"
-#include "store/phonebook_info.h"
 #include "plat/types.h"
+#include "store/phonebook_info.h"
 
 // Empties the list box and adds the display line of each entry, in order.
 void FillRecipientList(plat::Wnd dialog, int listId, const RecipientList& list);

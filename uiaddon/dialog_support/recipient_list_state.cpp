@@ -2,3 +2,5 @@
 
 RecipientList recipientList{};
 const HostPrinterSettings* hostPrinterSettings = nullptr;
+RecipientList workingList{};
+PhonebookInfo* workingInfo = nullptr;

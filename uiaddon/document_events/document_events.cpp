@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "document_events/account_stamp.h"
-#include "frame/addon_entry.h"
 #include "addon_lookup.h"
+#include "document_events/account_stamp.h"
 #include "document_events/captured_names.h"
 #include "document_events/fax_confirmation.h"
+#include "frame/addon_entry.h"
 #include "job_monitor/job_monitor.h"
 #include "job_monitor/monitor_summaries.h"
 #include "plat/gdi.h"

@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "addon_lookup.h"
+#include "dialog_support/recipient_list_state.h"
 #include "document_events/fax_prompt_dialog.h"
 #include "fax_records.h"
 #include "frame/module_instance.h"
 #include "recipient_dialog/recipient_dialog.h"
-#include "dialog_support/recipient_list_state.h"
 
 plat::DialogProc recipientDialogProc = &RecipientDlgProc;
 

@@ -1,14 +1,14 @@
 #include "document_events/fax_prompt_dialog.h"
 
 #include "dialog_support/edit_filters.h"
+#include "dialog_support/recipient_list_box.h"
+#include "dialog_support/recipient_list_state.h"
 #include "frame/help_file.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
-#include "dialog_support/recipient_list_box.h"
-#include "dialog_support/recipient_list_state.h"
 
 std::int32_t delayedSend = 0;
 std::int32_t delayedSendHour = 0;

@@ -1,9 +1,9 @@
 // The fax options page: resolution, transmission report and header of the
 // FaxDocSettings in the sheet's working copy of the job data.
 #include "addon_lookup.h"
-#include "option_pages/fax_pages.h"
 #include "fax_records.h"
 #include "frame/module_instance.h"
+#include "option_pages/fax_pages.h"
 #include "phonebook_dialogs/phonebook_dialog.h"
 #include "plat/controls.h"
 

@@ -4,8 +4,8 @@
 
 #include "frame/addon_entry.h"
 #include "frame/help_file.h"
-#include "host_records.h"
 #include "frame/module_instance.h"
+#include "host_records.h"
 #include "plat/shell.h"
 
 namespace {

@@ -4,16 +4,16 @@
 
 #include "comm_dialog/comm_dialog.h"
 #include "dialog_support/edit_filters.h"
-#include "frame/help_file.h"
 #include "dialog_support/list_box_text.h"
+#include "dialog_support/recipient_rules.h"
+#include "frame/help_file.h"
 #include "frame/module_instance.h"
-#include "store/phonebook_store.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
-#include "dialog_support/recipient_rules.h"
+#include "store/phonebook_store.h"
 
 PhonebookInfo infoEntry{};
 std::int32_t editMode = 0;

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "export.h"
+#include "plat/types.h"
 #include "store/phonebook_file.h"
 #include "store/phonebook_info.h"
-#include "plat/types.h"
 
 // The details of the entry being edited or shown; its FaxRecipient is
 // commEntry (comm_dialog.h).

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "comm_dialog/comm_dialog.h"
-#include "phonebook_dialogs/entry_dialog.h"
 #include "dialog_support/list_box_text.h"
 #include "frame/module_instance.h"
-#include "store/phonebook_store.h"
+#include "phonebook_dialogs/entry_dialog.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "store/phonebook_store.h"
 
 namespace {
 constexpr int EntryDialogTemplate = 103;

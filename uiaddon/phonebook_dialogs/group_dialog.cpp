@@ -4,21 +4,21 @@
 #include <vector>
 
 #include "dialog_support/edit_filters.h"
-#include "phonebook_dialogs/entry_dialog.h"
-#include "frame/help_file.h"
 #include "dialog_support/list_box_text.h"
 #include "dialog_support/list_search.h"
+#include "dialog_support/recipient_list_box.h"
+#include "dialog_support/recipient_rules.h"
+#include "dialog_support/separator_band.h"
+#include "frame/help_file.h"
 #include "frame/module_instance.h"
-#include "store/phonebook_records.h"
-#include "store/phonebook_store.h"
+#include "phonebook_dialogs/entry_dialog.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
-#include "dialog_support/recipient_list_box.h"
-#include "dialog_support/recipient_rules.h"
-#include "dialog_support/separator_band.h"
+#include "store/phonebook_records.h"
+#include "store/phonebook_store.h"
 
 std::u16string workingGroupName;
 std::string builtGroupRecord;

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "export.h"
-#include "store/phonebook_file.h"
 #include "plat/types.h"
+#include "store/phonebook_file.h"
 
 // Set by the caller before the editor opens (empty for a new group); the
 // final name after OK.

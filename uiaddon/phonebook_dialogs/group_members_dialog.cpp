@@ -2,15 +2,15 @@
 // group editor for the group selected in its list 601.
 #include <vector>
 
-#include "phonebook_dialogs/entry_dialog.h"
-#include "phonebook_dialogs/group_dialog.h"
 #include "dialog_support/list_box_text.h"
 #include "dialog_support/list_search.h"
-#include "store/phonebook_store.h"
+#include "phonebook_dialogs/entry_dialog.h"
+#include "phonebook_dialogs/group_dialog.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/window.h"
+#include "store/phonebook_store.h"
 
 namespace {
 constexpr int MemberList = PhonebookListId;

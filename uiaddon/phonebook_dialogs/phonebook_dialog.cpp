@@ -5,22 +5,22 @@
 #include <vector>
 
 #include "comm_dialog/comm_dialog.h"
-#include "store/current_phonebook.h"
-#include "phonebook_dialogs/entry_dialog.h"
-#include "phonebook_dialogs/group_dialog.h"
-#include "frame/help_file.h"
 #include "dialog_support/list_box_text.h"
 #include "dialog_support/list_search.h"
+#include "dialog_support/recipient_list_box.h"
+#include "dialog_support/recipient_list_state.h"
+#include "dialog_support/separator_band.h"
+#include "frame/help_file.h"
 #include "frame/module_instance.h"
+#include "phonebook_dialogs/entry_dialog.h"
+#include "phonebook_dialogs/group_dialog.h"
 #include "phonebook_dialogs/new_entry_dialog.h"
 #include "phonebook_dialogs/phonebook_dialog_parts.h"
-#include "store/phonebook_store.h"
 #include "plat/controls.h"
 #include "plat/shell.h"
 #include "plat/window.h"
-#include "recipient_dialog/recipient_dialog_parts.h"
-#include "dialog_support/recipient_list_box.h"
-#include "dialog_support/separator_band.h"
+#include "store/current_phonebook.h"
+#include "store/phonebook_store.h"
 
 namespace {
 constexpr int NewEntryTemplate = 105;

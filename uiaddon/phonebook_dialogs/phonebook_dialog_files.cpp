@@ -2,15 +2,15 @@
 // opening another, saving a copy under a new name.
 #include <string>
 
-#include "store/phonebook_convert.h"
 #include "phonebook_dialogs/phonebook_dialog.h"
 #include "phonebook_dialogs/phonebook_dialog_parts.h"
-#include "store/phonebook_store.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/system.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "store/phonebook_convert.h"
+#include "store/phonebook_store.h"
 
 namespace {
 constexpr char16_t Extension[] = u".TFD";

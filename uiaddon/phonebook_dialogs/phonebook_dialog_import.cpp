@@ -3,17 +3,17 @@
 #include <string>
 
 #include "comm_dialog/comm_dialog.h"
-#include "store/current_phonebook.h"
-#include "phonebook_dialogs/entry_dialog.h"
 #include "dialog_support/import_launcher.h"
 #include "dialog_support/list_box_text.h"
+#include "phonebook_dialogs/entry_dialog.h"
 #include "phonebook_dialogs/phonebook_dialog_parts.h"
-#include "store/phonebook_store.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "store/current_phonebook.h"
+#include "store/phonebook_store.h"
 
 namespace {
 constexpr char16_t ImportCaption[] = u"Importera faxmottagare";

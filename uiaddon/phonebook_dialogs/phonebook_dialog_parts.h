@@ -2,8 +2,8 @@
 #pragma once
 #include <string_view>
 
-#include "store/phonebook_file.h"
 #include "plat/types.h"
+#include "store/phonebook_file.h"
 
 // Control numbers of templates 106 and 600 (named apart from the recipient
 // dialog's, whose header the selection form includes too).

@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "comm_dialog/comm_dialog.h"
-#include "phonebook_dialogs/entry_dialog.h"
 #include "dialog_support/list_box_text.h"
+#include "dialog_support/recipient_list_box.h"
+#include "dialog_support/recipient_list_state.h"
+#include "phonebook_dialogs/entry_dialog.h"
 #include "phonebook_dialogs/phonebook_dialog_parts.h"
-#include "store/phonebook_store.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
-#include "recipient_dialog/recipient_dialog_parts.h"
-#include "dialog_support/recipient_list_box.h"
+#include "store/phonebook_store.h"
 
 namespace {
 constexpr char16_t AddCaption[] = u"Lägg till mottagare i listan";

@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "frame/addon_entry.h"
 #include "console_user.h"
+#include "dialog_support/recipient_rules.h"
+#include "frame/addon_entry.h"
 #include "frame/module_instance.h"
-#include "store/phonebook_convert.h"
-#include "store/phonebook_records.h"
-#include "store/phonebook_store.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/system.h"
 #include "plat/text.h"
 #include "plat/window.h"
-#include "dialog_support/recipient_rules.h"
+#include "store/phonebook_convert.h"
+#include "store/phonebook_records.h"
+#include "store/phonebook_store.h"
 
 namespace {
 

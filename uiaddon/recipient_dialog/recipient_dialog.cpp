@@ -5,20 +5,20 @@
 #include <string>
 
 #include "comm_dialog/comm_dialog.h"
-#include "store/current_phonebook.h"
 #include "dialog_items.h"
 #include "dialog_support/edit_filters.h"
+#include "dialog_support/recipient_list_box.h"
+#include "dialog_support/recipient_list_state.h"
+#include "dialog_support/recipient_rules.h"
 #include "frame/help_file.h"
-#include "store/phonebook_store.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
 #include "recipient_dialog/recipient_dialog_parts.h"
-#include "dialog_support/recipient_list_box.h"
-#include "dialog_support/recipient_list_state.h"
-#include "dialog_support/recipient_rules.h"
+#include "store/current_phonebook.h"
+#include "store/phonebook_store.h"
 
 PhonebookInfo recipientInfo[MaxRecipients];
 

@@ -1,6 +1,8 @@
 // The recipient dialog's import: starting the import program and taking its
 // result, which replaces the whole list.
 #include "dialog_support/import_launcher.h"
+#include "dialog_support/recipient_list_box.h"
+#include "dialog_support/recipient_list_state.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
@@ -8,8 +10,6 @@
 #include "plat/text.h"
 #include "plat/window.h"
 #include "recipient_dialog/recipient_dialog_parts.h"
-#include "dialog_support/recipient_list_box.h"
-#include "dialog_support/recipient_list_state.h"
 
 namespace {
 // Takes one record of the exchange file into workingList; the list holds 50.

@@ -3,18 +3,13 @@
 #pragma once
 #include <string_view>
 
+#include "dialog_support/recipient_list_state.h"
 #include "fax_records.h"
-#include "store/phonebook_info.h"
 #include "plat/types.h"
+#include "store/phonebook_info.h"
 
 // The phonebook details of each entry of recipientList, same index.
 extern PhonebookInfo recipientInfo[MaxRecipients];
-
-// The selection list handed to the phonebook dialog and filled by the
-// import reader; workingInfo stands beside it while the phonebook dialog is
-// open.
-extern RecipientList workingList;
-extern PhonebookInfo* workingInfo;
 
 // Control numbers of template 101.
 enum RecipientControl : int {

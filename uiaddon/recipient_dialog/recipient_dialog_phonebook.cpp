@@ -5,23 +5,21 @@
 #include <string>
 
 #include "comm_dialog/comm_dialog.h"
-#include "phonebook_dialogs/entry_dialog.h"
+#include "dialog_support/recipient_list_box.h"
+#include "dialog_support/recipient_list_state.h"
+#include "dialog_support/recipient_rules.h"
 #include "frame/module_instance.h"
+#include "phonebook_dialogs/entry_dialog.h"
 #include "phonebook_dialogs/phonebook_dialog.h"
 #include "phonebook_dialogs/phonebook_dialog.h"
-#include "store/phonebook_store.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
 #include "recipient_dialog/recipient_dialog_parts.h"
-#include "dialog_support/recipient_list_box.h"
-#include "dialog_support/recipient_list_state.h"
-#include "dialog_support/recipient_rules.h"
+#include "store/phonebook_store.h"
 
-RecipientList workingList{};
-PhonebookInfo* workingInfo = nullptr;
 plat::DialogProc phonebookSelectionProc = PhonebookDlgProc;
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "plat/system.h"
+#include "plat/text.h"
 #include "store/phonebook_convert.h"
 #include "store/phonebook_file.h"
 #include "store/phonebook_store.h"
-#include "plat/system.h"
-#include "plat/text.h"
 
 std::u16string exchangeDrive = u"/";
 

@@ -1,9 +1,9 @@
 // The common file dialog for a phonebook file.
 #include "frame/module_instance.h"
-#include "store/phonebook_store.h"
 #include "plat/file_dialog.h"
 #include "plat/resources.h"
 #include "plat/system.h"
+#include "store/phonebook_store.h"
 
 namespace {
 

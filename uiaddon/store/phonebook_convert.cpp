@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "store/phonebook_chunks.h"
-#include "store/phonebook_store.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/system.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "store/phonebook_chunks.h"
+#include "store/phonebook_store.h"
 #include "text8.h"
 
 namespace {

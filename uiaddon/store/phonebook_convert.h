@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "store/phonebook_file.h"
 #include "plat/types.h"
+#include "store/phonebook_file.h"
 
 constexpr int DuplicateListId = 1023;
 

@@ -2,15 +2,15 @@
 // members in step with renamed and deleted entries.
 #include <cstring>
 
-#include "store/phonebook_members.h"
-#include "store/phonebook_records.h"
-#include "store/phonebook_store.h"
-#include "store/phonebook_walk.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "store/phonebook_members.h"
+#include "store/phonebook_records.h"
+#include "store/phonebook_store.h"
+#include "store/phonebook_walk.h"
 #include "text8.h"
 
 namespace {

@@ -2,14 +2,14 @@
 // group expansion, and the lookup of one individual entry.
 #include <cstring>
 
-#include "store/phonebook_chunks.h"
-#include "store/phonebook_records.h"
-#include "store/phonebook_store.h"
-#include "store/phonebook_walk.h"
 #include "plat/controls.h"
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "store/phonebook_chunks.h"
+#include "store/phonebook_records.h"
+#include "store/phonebook_store.h"
+#include "store/phonebook_walk.h"
 
 namespace {
 

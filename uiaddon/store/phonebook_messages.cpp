@@ -1,5 +1,5 @@
-#include "store/phonebook_store.h"
 #include "plat/shell.h"
+#include "store/phonebook_store.h"
 
 void ShowPhonebookError(plat::Wnd owner, std::u16string_view path, std::u16string_view caption, int kind) {
   std::u16string text;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "store/phonebook_file.h"
 #include "plat/text.h"
+#include "store/phonebook_file.h"
 #include "text8.h"
 
 namespace {

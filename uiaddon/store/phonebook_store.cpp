@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "store/phonebook_walk.h"
 #include "plat/shell.h"
 #include "plat/system.h"
 #include "plat/text.h"
+#include "store/phonebook_walk.h"
 
 std::u16string currentPhonebookPath;
 std::u16string phonebookTempPath;

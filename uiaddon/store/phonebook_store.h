@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "fax_records.h"
+#include "plat/types.h"
 #include "store/phonebook_file.h"
 #include "store/phonebook_info.h"
-#include "plat/types.h"
 
 // How an individual entry or a group is written.
 enum class StoreMode : std::int32_t {

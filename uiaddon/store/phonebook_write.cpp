@@ -4,11 +4,11 @@
 // file or the new one.
 #include <optional>
 
+#include "plat/system.h"
 #include "store/phonebook_chunks.h"
 #include "store/phonebook_members.h"
 #include "store/phonebook_records.h"
 #include "store/phonebook_store.h"
-#include "plat/system.h"
 
 namespace {
 
