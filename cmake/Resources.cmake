@@ -12,12 +12,12 @@ function(plov_add_resources target script)
   get_filename_component(script_name ${script} NAME_WE)
   set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_${script_name}_resources.cpp)
   string(MAKE_C_IDENTIFIER "${target}_${script_name}_resources" symbol)
-  # The bitmaps a script names lie in its folder or below it.
-  file(GLOB_RECURSE bitmaps CONFIGURE_DEPENDS ${script_dir}/*.bmp)
+  # The bitmaps and ids headers a script names lie in its folder or below it.
+  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${script_dir}/*.bmp ${script_dir}/*.h)
   add_custom_command(
     OUTPUT ${output}
     COMMAND plovrc ${script} ${output} ${symbol}
-    DEPENDS ${script} plovrc ${bitmaps}
+    DEPENDS ${script} plovrc ${inputs}
     COMMENT "Compiling resources ${script_name}.rc"
     VERBATIM)
   target_sources(${target} PRIVATE ${output})

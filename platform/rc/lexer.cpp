@@ -92,7 +92,7 @@ Token Lexer::next() {
     char c = peek();
     if (c == '#' && lineStart_) {
       directive(token);
-      if (token.kind == TokenKind::Define) return token;
+      if (token.kind == TokenKind::Define || token.kind == TokenKind::Include) return token;
       continue;
     }
     lineStart_ = false;
@@ -121,8 +121,9 @@ Token Lexer::next() {
   }
 }
 
-// A preprocessor line. Only `#define NAME number` means something here; the
-// rest (#include, #if...) is for other tools that read the same script.
+// A preprocessor line. `#define NAME number` and `#include "file"` mean
+// something here; the rest (#if, #pragma...) is for other tools that read the
+// same script.
 void Lexer::directive(Token& token) {
   std::size_t end = source_.find('\n', pos_);
   if (end == std::string_view::npos) end = source_.size();
@@ -131,6 +132,10 @@ void Lexer::directive(Token& token) {
   if (std::size_t comment = line.find("//"); comment != std::string_view::npos) line = line.substr(0, comment);
   if (std::size_t comment = line.find("/*"); comment != std::string_view::npos) line = line.substr(0, comment);
   line = trim(line);
+  if (line.substr(0, 7) == "include") {
+    include(token, trim(line.substr(7)));
+    return;
+  }
   if (line.substr(0, 6) != "define" || line.size() == 6 || !std::isspace(static_cast<unsigned char>(line[6]))) return;
   line = trim(line.substr(6));
   std::size_t nameEnd = 0;
@@ -144,6 +149,16 @@ void Lexer::directive(Token& token) {
   token.kind = TokenKind::Define;
   token.name = line.substr(0, nameEnd);
   token.number = negative ? -number : number;
+}
+
+// `#include "file"`: the name as written, for the parser to resolve against
+// the script's folder. <file> names a system header, which means nothing here.
+void Lexer::include(Token& token, std::string_view name) {
+  if (name.size() < 2 || name.front() != '"') return;
+  const std::size_t close = name.find('"', 1);
+  if (close == std::string_view::npos) throw CompileError(line_, "unterminated #include name");
+  token.kind = TokenKind::Include;
+  token.name = name.substr(1, close - 1);
 }
 
 void Lexer::number(Token& token) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string>
 
 #include "lexer.h"
 #include "plat/controls.h"
@@ -84,6 +85,7 @@ std::string describe(const Token& token) {
     case TokenKind::OpenBrace: return "'{'";
     case TokenKind::CloseBrace: return "'}'";
     case TokenKind::Define: return "#define";
+    case TokenKind::Include: return "#include";
     case TokenKind::End: return "the end of the file";
   }
   return {};
@@ -99,6 +101,9 @@ class Parser {
       if (current_.kind == TokenKind::Define) {
         symbols_[current_.name] = current_.number;
         advance();
+      } else if (current_.kind == TokenKind::Include) {
+        includeDefines(current_.name, current_.line);
+        advance();
       } else if (isWord("STRINGTABLE")) {
         advance();
         stringTable();
@@ -113,6 +118,28 @@ class Parser {
   void advance() {
     current_ = std::move(following_);
     following_ = lexer_.next();
+  }
+
+  // An included header shared with the C++ code: only its #define lines
+  // count, and it may hold nothing else that the script would take as
+  // resources. Names resolve against the script's folder.
+  void includeDefines(const std::string& name, int line) {
+    const std::filesystem::path path = folder_ / name;
+    std::ifstream file(path, std::ios::binary);
+    if (!file || std::filesystem::is_directory(path)) throw CompileError(line, "cannot read included file '" + name + "'");
+    const std::string source{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    try {
+      Lexer header(source);
+      for (Token token = header.next(); token.kind != TokenKind::End; token = header.next()) {
+        if (token.kind == TokenKind::Define) {
+          symbols_[token.name] = token.number;
+        } else {
+          throw CompileError(token.line, "only #define lines are read, found " + describe(token));
+        }
+      }
+    } catch (const CompileError& error) {
+      throw CompileError(line, "in included file '" + name + "', line " + std::to_string(error.line) + ": " + error.what());
+    }
   }
 
   [[noreturn]] void fail(const std::string& message) const { throw CompileError(current_.line, message); }

@@ -59,6 +59,7 @@ class PlovrcTest : public testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
+  void writeFile(const std::string& name, const std::string& text) { std::ofstream(folder_ / name) << text; }
   std::string scriptPath() const { return (folder_ / "fel.rc").string(); }
   std::string outputPath() const { return (folder_ / "fel.cpp").string(); }
 
@@ -74,6 +75,21 @@ TEST_F(PlovrcTest, AGoodScriptCompiles) {
   std::string code(std::istreambuf_iterator<char>(in), {});
   EXPECT_NE(code.find("test_table"), std::string::npos);
   EXPECT_NE(code.find("u\"\\u00E5\""), std::string::npos);
+}
+
+// The ids header shared with the C++ code: its #define lines name the
+// script's numbers, and it may hold nothing else.
+TEST_F(PlovrcTest, IncludedHeaderDefinesTheNumbers) {
+  writeFile("ids.h", "// ids\n#pragma once\n#define IDS_A 7\n#define IDD_B 0x65\n");
+  std::string errors;
+  EXPECT_EQ(compile("#include \"ids.h\"\n#include <windows.h>\nSTRINGTABLE BEGIN IDS_A \"a\" END\n"
+                    "IDD_B DIALOG 0, 0, 1, 1\nBEGIN\nEND\n",
+                    errors),
+            0)
+      << errors;
+  std::ifstream in(outputPath());
+  std::string code(std::istreambuf_iterator<char>(in), {});
+  EXPECT_NE(code.find("101"), std::string::npos);
 }
 
 TEST_F(PlovrcTest, FaultsNameTheirLine) {
@@ -96,7 +112,10 @@ TEST_F(PlovrcTest, FaultsNameTheirLine) {
       {"1 DIALOG 0, 0, 1, 1\nBEGIN\n  CONTROL \"\", 1, \"Slider\", 0, 0, 0, 1, 1\nEND\n", 3,
        "unknown control class 'Slider'"},
       {"1 DIALOG 0, 0, 1, 1\nBEGIN\n  PUSHBUTTON \"a\", 1, 0, 0, 1, 1\n", 4, "missing END"},
+      {"// ids\n#include \"saknas.h\"\n", 2, "cannot read included file 'saknas.h'"},
+      {"\n#include \"strings.h\"\n", 2, "in included file 'strings.h', line 2: only #define lines are read"},
   };
+  writeFile("strings.h", "#define IDS_A 1\nSTRINGTABLE BEGIN IDS_A \"a\" END\n");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     std::string errors;

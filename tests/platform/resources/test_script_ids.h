@@ -1,0 +1,6 @@
+// Numbers of the resource tests' script, read by plovrc through #include.
+#pragma once
+#define IDD_OPTIONS   100
+#define IDC_NAME      1001
+#define IDC_LOGO      0x3EA
+#define IDB_LOGO      200
