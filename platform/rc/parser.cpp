@@ -91,6 +91,9 @@ std::string describe(const Token& token) {
   return {};
 }
 
+// The numbers every script may name without defining them.
+const std::map<std::string_view, std::int64_t> KnownIds = {{"IDC_STATIC", -1}, {"IDOK", 1}, {"IDCANCEL", 2}};
+
 class Parser {
  public:
   Parser(std::string_view source, const std::filesystem::path& folder)
@@ -102,7 +105,7 @@ class Parser {
         symbols_[current_.name] = current_.number;
         advance();
       } else if (current_.kind == TokenKind::Include) {
-        includeDefines(current_.name, current_.line);
+        includeDefines(folder_, current_.name, current_.line);
         advance();
       } else if (isWord("STRINGTABLE")) {
         advance();
@@ -122,9 +125,11 @@ class Parser {
 
   // An included header shared with the C++ code: only its #define lines
   // count, and it may hold nothing else that the script would take as
-  // resources. Names resolve against the script's folder.
-  void includeDefines(const std::string& name, int line) {
-    const std::filesystem::path path = folder_ / name;
+  // resources. Names resolve against the including file's folder; headers
+  // may include headers, a few levels deep.
+  static constexpr int MaxIncludeDepth = 8;
+  void includeDefines(const std::filesystem::path& folder, const std::string& name, int line, int depth = 0) {
+    const std::filesystem::path path = folder / name;
     std::ifstream file(path, std::ios::binary);
     if (!file || std::filesystem::is_directory(path)) throw CompileError(line, "cannot read included file '" + name + "'");
     const std::string source{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -133,6 +138,8 @@ class Parser {
       for (Token token = header.next(); token.kind != TokenKind::End; token = header.next()) {
         if (token.kind == TokenKind::Define) {
           symbols_[token.name] = token.number;
+        } else if (token.kind == TokenKind::Include && depth < MaxIncludeDepth) {
+          includeDefines(path.parent_path(), token.name, token.line, depth + 1);
         } else {
           throw CompileError(token.line, "only #define lines are read, found " + describe(token));
         }
@@ -182,7 +189,8 @@ class Parser {
     }
   }
 
-  // One term of a number or style: [-] number | #define name | IDC_STATIC | style name.
+  // One term of a number or style: [-] number | #define name | IDC_STATIC, IDOK,
+  // IDCANCEL | style name.
   std::int64_t term(std::string_view what) {
     bool negative = current_.kind == TokenKind::Minus;
     if (negative) advance();
@@ -192,8 +200,8 @@ class Parser {
     } else if (current_.kind == TokenKind::Name) {
       if (auto symbol = symbols_.find(current_.name); symbol != symbols_.end()) {
         value = symbol->second;
-      } else if (current_.name == "IDC_STATIC") {
-        value = -1;
+      } else if (auto known = KnownIds.find(current_.name); known != KnownIds.end()) {
+        value = known->second;
       } else if (auto style = FindStyle(current_.name)) {
         value = *style;
       } else {

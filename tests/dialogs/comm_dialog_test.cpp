@@ -12,6 +12,7 @@
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "resources/plovui_ids.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ class CommSettings : public DialogTest, public ::testing::Test {
 };
 
 void AddTyped(plat::Wnd d, std::u16string_view typed) {
-  plat::user::Type(d, DestinationField, typed);
-  plat::user::Click(d, AddDestinationButton);
+  plat::user::Type(d, IDC_DESTINATION, typed);
+  plat::user::Click(d, IDC_ADD_DESTINATION);
 }
 
 TEST_F(CommSettings, CaptionAndModesFollowTheOwner) {
@@ -68,7 +69,7 @@ TEST_F(CommSettings, CaptionAndModesFollowTheOwner) {
     commEntry = MakeRecipient("Anna", "123", c.speedDial);
     user.onDialog(CommDialog, [&](plat::Wnd d) {
       EXPECT_EQ(plat::inspect::Caption(d), c.caption);
-      EXPECT_EQ(plat::inspect::Items(d, ModeList), c.modes);
+      EXPECT_EQ(plat::inspect::Items(d, IDC_MODE_LIST), c.modes);
       plat::user::Click(d, plat::IDCANCEL);
     });
     EXPECT_EQ(Run(owner.wnd()), 2);
@@ -82,8 +83,8 @@ TEST_F(CommSettings, G4WithoutG4OnTheDeviceShowsG3AndOnlyOkStoresIt) {
     FaxRecipient entry = MakeRecipient("Anna", "123");
     entry.commMode = CommModeG4Auto;
     user.onDialog(CommDialog, [&](plat::Wnd d) {
-      EXPECT_EQ(plat::inspect::Selection(d, ModeList), std::vector<int>{0});
-      EXPECT_EQ(plat::inspect::Text(d, ModeList), u"G3 auto");
+      EXPECT_EQ(plat::inspect::Selection(d, IDC_MODE_LIST), std::vector<int>{0});
+      EXPECT_EQ(plat::inspect::Text(d, IDC_MODE_LIST), u"G3 auto");
       plat::user::Click(d, button);
     });
     Edit(entry, owner.wnd());
@@ -95,10 +96,10 @@ TEST_F(CommSettings, ChosenModeAndFilteredFieldsAreStored) {
   OwnerWindow owner(PhonebookOwner);
   FaxRecipient entry = MakeRecipient("Anna", "123");
   user.onDialog(CommDialog, [](plat::Wnd d) {
-    plat::user::Select(d, ModeList, {2});
-    plat::user::Type(d, FCodeField, u"12a3#");
-    plat::user::Type(d, FCodePasswordField, u"4*b#5");
-    EXPECT_EQ(plat::inspect::Text(d, FCodeField), u"123");
+    plat::user::Select(d, IDC_MODE_LIST, {2});
+    plat::user::Type(d, IDC_FCODE, u"12a3#");
+    plat::user::Type(d, IDC_FCODE_PASSWORD, u"4*b#5");
+    EXPECT_EQ(plat::inspect::Text(d, IDC_FCODE), u"123");
     plat::user::Click(d, plat::IDOK);
   });
   EXPECT_EQ(Edit(entry, owner.wnd()), 1);
@@ -112,25 +113,25 @@ TEST_F(CommSettings, RelayAndSecureExcludeEachOtherAndSwapTheGroups) {
   const int secureGroup[] = {405, 406, 407, 408};
   const int relayGroup[] = {409, 410, 411, 412, 413, 414, 415, 416, 417, 418};
   auto expectGroups = [&](plat::Wnd d, bool secure, bool relay) {
-    EXPECT_EQ(plat::inspect::Checked(d, SecureCheck), secure);
-    EXPECT_EQ(plat::inspect::Checked(d, RelayCheck), relay);
+    EXPECT_EQ(plat::inspect::Checked(d, IDC_SECURE), secure);
+    EXPECT_EQ(plat::inspect::Checked(d, IDC_RELAY), relay);
     for (int id : secureGroup) EXPECT_EQ(plat::inspect::Visible(d, id), secure) << id;
     for (int id : relayGroup) EXPECT_EQ(plat::inspect::Visible(d, id), relay) << id;
-    EXPECT_FALSE(plat::inspect::Visible(d, GroupDestinationLabel));
+    EXPECT_FALSE(plat::inspect::Visible(d, IDC_GROUP_DESTINATION_LABEL));
   };
   commEntry = Relay();
   std::strcpy(commEntry.mailboxId, "7");
   user.onDialog(CommDialog, [&](plat::Wnd d) {
     expectGroups(d, false, true);
-    EXPECT_EQ(plat::inspect::Text(d, RelayStationField), u"5");
-    plat::user::Click(d, SecureCheck);
+    EXPECT_EQ(plat::inspect::Text(d, IDC_RELAY_STATION), u"5");
+    plat::user::Click(d, IDC_SECURE);
     expectGroups(d, true, false);
     EXPECT_EQ(commEntry.sendMode, SendModeSecure);
-    EXPECT_EQ(plat::inspect::Text(d, MailboxIdField), u"7");
-    plat::user::Click(d, RelayCheck);
+    EXPECT_EQ(plat::inspect::Text(d, IDC_MAILBOX_ID), u"7");
+    plat::user::Click(d, IDC_RELAY);
     expectGroups(d, false, true);
     EXPECT_EQ(commEntry.sendMode, SendModeRelay);
-    plat::user::Click(d, RelayCheck);
+    plat::user::Click(d, IDC_RELAY);
     expectGroups(d, false, false);
     EXPECT_EQ(commEntry.sendMode, SendModeNormal);
     plat::user::Click(d, plat::IDCANCEL);
@@ -166,16 +167,16 @@ TEST_F(CommSettings, TypedDestinationsAreCodedOrRefused) {
     plat::TheJournal().clear();
     commEntry = Relay();
     user.onDialog(CommDialog, [&](plat::Wnd d) {
-      plat::user::SetCheck(d, GroupCheck, c.group);
-      EXPECT_EQ(plat::inspect::Visible(d, GroupDestinationLabel), c.group);
-      EXPECT_EQ(plat::inspect::Limit(d, DestinationField), c.group ? 1 : 2);
+      plat::user::SetCheck(d, IDC_GROUP_SEND, c.group);
+      EXPECT_EQ(plat::inspect::Visible(d, IDC_GROUP_DESTINATION_LABEL), c.group);
+      EXPECT_EQ(plat::inspect::Limit(d, IDC_DESTINATION), c.group ? 1 : 2);
       AddTyped(d, c.typed);
       if (c.code.empty()) {
-        EXPECT_EQ(plat::GetFocus(), plat::GetDlgItem(d, DestinationField));
-        EXPECT_EQ(plat::inspect::Text(d, DestinationField), c.typed);
+        EXPECT_EQ(plat::GetFocus(), plat::GetDlgItem(d, IDC_DESTINATION));
+        EXPECT_EQ(plat::inspect::Text(d, IDC_DESTINATION), c.typed);
       } else {
-        EXPECT_EQ(plat::inspect::Text(d, DestinationField), u"");
-        EXPECT_EQ(plat::inspect::Selection(d, DestinationList), std::vector<int>{0});
+        EXPECT_EQ(plat::inspect::Text(d, IDC_DESTINATION), u"");
+        EXPECT_EQ(plat::inspect::Selection(d, IDC_DESTINATION_LIST), std::vector<int>{0});
         EXPECT_EQ(plat::GetFocus(), plat::GetDlgItem(d, plat::IDOK));
       }
       plat::user::Click(d, plat::IDCANCEL);
@@ -198,9 +199,9 @@ TEST_F(CommSettings, TypedDestinationsAreCodedOrRefused) {
 TEST_F(CommSettings, GroupDestinationRefusesAnAsteriskAsItIsTyped) {
   commEntry = Relay();
   user.onDialog(CommDialog, [](plat::Wnd d) {
-    plat::user::SetCheck(d, GroupCheck, true);
-    plat::user::Type(d, DestinationField, u"*");
-    EXPECT_EQ(plat::inspect::Text(d, DestinationField), u"");
+    plat::user::SetCheck(d, IDC_GROUP_SEND, true);
+    plat::user::Type(d, IDC_DESTINATION, u"*");
+    EXPECT_EQ(plat::inspect::Text(d, IDC_DESTINATION), u"");
     plat::user::Click(d, plat::IDCANCEL);
   });
   Run();
@@ -210,26 +211,26 @@ TEST_F(CommSettings, GroupDestinationRefusesAnAsteriskAsItIsTyped) {
 TEST_F(CommSettings, TwentyDestinationsDisableAddAndRemovingEnablesIt) {
   commEntry = Relay();
   user.onDialog(CommDialog, [](plat::Wnd d) {
-    EXPECT_TRUE(plat::inspect::Enabled(d, AddDestinationButton));
-    EXPECT_FALSE(plat::inspect::Enabled(d, RemoveDestinationButton));
+    EXPECT_TRUE(plat::inspect::Enabled(d, IDC_ADD_DESTINATION));
+    EXPECT_FALSE(plat::inspect::Enabled(d, IDC_REMOVE_DESTINATION));
     AddTyped(d, u"7");
     AddTyped(d, u"7");   // a duplicate: dropped without a word
     EXPECT_EQ(commEntry.destinationCount, 1);
-    EXPECT_EQ(plat::inspect::Text(d, DestinationField), u"7");   // only an added code empties the field
-    plat::user::ClearText(d, DestinationField);
-    EXPECT_TRUE(plat::inspect::Enabled(d, RemoveDestinationButton));
+    EXPECT_EQ(plat::inspect::Text(d, IDC_DESTINATION), u"7");   // only an added code empties the field
+    plat::user::ClearText(d, IDC_DESTINATION);
+    EXPECT_TRUE(plat::inspect::Enabled(d, IDC_REMOVE_DESTINATION));
     for (int id = 1; id <= 19; ++id) {
       if (id != 7) AddTyped(d, plat::FormatW(u"%d", id));
     }
     EXPECT_EQ(commEntry.destinationCount, 19);
-    EXPECT_TRUE(plat::inspect::Enabled(d, AddDestinationButton));
+    EXPECT_TRUE(plat::inspect::Enabled(d, IDC_ADD_DESTINATION));
     AddTyped(d, u"99");
     EXPECT_EQ(commEntry.destinationCount, 20);
-    EXPECT_FALSE(plat::inspect::Enabled(d, AddDestinationButton));
-    plat::user::Select(d, DestinationList, {0, 2});
-    plat::user::Click(d, RemoveDestinationButton);
+    EXPECT_FALSE(plat::inspect::Enabled(d, IDC_ADD_DESTINATION));
+    plat::user::Select(d, IDC_DESTINATION_LIST, {0, 2});
+    plat::user::Click(d, IDC_REMOVE_DESTINATION);
     EXPECT_EQ(commEntry.destinationCount, 18);
-    EXPECT_TRUE(plat::inspect::Enabled(d, AddDestinationButton));
+    EXPECT_TRUE(plat::inspect::Enabled(d, IDC_ADD_DESTINATION));
     plat::user::Click(d, plat::IDOK);
   });
   EXPECT_EQ(Run(), 1);
@@ -243,10 +244,10 @@ TEST_F(CommSettings, DestinationsOfTheEntryAreListedAndRemovingTheLastDisablesRe
   commEntry.destinationCount = 2;
   std::memcpy(commEntry.destinations, "0070#3", 6);
   user.onDialog(CommDialog, [](plat::Wnd d) {
-    EXPECT_EQ(plat::inspect::Items(d, DestinationList), (std::vector<std::u16string>{u"007", u"0#3"}));
-    plat::user::Select(d, DestinationList, {0, 1});
-    plat::user::Click(d, RemoveDestinationButton);
-    EXPECT_FALSE(plat::inspect::Enabled(d, RemoveDestinationButton));
+    EXPECT_EQ(plat::inspect::Items(d, IDC_DESTINATION_LIST), (std::vector<std::u16string>{u"007", u"0#3"}));
+    plat::user::Select(d, IDC_DESTINATION_LIST, {0, 1});
+    plat::user::Click(d, IDC_REMOVE_DESTINATION);
+    EXPECT_FALSE(plat::inspect::Enabled(d, IDC_REMOVE_DESTINATION));
     EXPECT_EQ(commEntry.destinationCount, 0);
     plat::user::Click(d, plat::IDCANCEL);
   });
@@ -269,14 +270,14 @@ TEST_F(CommSettings, OkChecksMailboxAndRelaySettings) {
     int focus;
   };
   const Case cases[] = {
-      {SendModeSecure, "0", "", 0, MailboxText, SecureCaption, MailboxIdField},
-      {SendModeSecure, "201", "", 0, MailboxText, SecureCaption, MailboxIdField},
-      {SendModeSecure, "", "", 0, MailboxText, SecureCaption, MailboxIdField},
+      {SendModeSecure, "0", "", 0, MailboxText, SecureCaption, IDC_MAILBOX_ID},
+      {SendModeSecure, "201", "", 0, MailboxText, SecureCaption, IDC_MAILBOX_ID},
+      {SendModeSecure, "", "", 0, MailboxText, SecureCaption, IDC_MAILBOX_ID},
       {SendModeSecure, "200", "", 0, u"", u"", 0},
-      {SendModeSecure, "1", "123", 0, CodeText, SecureCaption, MailboxPasswordField},
+      {SendModeSecure, "1", "123", 0, CodeText, SecureCaption, IDC_MAILBOX_PASSWORD},
       {SendModeSecure, "1", "1234", 0, u"", u"", 0},
-      {SendModeRelay, "00", "", 1, StationText, RelayErrorCaption, RelayStationField},
-      {SendModeRelay, "99", "", 0, ListText, RelayErrorCaption, DestinationField},
+      {SendModeRelay, "00", "", 1, StationText, RelayErrorCaption, IDC_RELAY_STATION},
+      {SendModeRelay, "99", "", 0, ListText, RelayErrorCaption, IDC_DESTINATION},
       {SendModeRelay, "1", "", 1, u"", u"", 0},
       {SendModeNormal, "0", "1", 0, u"", u"", 0},   // the unused groups are not checked
   };
@@ -312,7 +313,7 @@ TEST_F(CommSettings, OkChecksMailboxAndRelaySettings) {
 TEST_F(CommSettings, HelpOpensAtItsContextAndClosesWithTheDialog) {
   commEntry = MakeRecipient("Anna", "123");
   user.onDialog(CommDialog, [](plat::Wnd d) {
-    plat::user::Click(d, CommHelpButton);
+    plat::user::Click(d, IDC_COMM_HELP);
     plat::user::PressDialogKey(d, plat::VK_ESCAPE);
   });
   EXPECT_EQ(Run(), 2);

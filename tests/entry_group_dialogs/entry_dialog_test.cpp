@@ -10,6 +10,7 @@
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "resources/plovui_ids.h"
 #include "store/phonebook_store.h"
 
 namespace {
@@ -120,7 +121,7 @@ TEST_F(EntryDialogs, OutsideThePhonebookListNameAndNumberAreLocked) {
 TEST_F(EntryDialogs, CancelledCommSettingsAreRestored) {
   user_.onDialog(EntryDialog, [](plat::Wnd d) { plat::user::Click(d, 1005); })
       .onDialog(CommDialog, [](plat::Wnd d) {
-        plat::user::Click(d, SecureCheck);
+        plat::user::Click(d, IDC_SECURE);
         plat::user::Click(d, plat::IDCANCEL);
       })
       .onDialog(EntryDialog, [](plat::Wnd d) { plat::user::Click(d, plat::IDOK); });

@@ -10,6 +10,7 @@
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/window.h"
+#include "resources/plovui_ids.h"
 #include "store/phonebook_store.h"
 
 namespace {
@@ -140,11 +141,11 @@ TEST_F(GroupDialogs, NewEntryChoice) {
     int button;
     plat::LResult result;
   };
-  for (const Case& c : {Case{false, plat::IDOK, NewIndividual}, Case{true, plat::IDOK, NewGroup},
+  for (const Case& c : {Case{false, plat::IDOK, IDC_NEW_INDIVIDUAL}, Case{true, plat::IDOK, IDC_NEW_GROUP},
                         Case{true, plat::IDCANCEL, 2}}) {
     user_.onDialog(NewEntryDialog, [&](plat::Wnd d) {
-      EXPECT_TRUE(plat::inspect::Checked(d, NewIndividual));
-      if (c.group) plat::user::Click(d, NewGroup);
+      EXPECT_TRUE(plat::inspect::Checked(d, IDC_NEW_INDIVIDUAL));
+      if (c.group) plat::user::Click(d, IDC_NEW_GROUP);
       plat::user::Click(d, c.button);
     });
     EXPECT_EQ(plat::DialogBoxParam(moduleInstance, NewEntryDialog, owner_, NewEntryDlgProc, 0), c.result);

@@ -5,6 +5,7 @@
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/system.h"
+#include "resources/plovui_ids.h"
 #include "store/phonebook_convert.h"
 #include "store/phonebook_store.h"
 
@@ -55,7 +56,7 @@ TEST_F(Convert, BothOldVersionsBecomeRecordsWithoutDuplicates) {
     EXPECT_EQ(ReadBytes(newPath), expected) << c.what;
     EXPECT_EQ(ReadBytes(oldPath), c.old) << c.what;
     EXPECT_FALSE(plat::FileExists(PathOf("new.TMP"))) << c.what;
-    plat::SendDlgItemMessage(window_, DuplicateListId, plat::LB_RESETCONTENT, 0, 0);
+    plat::SendDlgItemMessage(window_, IDC_SCRATCH_LIST, plat::LB_RESETCONTENT, 0, 0);
   }
 }
 

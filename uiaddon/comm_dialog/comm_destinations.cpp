@@ -13,6 +13,7 @@
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "resources/plovui_ids.h"
 
 namespace {
 constexpr int CodeChars = 3;
@@ -30,8 +31,8 @@ unsigned TypedValue(const char16_t* text) {
 
 void RefuseDestination(plat::Wnd dialog, std::u16string_view text) {
   plat::MessageBox(dialog, text, RelayErrorCaption, plat::MB_OK | plat::MB_ICONERROR);
-  plat::SetFocus(plat::GetDlgItem(dialog, DestinationField));
-  plat::SendDlgItemMessage(dialog, DestinationField, plat::EM_SETSEL, 0, -1);
+  plat::SetFocus(plat::GetDlgItem(dialog, IDC_DESTINATION));
+  plat::SendDlgItemMessage(dialog, IDC_DESTINATION, plat::EM_SETSEL, 0, -1);
 }
 
 void FocusOk(plat::Wnd dialog) { plat::SetFocus(plat::GetDlgItem(dialog, plat::IDOK)); }
@@ -66,16 +67,16 @@ void SyncDestinationList(plat::Wnd dialog, SyncDirection direction) {
     const int count = std::clamp(commEntry.destinationCount, 0, MaxDestinations);
     for (int i = 0; i < count; ++i) {
       const std::u16string line = plat::AnsiFieldToWide(codes + CodeChars * i, CodeChars);
-      plat::SendDlgItemMessage(dialog, DestinationList, plat::LB_ADDSTRING, 0,
+      plat::SendDlgItemMessage(dialog, IDC_DESTINATION_LIST, plat::LB_ADDSTRING, 0,
                                reinterpret_cast<plat::LParam>(line.c_str()));
     }
     return;
   }
-  const auto lines = plat::SendDlgItemMessage(dialog, DestinationList, plat::LB_GETCOUNT, 0, 0);
+  const auto lines = plat::SendDlgItemMessage(dialog, IDC_DESTINATION_LIST, plat::LB_GETCOUNT, 0, 0);
   for (int i = 0; i < lines && i < MaxDestinations; ++i) {
-    const auto length = plat::SendDlgItemMessage(dialog, DestinationList, plat::LB_GETTEXTLEN, i, 0);
+    const auto length = plat::SendDlgItemMessage(dialog, IDC_DESTINATION_LIST, plat::LB_GETTEXTLEN, i, 0);
     std::u16string line(static_cast<std::size_t>(std::max<plat::LResult>(length, 0)) + 1, u'\0');
-    plat::SendDlgItemMessage(dialog, DestinationList, plat::LB_GETTEXT, i, reinterpret_cast<plat::LParam>(line.data()));
+    plat::SendDlgItemMessage(dialog, IDC_DESTINATION_LIST, plat::LB_GETTEXT, i, reinterpret_cast<plat::LParam>(line.data()));
     line.resize(plat::WStrLen(line.c_str()));
     char code[CodeChars] = {};
     plat::WideToAnsi(line, code, CodeChars);
@@ -84,41 +85,41 @@ void SyncDestinationList(plat::Wnd dialog, SyncDirection direction) {
 }
 
 void EnableDestinationButtons(plat::Wnd dialog) {
-  EnableDlgItem(dialog, AddDestinationButton, commEntry.destinationCount < MaxDestinations);
-  EnableDlgItem(dialog, RemoveDestinationButton, commEntry.destinationCount > 0);
+  EnableDlgItem(dialog, IDC_ADD_DESTINATION, commEntry.destinationCount < MaxDestinations);
+  EnableDlgItem(dialog, IDC_REMOVE_DESTINATION, commEntry.destinationCount > 0);
 }
 
 void AddDestination(plat::Wnd dialog) {
   if (commEntry.destinationCount >= MaxDestinations) return;
   char16_t code[TypedChars + 1] = {};
-  plat::GetDlgItemText(dialog, DestinationField, code, TypedChars + 1);
-  const bool group = plat::IsDlgButtonChecked(dialog, GroupCheck) == plat::BST_CHECKED;
+  plat::GetDlgItemText(dialog, IDC_DESTINATION, code, TypedChars + 1);
+  const bool group = plat::IsDlgButtonChecked(dialog, IDC_GROUP_SEND) == plat::BST_CHECKED;
   if (code[0] == 0) {
-    plat::SetFocus(plat::GetDlgItem(dialog, DestinationField));
+    plat::SetFocus(plat::GetDlgItem(dialog, IDC_DESTINATION));
     return;
   }
   if (!CodeDestination(dialog, code, group)) return;
 
   // A code already listed is dropped without a word.
-  if (plat::SendDlgItemMessage(dialog, DestinationList, plat::LB_FINDSTRING, static_cast<plat::WParam>(-1),
+  if (plat::SendDlgItemMessage(dialog, IDC_DESTINATION_LIST, plat::LB_FINDSTRING, static_cast<plat::WParam>(-1),
                                reinterpret_cast<plat::LParam>(code)) == plat::LB_ERR) {
-    const auto index = plat::SendDlgItemMessage(dialog, DestinationList, plat::LB_ADDSTRING, 0,
+    const auto index = plat::SendDlgItemMessage(dialog, IDC_DESTINATION_LIST, plat::LB_ADDSTRING, 0,
                                                 reinterpret_cast<plat::LParam>(code));
     ++commEntry.destinationCount;
     EnableDestinationButtons(dialog);
     SyncDestinationList(dialog, SyncDirection::ListToEntry);
-    plat::SendDlgItemMessage(dialog, DestinationList, plat::LB_SETSEL, 0, -1);
-    plat::SendDlgItemMessage(dialog, DestinationList, plat::LB_SETSEL, 1, index);
-    plat::SetDlgItemText(dialog, DestinationField, u"");
+    plat::SendDlgItemMessage(dialog, IDC_DESTINATION_LIST, plat::LB_SETSEL, 0, -1);
+    plat::SendDlgItemMessage(dialog, IDC_DESTINATION_LIST, plat::LB_SETSEL, 1, index);
+    plat::SetDlgItemText(dialog, IDC_DESTINATION, u"");
   }
   FocusOk(dialog);
 }
 
 void RemoveDestinations(plat::Wnd dialog) {
   if (commEntry.destinationCount <= 0) return;
-  DeleteSelectedItems(dialog, DestinationList, MaxDestinations, nullptr, nullptr);
+  DeleteSelectedItems(dialog, IDC_DESTINATION_LIST, MaxDestinations, nullptr, nullptr);
   commEntry.destinationCount =
-      static_cast<std::int32_t>(plat::SendDlgItemMessage(dialog, DestinationList, plat::LB_GETCOUNT, 0, 0));
+      static_cast<std::int32_t>(plat::SendDlgItemMessage(dialog, IDC_DESTINATION_LIST, plat::LB_GETCOUNT, 0, 0));
   EnableDestinationButtons(dialog);
   if (commEntry.destinationCount > 0) SyncDestinationList(dialog, SyncDirection::ListToEntry);
   FocusOk(dialog);

@@ -13,13 +13,13 @@
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "resources/plovui_ids.h"
 #include "text8.h"
 
 FaxRecipient commEntry = DefaultFaxRecipient;
 
 namespace {
 constexpr int HelpContext = 15508;
-constexpr int RecipientDialogList = 1008;   // marks the recipient dialog as owner
 constexpr int ModeNameChars = 64;
 constexpr int FieldChars = 20;
 constexpr char16_t SecureErrorCaption[] = u"Ogiltiga inställningar för skyddat fax";
@@ -57,7 +57,7 @@ void SetFieldText(plat::Wnd dialog, int id, const char* field, int bytes) {
 
 std::u16string Caption(plat::Wnd dialog) {
   const plat::Wnd owner = plat::GetOwner(dialog);
-  if (owner == plat::NoWnd || plat::GetDlgItem(owner, RecipientDialogList) == plat::NoWnd)
+  if (owner == plat::NoWnd || plat::GetDlgItem(owner, IDC_RECIPIENT_LIST) == plat::NoWnd)
     return u"Kommunikationsinställning";
   const std::u16string line =
       FormatRecipientLine(plat::AnsiFieldToWide(commEntry.name, FaxTextField),
@@ -68,22 +68,22 @@ std::u16string Caption(plat::Wnd dialog) {
 void OpenCommDialog(plat::Wnd dialog) {
   const plat::Wnd owner = plat::GetOwner(dialog);
   const bool recipientContext =
-      owner != plat::NoWnd && plat::GetDlgItem(owner, RecipientDialogList) != plat::NoWnd;
+      owner != plat::NoWnd && plat::GetDlgItem(owner, IDC_RECIPIENT_LIST) != plat::NoWnd;
   modeList = recipientContext ? recipientModeList : phonebookModeList;
   openedHelp = nullptr;
   plat::SetWindowText(dialog, Caption(dialog));
 
-  Limit(dialog, MailboxIdField, 3);
-  Limit(dialog, MailboxPasswordField, 4);
-  Limit(dialog, RelayStationField, 2);
-  Limit(dialog, FCodeField, FieldChars);
-  Limit(dialog, FCodePasswordField, FieldChars);
+  Limit(dialog, IDC_MAILBOX_ID, 3);
+  Limit(dialog, IDC_MAILBOX_PASSWORD, 4);
+  Limit(dialog, IDC_RELAY_STATION, 2);
+  Limit(dialog, IDC_FCODE, FieldChars);
+  Limit(dialog, IDC_FCODE_PASSWORD, FieldChars);
 
-  plat::SendDlgItemMessage(dialog, ModeList, plat::CB_RESETCONTENT, 0, 0);
+  plat::SendDlgItemMessage(dialog, IDC_MODE_LIST, plat::CB_RESETCONTENT, 0, 0);
   for (const int* id = modeList; *id != ModeListEnd; ++id) {
     char16_t name[ModeNameChars];
     plat::LoadString(moduleInstance, *id, name, ModeNameChars);
-    plat::SendDlgItemMessage(dialog, ModeList, plat::CB_ADDSTRING, 0, reinterpret_cast<plat::LParam>(name));
+    plat::SendDlgItemMessage(dialog, IDC_MODE_LIST, plat::CB_ADDSTRING, 0, reinterpret_cast<plat::LParam>(name));
   }
   LoadCommControls(dialog);
 }
@@ -99,26 +99,26 @@ void FilterAndStore(plat::Wnd dialog, int id, FilterKind kind, char* field, int 
 // Digits, and "*" unless a group destination is typed.
 void FilterDestination(plat::Wnd dialog) {
   char16_t text[FieldChars + 1];
-  plat::GetDlgItemText(dialog, DestinationField, text, FieldChars + 1);
-  FilterEditText(dialog, DestinationField, text, u'0', u'9',
-                 Checked(dialog, GroupCheck) ? FilterKind::Range : FilterKind::RangeOrStar);
+  plat::GetDlgItemText(dialog, IDC_DESTINATION, text, FieldChars + 1);
+  FilterEditText(dialog, IDC_DESTINATION, text, u'0', u'9',
+                 Checked(dialog, IDC_GROUP_SEND) ? FilterKind::Range : FilterKind::RangeOrStar);
 }
 
 void FieldChanged(plat::Wnd dialog, int id) {
   switch (id) {
-    case MailboxIdField:
+    case IDC_MAILBOX_ID:
       FilterAndStore(dialog, id, FilterKind::Range, commEntry.mailboxId, sizeof commEntry.mailboxId);
       break;
-    case MailboxPasswordField:
+    case IDC_MAILBOX_PASSWORD:
       FilterAndStore(dialog, id, FilterKind::Range, commEntry.mailboxPassword, sizeof commEntry.mailboxPassword);
       break;
-    case RelayStationField:
+    case IDC_RELAY_STATION:
       FilterAndStore(dialog, id, FilterKind::Range, commEntry.relayStationId, sizeof commEntry.relayStationId);
       break;
-    case FCodeField:
+    case IDC_FCODE:
       FilterAndStore(dialog, id, FilterKind::Range, commEntry.fCode, sizeof commEntry.fCode);
       break;
-    case FCodePasswordField:
+    case IDC_FCODE_PASSWORD:
       FilterAndStore(dialog, id, FilterKind::RangeStarOrHash, commEntry.fCodePassword, sizeof commEntry.fCodePassword);
       break;
     default: FilterDestination(dialog); break;
@@ -126,10 +126,10 @@ void FieldChanged(plat::Wnd dialog, int id) {
 }
 
 void SecureClicked(plat::Wnd dialog) {
-  const bool on = Checked(dialog, SecureCheck);
+  const bool on = Checked(dialog, IDC_SECURE);
   if (on == (commEntry.sendMode == SendModeSecure)) return;
   if (on && commEntry.sendMode == SendModeRelay) {
-    plat::CheckDlgButton(dialog, RelayCheck, plat::BST_UNCHECKED);
+    plat::CheckDlgButton(dialog, IDC_RELAY, plat::BST_UNCHECKED);
     ShowRelayControls(dialog, false);
   }
   ShowSecureControls(dialog, on);
@@ -137,10 +137,10 @@ void SecureClicked(plat::Wnd dialog) {
 }
 
 void RelayClicked(plat::Wnd dialog) {
-  const bool on = Checked(dialog, RelayCheck);
+  const bool on = Checked(dialog, IDC_RELAY);
   if (on == (commEntry.sendMode == SendModeRelay)) return;
   if (on && commEntry.sendMode == SendModeSecure) {
-    plat::CheckDlgButton(dialog, SecureCheck, plat::BST_UNCHECKED);
+    plat::CheckDlgButton(dialog, IDC_SECURE, plat::BST_UNCHECKED);
     ShowSecureControls(dialog, false);
   }
   ShowRelayControls(dialog, on);
@@ -158,26 +158,26 @@ void EndCommDialog(plat::Wnd dialog, plat::LResult result) {
 
 bool OnCommand(plat::Wnd dialog, int id, unsigned code) {
   switch (id) {
-    case MailboxIdField:
-    case MailboxPasswordField:
-    case RelayStationField:
-    case FCodeField:
-    case FCodePasswordField:
-    case DestinationField:
+    case IDC_MAILBOX_ID:
+    case IDC_MAILBOX_PASSWORD:
+    case IDC_RELAY_STATION:
+    case IDC_FCODE:
+    case IDC_FCODE_PASSWORD:
+    case IDC_DESTINATION:
       if (code == plat::EN_CHANGE) FieldChanged(dialog, id);
       return true;
-    case ModeList: {
-      const auto position = plat::SendDlgItemMessage(dialog, ModeList, plat::CB_GETCURSEL, 0, 0);
+    case IDC_MODE_LIST: {
+      const auto position = plat::SendDlgItemMessage(dialog, IDC_MODE_LIST, plat::CB_GETCURSEL, 0, 0);
       if (position != plat::CB_ERR) commEntry.commMode = static_cast<std::int32_t>(position);
       return true;
     }
-    case SecureCheck: SecureClicked(dialog); return true;
-    case RelayCheck: RelayClicked(dialog); return true;
-    case PrintAtRelayCheck: commEntry.printAtRelay = Checked(dialog, PrintAtRelayCheck) ? '1' : '0'; return true;
-    case GroupCheck: ShowDestinationLabel(dialog, true); return true;
-    case AddDestinationButton: AddDestination(dialog); return true;
-    case RemoveDestinationButton: RemoveDestinations(dialog); return true;
-    case CommHelpButton:
+    case IDC_SECURE: SecureClicked(dialog); return true;
+    case IDC_RELAY: RelayClicked(dialog); return true;
+    case IDC_PRINT_AT_RELAY: commEntry.printAtRelay = Checked(dialog, IDC_PRINT_AT_RELAY) ? '1' : '0'; return true;
+    case IDC_GROUP_SEND: ShowDestinationLabel(dialog, true); return true;
+    case IDC_ADD_DESTINATION: AddDestination(dialog); return true;
+    case IDC_REMOVE_DESTINATION: RemoveDestinations(dialog); return true;
+    case IDC_COMM_HELP:
       openedHelp = HelpFilePath();
       plat::WinHelp(dialog, openedHelp, plat::HELP_CONTEXT, HelpContext);
       return true;
@@ -201,25 +201,25 @@ plat::LResult CommDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, p
 void LoadCommControls(plat::Wnd dialog) {
   if (commEntry.commMode < 0 || commEntry.commMode >= ModeListLength(modeList))
     commEntry.commMode = DefaultFaxRecipient.commMode;
-  plat::SendDlgItemMessage(dialog, ModeList, plat::CB_SETCURSEL, static_cast<plat::WParam>(commEntry.commMode), 0);
+  plat::SendDlgItemMessage(dialog, IDC_MODE_LIST, plat::CB_SETCURSEL, static_cast<plat::WParam>(commEntry.commMode), 0);
 
-  SetFieldText(dialog, FCodeField, commEntry.fCode, sizeof commEntry.fCode);
-  SetFieldText(dialog, FCodePasswordField, commEntry.fCodePassword, sizeof commEntry.fCodePassword);
+  SetFieldText(dialog, IDC_FCODE, commEntry.fCode, sizeof commEntry.fCode);
+  SetFieldText(dialog, IDC_FCODE_PASSWORD, commEntry.fCodePassword, sizeof commEntry.fCodePassword);
 
   const bool secure = commEntry.sendMode == SendModeSecure;
-  plat::CheckDlgButton(dialog, SecureCheck, secure ? plat::BST_CHECKED : plat::BST_UNCHECKED);
+  plat::CheckDlgButton(dialog, IDC_SECURE, secure ? plat::BST_CHECKED : plat::BST_UNCHECKED);
   ShowSecureControls(dialog, secure);
-  SetFieldText(dialog, MailboxIdField, commEntry.mailboxId, sizeof commEntry.mailboxId);
-  SetFieldText(dialog, MailboxPasswordField, commEntry.mailboxPassword, sizeof commEntry.mailboxPassword);
+  SetFieldText(dialog, IDC_MAILBOX_ID, commEntry.mailboxId, sizeof commEntry.mailboxId);
+  SetFieldText(dialog, IDC_MAILBOX_PASSWORD, commEntry.mailboxPassword, sizeof commEntry.mailboxPassword);
 
   const bool relay = commEntry.sendMode == SendModeRelay;
-  plat::CheckDlgButton(dialog, RelayCheck, relay ? plat::BST_CHECKED : plat::BST_UNCHECKED);
+  plat::CheckDlgButton(dialog, IDC_RELAY, relay ? plat::BST_CHECKED : plat::BST_UNCHECKED);
   ShowRelayControls(dialog, relay);
-  SetFieldText(dialog, RelayStationField, commEntry.relayStationId, sizeof commEntry.relayStationId);
-  plat::CheckDlgButton(dialog, PrintAtRelayCheck, commEntry.printAtRelay == '1' ? plat::BST_CHECKED : plat::BST_UNCHECKED);
+  SetFieldText(dialog, IDC_RELAY_STATION, commEntry.relayStationId, sizeof commEntry.relayStationId);
+  plat::CheckDlgButton(dialog, IDC_PRINT_AT_RELAY, commEntry.printAtRelay == '1' ? plat::BST_CHECKED : plat::BST_UNCHECKED);
 
-  plat::SetDlgItemText(dialog, DestinationField, u"");
-  plat::SendDlgItemMessage(dialog, DestinationList, plat::LB_RESETCONTENT, 0, 0);
+  plat::SetDlgItemText(dialog, IDC_DESTINATION, u"");
+  plat::SendDlgItemMessage(dialog, IDC_DESTINATION_LIST, plat::LB_RESETCONTENT, 0, 0);
   if (commEntry.destinationCount > 0) SyncDestinationList(dialog, SyncDirection::EntryToList);
   if (relay) EnableDestinationButtons(dialog);
 }
@@ -228,25 +228,25 @@ int ValidateCommSettings(plat::Wnd dialog) {
   if (commEntry.sendMode == SendModeSecure) {
     const int mailbox = FieldValue(commEntry.mailboxId, sizeof commEntry.mailboxId);
     if (mailbox < 1 || mailbox > 200) {
-      RefuseField(dialog, MailboxIdField, u"Du måste ange brevlådans ID (1 - 200) vid en skyddad faxsändning.",
+      RefuseField(dialog, IDC_MAILBOX_ID, u"Du måste ange brevlådans ID (1 - 200) vid en skyddad faxsändning.",
                   SecureErrorCaption, true);
       return 0;
     }
     const std::size_t code = strnlen(commEntry.mailboxPassword, sizeof commEntry.mailboxPassword);
     if (code != 0 && code != 4) {
-      RefuseField(dialog, MailboxPasswordField, u"Du måste ange en fyrsiffrig kod för skyddad faxsändning.",
+      RefuseField(dialog, IDC_MAILBOX_PASSWORD, u"Du måste ange en fyrsiffrig kod för skyddad faxsändning.",
                   SecureErrorCaption, true);
       return 0;
     }
   }
   if (commEntry.sendMode == SendModeRelay) {
     if (FieldValue(commEntry.relayStationId, sizeof commEntry.relayStationId) == 0) {
-      RefuseField(dialog, RelayStationField, u"Du måste ange relästationens ID (1 - 99) vid reläsändning av fax.",
+      RefuseField(dialog, IDC_RELAY_STATION, u"Du måste ange relästationens ID (1 - 99) vid reläsändning av fax.",
                   RelayErrorCaption, true);
       return 0;
     }
     if (commEntry.destinationCount <= 0) {
-      RefuseField(dialog, DestinationField,
+      RefuseField(dialog, IDC_DESTINATION,
                   u"Du måste lägga till destinationens ID i mållistan vid reläsändning av fax.", RelayErrorCaption,
                   false);
       return 0;
@@ -266,12 +266,12 @@ void ShowRelayControls(plat::Wnd dialog, bool on) {
 
 void ShowDestinationLabel(plat::Wnd dialog, bool on) {
   if (!on) {
-    ShowControl(dialog, SingleDestinationLabel, false);
-    ShowControl(dialog, GroupDestinationLabel, false);
+    ShowControl(dialog, IDC_SINGLE_DESTINATION_LABEL, false);
+    ShowControl(dialog, IDC_GROUP_DESTINATION_LABEL, false);
     return;
   }
-  const bool group = Checked(dialog, GroupCheck);
-  ShowControl(dialog, SingleDestinationLabel, !group);
-  ShowControl(dialog, GroupDestinationLabel, group);
-  Limit(dialog, DestinationField, group ? 1 : 2);
+  const bool group = Checked(dialog, IDC_GROUP_SEND);
+  ShowControl(dialog, IDC_SINGLE_DESTINATION_LABEL, !group);
+  ShowControl(dialog, IDC_GROUP_DESTINATION_LABEL, group);
+  Limit(dialog, IDC_DESTINATION, group ? 1 : 2);
 }

@@ -47,14 +47,4 @@ void RemoveDestinations(plat::Wnd dialog);
 // 415 enabled below 20 destinations, 416 above none.
 void EnableDestinationButtons(plat::Wnd dialog);
 
-// Control numbers of template 104 that the procedures share.
-enum CommControl : int {
-  ModeList = 402, SecureCheck = 403, RelayCheck = 404,
-  MailboxIdField = 406, MailboxPasswordField = 408,
-  RelayStationField = 410, PrintAtRelayCheck = 411, DestinationField = 412,
-  DestinationList = 414, AddDestinationButton = 415, RemoveDestinationButton = 416,
-  GroupCheck = 417, SingleDestinationLabel = 418, GroupDestinationLabel = 419,
-  FCodeField = 421, FCodePasswordField = 423, CommHelpButton = 424
-};
-
 inline constexpr char16_t RelayErrorCaption[] = u"Ogiltiga inställning av reläfax";

@@ -1,17 +1,15 @@
 #include "comm_dialog/comm_dialog.h"
+#include "resources/plovui_ids.h"
 
 namespace {
-constexpr int G3AutoString = 1050;
-constexpr int F4800String = 1051;
-constexpr int G4AutoString = 1052;
 }  // namespace
 
-const int phonebookModeList[4] = {G3AutoString, F4800String, G4AutoString, ModeListEnd};
-int recipientModeList[4] = {G3AutoString, F4800String, ModeListEnd, ModeListEnd};
+const int phonebookModeList[4] = {IDS_MODE_G3_AUTO, IDS_MODE_F4800, IDS_MODE_G4_AUTO, ModeListEnd};
+int recipientModeList[4] = {IDS_MODE_G3_AUTO, IDS_MODE_F4800, ModeListEnd, ModeListEnd};
 
 void PrepareRecipientModeList(const HostPrinterSettings& settings) {
   // G4 auto stands last, so the positions of the other modes never move.
-  recipientModeList[2] = settings.g4Offered != 0 ? G4AutoString : ModeListEnd;
+  recipientModeList[2] = settings.g4Offered != 0 ? IDS_MODE_G4_AUTO : ModeListEnd;
   recipientModeList[3] = ModeListEnd;
 }
 

@@ -7,18 +7,16 @@
 #include "plat/resources.h"
 #include "plat/system.h"
 #include "plat/text.h"
+#include "resources/plovui_ids.h"
 #include "store/current_phonebook.h"
 
 std::u16string exchangePath;
 
 namespace {
-constexpr int ProgramNameString = 3059;
-constexpr int NameNumberResult = 1022;
-constexpr int WholeEntryResult = 1028;
 
 bool ReadRecord(plat::File& file, int command, FaxRecipient& entry) {
   entry = DefaultFaxRecipient;
-  const bool whole = command == WholeEntryResult
+  const bool whole = command == IDM_IMPORT_WHOLE_ENTRIES
                          ? file.read(&entry, sizeof entry) == static_cast<long>(sizeof entry)
                          : file.read(entry.name, FaxTextField) == FaxTextField &&
                                file.read(entry.faxNumber, FaxTextField) == FaxTextField;
@@ -30,7 +28,7 @@ bool ReadRecord(plat::File& file, int command, FaxRecipient& entry) {
 }  // namespace
 
 std::u16string ImportProgramPath(std::u16string_view directory) {
-  const std::u16string name = plat::LoadString(moduleInstance, ProgramNameString);
+  const std::u16string name = plat::LoadString(moduleInstance, IDS_IMPORT_PROGRAM);
   std::u16string path = std::u16string(directory) + name;
   if (plat::FileExists(path)) return path;
   std::u16string built;
@@ -52,7 +50,7 @@ void LaunchImport() {
 }
 
 void ReadImportFile(int command, const ImportAction& action) {
-  if (command != NameNumberResult && command != WholeEntryResult) return;
+  if (command != IDM_IMPORT_NAME_NUMBER && command != IDM_IMPORT_WHOLE_ENTRIES) return;
   plat::File file = plat::File::Open(exchangePath, plat::FileAccess::Read, plat::FileShare::Exclusive,
                                      plat::FileCreate::OpenExisting);
   if (!file) return;   // cancelled, or nothing written

@@ -2,7 +2,6 @@
 #pragma once
 #include "plat/types.h"
 
-constexpr int SearchFieldId = 606;
 
 // Finds the next line after the first selected one (from the top when none
 // is selected, wrapping at the end) that begins with the search text, and

@@ -4,14 +4,14 @@
 #include "plat/resources.h"
 #include "plat/shell.h"
 #include "plat/window.h"
+#include "resources/plovui_ids.h"
 
 namespace {
-constexpr int SeparatorBitmap = 103;
 constexpr int BandHeight = 5;
 }  // namespace
 
 void DrawSeparatorBand(plat::Wnd dialog, int numerator, int denominator) {
-  const plat::Bitmap* bitmap = plat::LoadBitmap(moduleInstance, SeparatorBitmap);
+  const plat::Bitmap* bitmap = plat::LoadBitmap(moduleInstance, IDB_SEPARATOR);
   if (!bitmap) return;
   const plat::Rect client = plat::GetClientRect(dialog);
   const int top = client.height() * numerator / denominator;

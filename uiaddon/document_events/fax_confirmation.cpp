@@ -8,12 +8,11 @@
 #include "fax_records.h"
 #include "frame/module_instance.h"
 #include "recipient_dialog/recipient_dialog.h"
+#include "resources/plovui_ids.h"
 
 plat::DialogProc recipientDialogProc = &RecipientDlgProc;
 
 namespace {
-constexpr int RecipientDialog = 101;
-constexpr int FaxPromptDialog = 108;
 }  // namespace
 
 int ConfirmFaxJob(plat::Wnd owner, HostContext* context, void* jobData) {
@@ -21,8 +20,8 @@ int ConfirmFaxJob(plat::Wnd owner, HostContext* context, void* jobData) {
   hostPrinterSettings = RecordAt<const HostPrinterSettings>(jobData, job->printerSettingsOffset);
   if (!recipientDialogProc) return 0;
   // A dialog that cannot be created (-1) refuses the job like a cancel.
-  if (plat::DialogBoxParam(moduleInstance, RecipientDialog, owner, recipientDialogProc, 0) != 1) return 0;
-  if (plat::DialogBoxParam(moduleInstance, FaxPromptDialog, owner, FaxPromptDlgProc, 0) != 1) return 0;
+  if (plat::DialogBoxParam(moduleInstance, IDD_RECIPIENTS, owner, recipientDialogProc, 0) != 1) return 0;
+  if (plat::DialogBoxParam(moduleInstance, IDD_FAX_PROMPT, owner, FaxPromptDlgProc, 0) != 1) return 0;
 
   const ModuleControlBlock* block = GetFaxAddonMCB(context);
   if (!block) return 0;

@@ -9,35 +9,29 @@
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "resources/plovui_ids.h"
 
 std::int32_t delayedSend = 0;
 std::int32_t delayedSendHour = 0;
 std::int32_t delayedSendMinute = 0;
 
 namespace {
-constexpr int RecipientLines = 800;
-constexpr int OkButton = 801;
-constexpr int CancelButton = 802;
-constexpr int DelayedSendCheck = 803;
-constexpr int HourField = 804;
-constexpr int MinuteField = 805;
-constexpr int HelpButton = 806;
 constexpr int HelpContext = 15609;
 
 const char16_t* openedHelp = nullptr;   // the help file once opened from the prompt
 
 void OpenPrompt(plat::Wnd dialog) {
-  FillRecipientList(dialog, RecipientLines, recipientList);
+  FillRecipientList(dialog, IDC_PROMPT_RECIPIENTS, recipientList);
   delayedSend = delayedSendHour = delayedSendMinute = 0;
   openedHelp = nullptr;
-  for (int id : {HourField, MinuteField}) {
+  for (int id : {IDC_DELAY_HOUR, IDC_DELAY_MINUTE}) {
     plat::SendDlgItemMessage(dialog, id, plat::EM_LIMITTEXT, 2, 0);
     plat::EnableWindow(plat::GetDlgItem(dialog, id), false);
   }
-  plat::CheckDlgButton(dialog, DelayedSendCheck, plat::BST_UNCHECKED);
+  plat::CheckDlgButton(dialog, IDC_DELAYED_SEND, plat::BST_UNCHECKED);
   // The flag is off, so these changes are not checked.
-  plat::SetDlgItemText(dialog, HourField, u"00");
-  plat::SetDlgItemText(dialog, MinuteField, u"00");
+  plat::SetDlgItemText(dialog, IDC_DELAY_HOUR, u"00");
+  plat::SetDlgItemText(dialog, IDC_DELAY_MINUTE, u"00");
 }
 
 // A time field after a change: a non-digit is removed; a value at or above
@@ -65,9 +59,9 @@ void TimeChanged(plat::Wnd dialog, int id, int limit, std::int32_t& accepted) {
 }
 
 void DelayedSendClicked(plat::Wnd dialog) {
-  delayedSend = plat::IsDlgButtonChecked(dialog, DelayedSendCheck) == plat::BST_CHECKED ? 1 : 0;
-  plat::EnableWindow(plat::GetDlgItem(dialog, HourField), delayedSend != 0);
-  plat::EnableWindow(plat::GetDlgItem(dialog, MinuteField), delayedSend != 0);
+  delayedSend = plat::IsDlgButtonChecked(dialog, IDC_DELAYED_SEND) == plat::BST_CHECKED ? 1 : 0;
+  plat::EnableWindow(plat::GetDlgItem(dialog, IDC_DELAY_HOUR), delayedSend != 0);
+  plat::EnableWindow(plat::GetDlgItem(dialog, IDC_DELAY_MINUTE), delayedSend != 0);
 }
 
 void EndPrompt(plat::Wnd dialog, plat::LResult result) {
@@ -80,19 +74,19 @@ void EndPrompt(plat::Wnd dialog, plat::LResult result) {
 
 void OnCommand(plat::Wnd dialog, int id, unsigned code) {
   switch (id) {
-    case DelayedSendCheck: DelayedSendClicked(dialog); break;
-    case HourField:
+    case IDC_DELAYED_SEND: DelayedSendClicked(dialog); break;
+    case IDC_DELAY_HOUR:
       if (code == plat::EN_CHANGE) TimeChanged(dialog, id, 24, delayedSendHour);
       break;
-    case MinuteField:
+    case IDC_DELAY_MINUTE:
       if (code == plat::EN_CHANGE) TimeChanged(dialog, id, 60, delayedSendMinute);
       break;
-    case HelpButton:
+    case IDC_PROMPT_HELP:
       openedHelp = HelpFilePath();
       plat::WinHelp(dialog, openedHelp, plat::HELP_CONTEXT, HelpContext);
       break;
-    case OkButton: EndPrompt(dialog, 1); break;
-    case CancelButton: EndPrompt(dialog, 0); break;
+    case IDC_PROMPT_OK: EndPrompt(dialog, 1); break;
+    case IDC_PROMPT_CANCEL: EndPrompt(dialog, 0); break;
     default: break;   // Escape's cancel command among them: only OK and Avbryt close
   }
 }

@@ -7,15 +7,15 @@
 #include "plat/resources.h"
 #include "plat/system.h"
 #include "plat/text.h"
+#include "resources/plovui_ids.h"
 
 namespace {
-constexpr int HelpFileString = 700;
 char16_t helpFilePath[261];
 }  // namespace
 
 const char16_t* HelpFilePath() {
   char16_t fileName[20];
-  if (plat::LoadString(moduleInstance, HelpFileString, fileName, 20) == 0) return helpFilePath;
+  if (plat::LoadString(moduleInstance, IDS_HELP_FILE, fileName, 20) == 0) return helpFilePath;
   std::u16string path = plat::GetModuleFileName(moduleInstance);
   path.resize(std::min<std::size_t>(path.size(), 260));
   const auto slash = path.rfind(u'/');

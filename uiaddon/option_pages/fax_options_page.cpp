@@ -6,15 +6,15 @@
 #include "option_pages/fax_pages.h"
 #include "phonebook_dialogs/phonebook_dialog.h"
 #include "plat/controls.h"
+#include "resources/plovui_ids.h"
 
 namespace {
 
-constexpr int ResolutionGroup = 201, FirstResolution = 202, LastResolution = 205;
-constexpr int FirstReport = 207, LastReport = 209;
-constexpr int HeaderBox = 210, RestoreDefaults = 211, PhonebookButton = 1010;
-constexpr int PhonebookDialog = 106;
+// The radio buttons of each group follow one another in the settings' order.
+constexpr int FirstResolution = IDC_RESOLUTION_NORMAL, LastResolution = IDC_RESOLUTION_ULTRAFINE;
+constexpr int FirstReport = IDC_REPORT_ALWAYS, LastReport = IDC_REPORT_NONE;
 
-bool isFaxPage(plat::Wnd page) { return plat::GetDlgItem(page, ResolutionGroup) != plat::NoWnd; }
+bool isFaxPage(plat::Wnd page) { return plat::GetDlgItem(page, IDC_RESOLUTION_GROUP) != plat::NoWnd; }
 
 FaxDocSettings* settingsOf(plat::Wnd page, plat::pages::PageContext& context) {
   return isFaxPage(page) ? static_cast<FaxDocSettings*>(context.addOnData) : nullptr;
@@ -23,7 +23,7 @@ FaxDocSettings* settingsOf(plat::Wnd page, plat::pages::PageContext& context) {
 void showSettings(plat::Wnd page, const FaxDocSettings& settings) {
   for (int id = FirstResolution; id <= LastResolution; ++id) plat::CheckDlgButton(page, id, 0);
   plat::CheckDlgButton(page, FirstResolution + settings.resolution, 1);
-  plat::CheckDlgButton(page, HeaderBox, settings.header == 1 ? 1 : 0);
+  plat::CheckDlgButton(page, IDC_SEND_HEADER, settings.header == 1 ? 1 : 0);
   for (int id = FirstReport; id <= LastReport; ++id) plat::CheckDlgButton(page, id, 0);
   plat::CheckDlgButton(page, FirstReport + settings.report, 1);
 }
@@ -57,8 +57,8 @@ void ActivateFaxPage(plat::Wnd page, plat::pages::PageContext& context) {
   const FaxDocSettings* settings = settingsOf(page, context);
   if (!settings) return;
   const bool enable = settings->outputMode == OutputModeFax;
-  for (int id = ResolutionGroup; id <= RestoreDefaults; ++id) plat::EnableWindow(plat::GetDlgItem(page, id), enable);
-  plat::EnableWindow(plat::GetDlgItem(page, PhonebookButton), enable);
+  for (int id = IDC_RESOLUTION_GROUP; id <= IDC_RESTORE_DEFAULTS; ++id) plat::EnableWindow(plat::GetDlgItem(page, id), enable);
+  plat::EnableWindow(plat::GetDlgItem(page, IDC_PHONEBOOK), enable);
 }
 
 void FaxPageCommand(plat::Wnd page, plat::pages::PageContext& context, int control, unsigned) {
@@ -68,16 +68,16 @@ void FaxPageCommand(plat::Wnd page, plat::pages::PageContext& context, int contr
     store(page, settings->resolution, chosen(page, FirstResolution, LastResolution));
   } else if (control >= FirstReport && control <= LastReport) {
     store(page, settings->report, chosen(page, FirstReport, LastReport));
-  } else if (control == HeaderBox) {
-    store(page, settings->header, plat::IsDlgButtonChecked(page, HeaderBox) ? 1 : 0);
-  } else if (control == RestoreDefaults) {
+  } else if (control == IDC_SEND_HEADER) {
+    store(page, settings->header, plat::IsDlgButtonChecked(page, IDC_SEND_HEADER) ? 1 : 0);
+  } else if (control == IDC_RESTORE_DEFAULTS) {
     showSettings(page, DefaultFaxDS);
     settings->resolution = DefaultFaxDS.resolution;
     settings->report = DefaultFaxDS.report;
     settings->header = DefaultFaxDS.header;
     plat::pages::MarkChanged(page);
-  } else if (control == PhonebookButton) {
-    plat::DialogBoxParam(moduleInstance, PhonebookDialog, page, PhonebookDlgProc, 0);
+  } else if (control == IDC_PHONEBOOK) {
+    plat::DialogBoxParam(moduleInstance, IDD_PHONEBOOK, page, PhonebookDlgProc, 0);
   }
 }
 

@@ -1,6 +1,7 @@
 // The page tables the host's page service receives, with the pages' help
 // maps and control descriptions.
 #include "option_pages/fax_pages.h"
+#include "resources/plovui_ids.h"
 
 using namespace plat::pages;
 
@@ -12,18 +13,18 @@ constexpr ControlDescription describe(std::int32_t kind, std::int32_t control, s
 }
 
 constexpr ControlDescription faxControls[] = {
-    describe(KindGroupBox, 201, 2002, 212),    describe(KindRadioButton, 202, 2003, 212),
-    describe(KindRadioButton, 203, 2004, 212), describe(KindRadioButton, 204, 2005, 212),
-    describe(KindRadioButton, 205, 2006, 212), describe(KindGroupBox, 206, 2010, 213),
-    describe(KindRadioButton, 207, 2011, 213), describe(KindRadioButton, 208, 2012, 213),
-    describe(KindRadioButton, 209, 2013, 213), describe(KindCheckBox, 210, 2014, 214),
-    describe(KindPushButton, 1010, 2015, 0),   describe(KindPushButton, 211, 1008, 0),
+    describe(KindGroupBox, IDC_RESOLUTION_GROUP, IDS_RESOLUTION_DESCRIPTION, 212),    describe(KindRadioButton, IDC_RESOLUTION_NORMAL, IDS_RESOLUTION_NORMAL_DESCRIPTION, 212),
+    describe(KindRadioButton, IDC_RESOLUTION_FINE, IDS_RESOLUTION_FINE_DESCRIPTION, 212), describe(KindRadioButton, IDC_RESOLUTION_SUPERFINE, IDS_RESOLUTION_SUPERFINE_DESCRIPTION, 212),
+    describe(KindRadioButton, IDC_RESOLUTION_ULTRAFINE, IDS_RESOLUTION_ULTRAFINE_DESCRIPTION, 212), describe(KindGroupBox, IDC_REPORT_GROUP, IDS_REPORT_DESCRIPTION, 213),
+    describe(KindRadioButton, IDC_REPORT_ALWAYS, IDS_REPORT_ALWAYS_DESCRIPTION, 213), describe(KindRadioButton, IDC_REPORT_ON_ERROR, IDS_REPORT_ON_ERROR_DESCRIPTION, 213),
+    describe(KindRadioButton, IDC_REPORT_NONE, IDS_REPORT_NONE_DESCRIPTION, 213), describe(KindCheckBox, IDC_SEND_HEADER, IDS_SEND_HEADER_DESCRIPTION, 214),
+    describe(KindPushButton, IDC_PHONEBOOK, IDS_PHONEBOOK_DESCRIPTION, 0),   describe(KindPushButton, IDC_RESTORE_DEFAULTS, IDS_RESTORE_DEFAULTS_DESCRIPTION, 0),
 };
 constexpr ControlDescription aboutControls[] = {
-    describe(KindStatic, 901, 0, 15000),
-    describe(KindStatic, 902, 0, 15000),
-    describe(KindStatic, 903, 0, 15000),
-    describe(KindStatic, 904, 0, 15000),
+    describe(KindStatic, IDC_ABOUT_TITLE, 0, 15000),
+    describe(KindStatic, IDC_ABOUT_VERSION, 0, 15000),
+    describe(KindStatic, IDC_ABOUT_COPYRIGHT, 0, 15000),
+    describe(KindStatic, IDC_ABOUT_DESCRIPTION, 0, 15000),
 };
 
 constexpr PageRecord page(std::int32_t dialog, std::int32_t flags, std::int32_t help,
@@ -35,13 +36,13 @@ constexpr PageRecord page(std::int32_t dialog, std::int32_t flags, std::int32_t 
 constexpr std::int32_t BothSheets = PrinterSheet | DocumentSheet;
 
 const PageRecord faxPages[] = {
-    page(102, BothSheets, 111, FaxHelpMap, faxControls, 12),
-    page(109, BothSheets, 10000, AboutHelpMap, aboutControls, 4),
-    page(109, PrinterSheet, 10000, AboutHelpMap, aboutControls, 4),
+    page(IDD_FAX_OPTIONS_PAGE, BothSheets, 111, FaxHelpMap, faxControls, 12),
+    page(IDD_ABOUT_PAGE, BothSheets, 10000, AboutHelpMap, aboutControls, 4),
+    page(IDD_ABOUT_PAGE, PrinterSheet, 10000, AboutHelpMap, aboutControls, 4),
 };
 const PageRecord aboutPages[] = {
-    page(109, BothSheets, 10000, AboutHelpMap, aboutControls, 4),
-    page(109, PrinterSheet, 10000, AboutHelpMap, aboutControls, 4),
+    page(IDD_ABOUT_PAGE, BothSheets, 10000, AboutHelpMap, aboutControls, 4),
+    page(IDD_ABOUT_PAGE, PrinterSheet, 10000, AboutHelpMap, aboutControls, 4),
 };
 
 }  // namespace

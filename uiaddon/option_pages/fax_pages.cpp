@@ -7,16 +7,15 @@
 #include "frame/module_instance.h"
 #include "host_records.h"
 #include "plat/shell.h"
+#include "resources/plovui_ids.h"
 
 namespace {
 
-constexpr int AboutPage = 109, FaxPage = 102;
-constexpr int AboutBitmap = 101;
 constexpr int PictureWidth = 324, PictureHeight = 188, PictureTop = 20;
 
 const plat::pages::HelpMapEntry* helpMapFor(plat::Wnd page) {
   const int shown = lastPaintedPage ? lastPaintedPage : plat::GetDialogTemplateId(page);
-  return shown == AboutPage ? AboutHelpMap : FaxHelpMap;
+  return shown == IDD_ABOUT_PAGE ? AboutHelpMap : FaxHelpMap;
 }
 
 bool allow(plat::Wnd, plat::pages::PageContext&) { return true; }
@@ -57,12 +56,12 @@ plat::LResult AddOnPageProc(plat::Wnd page, unsigned msg, plat::WParam wParam, p
 }
 
 void PaintPage(plat::Wnd page, plat::pages::PageContext&) {
-  if (plat::GetDlgItem(page, 901) != plat::NoWnd) {
+  if (plat::GetDlgItem(page, IDC_ABOUT_TITLE) != plat::NoWnd) {
     const int left = plat::GetClientRect(page).width() / 2 - PictureWidth / 2;
-    plat::DrawBitmap(page, plat::LoadBitmap(moduleInstance, AboutBitmap), {0, 0, PictureWidth, PictureHeight},
+    plat::DrawBitmap(page, plat::LoadBitmap(moduleInstance, IDB_ABOUT), {0, 0, PictureWidth, PictureHeight},
                      {left, PictureTop, left + PictureWidth, PictureTop + PictureHeight});
-    lastPaintedPage = AboutPage;
-  } else if (plat::GetDlgItem(page, 201) != plat::NoWnd) {
-    lastPaintedPage = FaxPage;
+    lastPaintedPage = IDD_ABOUT_PAGE;
+  } else if (plat::GetDlgItem(page, IDC_RESOLUTION_GROUP) != plat::NoWnd) {
+    lastPaintedPage = IDD_FAX_OPTIONS_PAGE;
   }
 }

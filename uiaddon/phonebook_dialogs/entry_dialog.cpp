@@ -13,22 +13,17 @@
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "resources/plovui_ids.h"
 #include "store/phonebook_store.h"
 
 PhonebookInfo infoEntry{};
 std::int32_t editMode = 0;
 
 namespace {
-constexpr int CommDialogTemplate = 104;
 constexpr int HelpContext = 15601;
-enum : int {
-  NameField = 301, CompanyField = 303, NumberField = 305, PhoneField = 307, EmailField = 309,
-  NoteField = 311, HelpButton = 312, FullNumberField = 313, CommButton = 1005
-};
-
 struct FieldLimit { int id; int chars; };
-constexpr FieldLimit fieldLimits[] = {{NameField, 30}, {CompanyField, 59}, {NumberField, 30},
-                                      {PhoneField, 46}, {EmailField, 59}, {NoteField, 254}};
+constexpr FieldLimit fieldLimits[] = {{IDC_ENTRY_NAME, 30}, {IDC_ENTRY_COMPANY, 59}, {IDC_ENTRY_NUMBER, 30},
+                                      {IDC_ENTRY_PHONE, 46}, {IDC_ENTRY_EMAIL, 59}, {IDC_ENTRY_NOTE, 254}};
 
 int callerList = 0;                      // the list ID the open edit dialog was given
 std::u16string caption;                  // its title, also the caption of its messages
@@ -45,18 +40,18 @@ void SetReadOnly(plat::Wnd dialog, int id, bool on) {
 }
 
 void FillFields(plat::Wnd dialog, int numberField) {
-  plat::SetDlgItemText(dialog, NameField, infoEntry.name);
-  plat::SetDlgItemText(dialog, CompanyField, infoEntry.company);
+  plat::SetDlgItemText(dialog, IDC_ENTRY_NAME, infoEntry.name);
+  plat::SetDlgItemText(dialog, IDC_ENTRY_COMPANY, infoEntry.company);
   plat::SetDlgItemText(dialog, numberField, infoEntry.faxNumber);
-  plat::SetDlgItemText(dialog, PhoneField, infoEntry.phone);
-  plat::SetDlgItemText(dialog, EmailField, infoEntry.email);
-  plat::SetDlgItemText(dialog, NoteField, infoEntry.note);
+  plat::SetDlgItemText(dialog, IDC_ENTRY_PHONE, infoEntry.phone);
+  plat::SetDlgItemText(dialog, IDC_ENTRY_EMAIL, infoEntry.email);
+  plat::SetDlgItemText(dialog, IDC_ENTRY_NOTE, infoEntry.note);
 }
 
 void OpenEditDialog(plat::Wnd dialog) {
   openedHelp = nullptr;
-  for (const int id : {int{NumberField}, int{CommButton}, int{plat::IDOK}, int{HelpButton}}) ShowControl(dialog, id, true);
-  ShowControl(dialog, FullNumberField, false);
+  for (const int id : {int{IDC_ENTRY_NUMBER}, int{IDC_COMM_SETTINGS}, int{plat::IDOK}, int{IDC_ENTRY_HELP}}) ShowControl(dialog, id, true);
+  ShowControl(dialog, IDC_ENTRY_FULL_NUMBER, false);
   plat::SetDlgItemText(dialog, plat::IDCANCEL, u"Avbryt");
   caption = commEntry.faxNumber[0] != '\0' ? u"Redigera egenskaper för enskild post" : u"Ny enskild post";
   plat::SetWindowText(dialog, caption);
@@ -65,13 +60,13 @@ void OpenEditDialog(plat::Wnd dialog) {
     SetReadOnly(dialog, field.id, false);
     plat::SendDlgItemMessage(dialog, field.id, plat::EM_LIMITTEXT, static_cast<plat::WParam>(field.chars), 0);
   }
-  FillFields(dialog, NumberField);
+  FillFields(dialog, IDC_ENTRY_NUMBER);
   const plat::Wnd owner = plat::GetOwner(dialog);
-  if (plat::GetDlgItem(owner, GroupDialogMark) != plat::NoWnd || callerList != PhonebookListId) {
-    SetReadOnly(dialog, NameField, true);
-    SetReadOnly(dialog, NumberField, true);
+  if (plat::GetDlgItem(owner, IDC_GROUP_NAME) != plat::NoWnd || callerList != IDC_PHONEBOOK_LIST) {
+    SetReadOnly(dialog, IDC_ENTRY_NAME, true);
+    SetReadOnly(dialog, IDC_ENTRY_NUMBER, true);
   }
-  plat::SetFocus(plat::GetDlgItem(dialog, NameField));
+  plat::SetFocus(plat::GetDlgItem(dialog, IDC_ENTRY_NAME));
 }
 
 void EndEditDialog(plat::Wnd dialog, plat::LResult result) {
@@ -86,7 +81,7 @@ void EndEditDialog(plat::Wnd dialog, plat::LResult result) {
 // settings as they were before it opened.
 void EditCommSettings(plat::Wnd dialog) {
   const FaxRecipient kept = commEntry;
-  if (plat::DialogBoxParam(moduleInstance, CommDialogTemplate, dialog, CommDlgProc, 0) != 1) commEntry = kept;
+  if (plat::DialogBoxParam(moduleInstance, IDD_COMM_SETTINGS, dialog, CommDlgProc, 0) != 1) commEntry = kept;
 }
 
 std::u16string TrimmedText(plat::Wnd dialog, int id, int maxChars) {
@@ -104,12 +99,12 @@ void CopyField(char16_t (&field)[N], std::u16string_view text) {
 }
 
 void AcceptEntry(plat::Wnd dialog) {
-  const std::u16string number = plat::GetDlgItemText(dialog, NumberField, 30);
+  const std::u16string number = plat::GetDlgItemText(dialog, IDC_ENTRY_NUMBER, 30);
   if (number.empty()) {
     plat::MessageBox(dialog, u"Ange ett faxnummer.", caption, plat::MB_OK | plat::MB_ICONWARNING);
     return;
   }
-  const std::u16string name = TrimmedText(dialog, NameField, 30);
+  const std::u16string name = TrimmedText(dialog, IDC_ENTRY_NAME, 30);
   const std::u16string oldName = plat::AnsiFieldToWide(commEntry.name, FaxTextField);
   const std::u16string oldNumber = plat::AnsiFieldToWide(commEntry.faxNumber, FaxTextField);
   StoreMode mode = StoreMode::ReplaceSame;
@@ -127,28 +122,28 @@ void AcceptEntry(plat::Wnd dialog) {
   CopyField(infoEntry.name, name);
   plat::WideToAnsiField(number, commEntry.faxNumber, FaxTextField);
   plat::WideToAnsiField(name, commEntry.name, FaxTextField);
-  CopyField(infoEntry.phone, plat::GetDlgItemText(dialog, PhoneField, 46));
-  CopyField(infoEntry.company, TrimmedText(dialog, CompanyField, 59));
-  CopyField(infoEntry.email, TrimmedText(dialog, EmailField, 59));
-  CopyField(infoEntry.note, TrimmedText(dialog, NoteField, 254));
+  CopyField(infoEntry.phone, plat::GetDlgItemText(dialog, IDC_ENTRY_PHONE, 46));
+  CopyField(infoEntry.company, TrimmedText(dialog, IDC_ENTRY_COMPANY, 59));
+  CopyField(infoEntry.email, TrimmedText(dialog, IDC_ENTRY_EMAIL, 59));
+  CopyField(infoEntry.note, TrimmedText(dialog, IDC_ENTRY_NOTE, 254));
   editMode = static_cast<std::int32_t>(mode);
   EndEditDialog(dialog, 1);
 }
 
 bool OnEditCommand(plat::Wnd dialog, int id, unsigned code) {
   switch (id) {
-    case NameField:
+    case IDC_ENTRY_NAME:
       if (code == plat::EN_CHANGE) {
-        const std::u16string text = plat::GetDlgItemText(dialog, NameField, 30);
-        FilterEditText(dialog, NameField, text.c_str(), u'[', u']', FilterKind::NotTwo);
+        const std::u16string text = plat::GetDlgItemText(dialog, IDC_ENTRY_NAME, 30);
+        FilterEditText(dialog, IDC_ENTRY_NAME, text.c_str(), u'[', u']', FilterKind::NotTwo);
       }
       return true;
-    case NumberField:
-    case PhoneField:
+    case IDC_ENTRY_NUMBER:
+    case IDC_ENTRY_PHONE:
       if (code == plat::EN_CHANGE) FilterFaxNumber(dialog, id, plat::GetDlgItemText(dialog, id, 46).c_str());
       return true;
-    case CommButton: EditCommSettings(dialog); return true;
-    case HelpButton:
+    case IDC_COMM_SETTINGS: EditCommSettings(dialog); return true;
+    case IDC_ENTRY_HELP:
       openedHelp = HelpFilePath();
       plat::WinHelp(dialog, openedHelp, plat::HELP_CONTEXT, HelpContext);
       return true;
@@ -159,12 +154,12 @@ bool OnEditCommand(plat::Wnd dialog, int id, unsigned code) {
 }
 
 void OpenShowDialog(plat::Wnd dialog) {
-  for (const int id : {int{NumberField}, int{CommButton}, int{plat::IDOK}, int{HelpButton}}) ShowControl(dialog, id, false);
-  ShowControl(dialog, FullNumberField, true);
+  for (const int id : {int{IDC_ENTRY_NUMBER}, int{IDC_COMM_SETTINGS}, int{plat::IDOK}, int{IDC_ENTRY_HELP}}) ShowControl(dialog, id, false);
+  ShowControl(dialog, IDC_ENTRY_FULL_NUMBER, true);
   plat::SetDlgItemText(dialog, plat::IDCANCEL, u"Stäng");
   plat::SetWindowText(dialog, u"Mottagarinformation");
-  FillFields(dialog, FullNumberField);
-  for (const int id : {int{NameField}, int{FullNumberField}, int{CompanyField}, int{PhoneField}, int{EmailField}, int{NoteField}})
+  FillFields(dialog, IDC_ENTRY_FULL_NUMBER);
+  for (const int id : {int{IDC_ENTRY_NAME}, int{IDC_ENTRY_FULL_NUMBER}, int{IDC_ENTRY_COMPANY}, int{IDC_ENTRY_PHONE}, int{IDC_ENTRY_EMAIL}, int{IDC_ENTRY_NOTE}})
     SetReadOnly(dialog, id, true);
   plat::SetFocus(plat::GetDlgItem(dialog, plat::IDCANCEL));
 }

@@ -17,11 +17,8 @@ extern PhonebookInfo infoEntry;
 // list, 605 the selection list); after OK the StoreMode it decided on.
 extern std::int32_t editMode;
 
-constexpr int PhonebookListId = 601;
-constexpr int MemberListId = 605;
 // Only the group dialogs carry this control; the entry dialog then locks
 // name and number.
-constexpr int GroupDialogMark = 701;
 
 PLOV_EXPORT plat::LResult EditDBInfoDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam,
                                             plat::LParam lParam);

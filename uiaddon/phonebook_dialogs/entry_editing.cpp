@@ -11,10 +11,10 @@
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "resources/plovui_ids.h"
 #include "store/phonebook_store.h"
 
 namespace {
-constexpr int EntryDialogTemplate = 103;
 constexpr char16_t PropertiesCaption[] = u"Redigera egenskaper för enskild post";
 
 void ShowPropertiesError(plat::Wnd dialog, std::u16string_view text) {
@@ -26,7 +26,7 @@ PhonebookStatus EditEntry(plat::Wnd dialog, int listId, std::u16string_view oldL
   const std::int32_t savedMode = editMode;
   editMode = listId;
   PhonebookStatus status = PhonebookStatus::Ok;
-  if (plat::DialogBoxParam(moduleInstance, EntryDialogTemplate, dialog, EditDBInfoDlgProc, 0) == 1) {
+  if (plat::DialogBoxParam(moduleInstance, IDD_ENTRY, dialog, EditDBInfoDlgProc, 0) == 1) {
     const auto mode = static_cast<StoreMode>(editMode);
     status = StoreEntry(oldLine, commEntry, infoEntry, mode);
     if (status == PhonebookStatus::Ok && mode != StoreMode::ReplaceSame) {

@@ -17,6 +17,7 @@
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "resources/plovui_ids.h"
 #include "store/phonebook_records.h"
 #include "store/phonebook_store.h"
 
@@ -24,13 +25,7 @@ std::u16string workingGroupName;
 std::string builtGroupRecord;
 
 namespace {
-constexpr int GroupDialogTemplate = 107;
-constexpr int MemberViewTemplate = 700;
 constexpr int HelpContext = 15602;
-enum : int {
-  NameField = GroupDialogMark, CandidateList = PhonebookListId, PropertiesButton = 603,
-  AddButton = 608, Members = MemberListId, RemoveButton = 1024, HelpButton = 702
-};
 constexpr int MaxMembers = 32767;
 
 int callerList = 0;
@@ -42,13 +37,13 @@ bool OpenGroupDialog(plat::Wnd dialog) {
   callerList = editMode;
   builtGroupRecord.clear();
   builtGroupRecord.shrink_to_fit();
-  plat::SendDlgItemMessage(dialog, Members, plat::LB_RESETCONTENT, 0, 0);
-  plat::SendDlgItemMessage(dialog, CandidateList, plat::LB_RESETCONTENT, 0, 0);
+  plat::SendDlgItemMessage(dialog, IDC_SELECTED_LIST, plat::LB_RESETCONTENT, 0, 0);
+  plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_RESETCONTENT, 0, 0);
   if (workingGroupName.empty()) {
     caption = u"Ny gruppost";
   } else {
     caption = u"Redigera gruppegenskaper";
-    if (ExpandGroup(dialog, Members, workingGroupName, ExpandToMemberList) == 0) return false;
+    if (ExpandGroup(dialog, IDC_SELECTED_LIST, workingGroupName, ExpandToMemberList) == 0) return false;
   }
   plat::SetWindowText(dialog, caption);
 
@@ -60,14 +55,14 @@ bool OpenGroupDialog(plat::Wnd dialog) {
     const std::u16string line = ListLine(owner, callerList, i);
     if (plat::CompareNoCase(line, ownLine) == 0) continue;
     const auto data = plat::SendDlgItemMessage(owner, callerList, plat::LB_GETITEMDATA, static_cast<plat::WParam>(i), 0);
-    const auto index = plat::SendDlgItemMessage(dialog, CandidateList, plat::LB_ADDSTRING, 0,
+    const auto index = plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_ADDSTRING, 0,
                                                 reinterpret_cast<plat::LParam>(line.c_str()));
-    plat::SendDlgItemMessage(dialog, CandidateList, plat::LB_SETITEMDATA, static_cast<plat::WParam>(index), data);
+    plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_SETITEMDATA, static_cast<plat::WParam>(index), data);
   }
-  plat::SendDlgItemMessage(dialog, NameField, plat::EM_LIMITTEXT, 30, 0);
-  plat::SendDlgItemMessage(dialog, SearchFieldId, plat::EM_LIMITTEXT, 32, 0);
-  plat::SetDlgItemText(dialog, NameField, workingGroupName);
-  plat::SetFocus(plat::GetDlgItem(dialog, NameField));
+  plat::SendDlgItemMessage(dialog, IDC_GROUP_NAME, plat::EM_LIMITTEXT, 30, 0);
+  plat::SendDlgItemMessage(dialog, IDC_SEARCH, plat::EM_LIMITTEXT, 32, 0);
+  plat::SetDlgItemText(dialog, IDC_GROUP_NAME, workingGroupName);
+  plat::SetFocus(plat::GetDlgItem(dialog, IDC_GROUP_NAME));
   return true;
 }
 
@@ -80,41 +75,41 @@ void EndGroupDialog(plat::Wnd dialog, plat::LResult result) {
 }
 
 void AddSelectedCandidates(plat::Wnd dialog) {
-  for (const int index : SelectedLines(dialog, CandidateList)) {
-    const std::u16string line = ListLine(dialog, CandidateList, index);
-    const auto data = plat::SendDlgItemMessage(dialog, CandidateList, plat::LB_GETITEMDATA,
+  for (const int index : SelectedLines(dialog, IDC_PHONEBOOK_LIST)) {
+    const std::u16string line = ListLine(dialog, IDC_PHONEBOOK_LIST, index);
+    const auto data = plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_GETITEMDATA,
                                                static_cast<plat::WParam>(index), 0);
     if (data == GroupItem) {
-      ExpandGroup(dialog, Members, SplitGroupLine(line), ExpandToMemberList);
-    } else if (FindExactLine(dialog, Members, line) < 0) {
-      plat::SendDlgItemMessage(dialog, Members, plat::LB_ADDSTRING, 0, reinterpret_cast<plat::LParam>(line.c_str()));
+      ExpandGroup(dialog, IDC_SELECTED_LIST, SplitGroupLine(line), ExpandToMemberList);
+    } else if (FindExactLine(dialog, IDC_SELECTED_LIST, line) < 0) {
+      plat::SendDlgItemMessage(dialog, IDC_SELECTED_LIST, plat::LB_ADDSTRING, 0, reinterpret_cast<plat::LParam>(line.c_str()));
     }
   }
 }
 
 void ShowCandidateProperties(plat::Wnd dialog) {
-  const std::vector<int> selected = SelectedLines(dialog, CandidateList);
+  const std::vector<int> selected = SelectedLines(dialog, IDC_PHONEBOOK_LIST);
   if (selected.size() != 1) {
     plat::MessageBox(dialog, SingleEntryNeeded, EntryPropertiesCaption, plat::MB_OK | plat::MB_ICONERROR);
     return;
   }
-  const auto data = plat::SendDlgItemMessage(dialog, CandidateList, plat::LB_GETITEMDATA,
+  const auto data = plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_GETITEMDATA,
                                              static_cast<plat::WParam>(selected.front()), 0);
   if (data == GroupItem)
-    plat::DialogBoxParam(moduleInstance, MemberViewTemplate, dialog, ShowDBGrpDlgProc, 0);
+    plat::DialogBoxParam(moduleInstance, IDD_GROUP_MEMBERS, dialog, ShowDBGrpDlgProc, 0);
   else
-    ShowEntryProperties(dialog, CandidateList, ListLine(dialog, CandidateList, selected.front()));
+    ShowEntryProperties(dialog, IDC_PHONEBOOK_LIST, ListLine(dialog, IDC_PHONEBOOK_LIST, selected.front()));
 }
 
 void RemoveSelectedMembers(plat::Wnd dialog) {
-  if (SelectedLines(dialog, Members).empty()) return;
+  if (SelectedLines(dialog, IDC_SELECTED_LIST).empty()) return;
   if (plat::MessageBox(dialog, u"Vill du ta bort de markerade gruppmedlemmarna från listan?",
                        u"Ta bort medlemmar från grupp", plat::MB_YESNO | plat::MB_ICONQUESTION) == plat::IDYES)
-    DeleteSelectedItems(dialog, Members, MaxMembers, nullptr, nullptr);
+    DeleteSelectedItems(dialog, IDC_SELECTED_LIST, MaxMembers, nullptr, nullptr);
 }
 
 void AcceptGroup(plat::Wnd dialog) {
-  std::u16string name = plat::GetDlgItemText(dialog, NameField, 30);
+  std::u16string name = plat::GetDlgItemText(dialog, IDC_GROUP_NAME, 30);
   TrimSpaces(name.data());
   name.resize(std::char_traits<char16_t>::length(name.c_str()));
   if (name.empty()) {
@@ -135,8 +130,8 @@ void AcceptGroup(plat::Wnd dialog) {
   workingGroupName = name;
   try {
     std::vector<std::u16string> members;
-    const auto count = plat::SendDlgItemMessage(dialog, Members, plat::LB_GETCOUNT, 0, 0);
-    for (int i = 0; i < count; ++i) members.push_back(ListLine(dialog, Members, i));
+    const auto count = plat::SendDlgItemMessage(dialog, IDC_SELECTED_LIST, plat::LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < count; ++i) members.push_back(ListLine(dialog, IDC_SELECTED_LIST, i));
     builtGroupRecord = EncodeGroupRecord(name, members);
   } catch (const std::bad_alloc&) {
     plat::MessageBox(dialog,
@@ -151,28 +146,28 @@ void AcceptGroup(plat::Wnd dialog) {
 
 bool OnGroupCommand(plat::Wnd dialog, int id, unsigned code) {
   switch (id) {
-    case NameField:
+    case IDC_GROUP_NAME:
       if (code == plat::EN_CHANGE) {
-        const std::u16string text = plat::GetDlgItemText(dialog, NameField, 30);
-        FilterEditText(dialog, NameField, text.c_str(), u'[', u']', FilterKind::NotTwo);
+        const std::u16string text = plat::GetDlgItemText(dialog, IDC_GROUP_NAME, 30);
+        FilterEditText(dialog, IDC_GROUP_NAME, text.c_str(), u'[', u']', FilterKind::NotTwo);
       }
       return true;
-    case SearchFieldId:
-      if (code == plat::EN_CHANGE) SearchList(dialog, CandidateList);
+    case IDC_SEARCH:
+      if (code == plat::EN_CHANGE) SearchList(dialog, IDC_PHONEBOOK_LIST);
       return true;
-    case CandidateList:
+    case IDC_PHONEBOOK_LIST:
       if (code == plat::LBN_DBLCLK) AddSelectedCandidates(dialog);
       return true;
-    case Members:
+    case IDC_SELECTED_LIST:
       if (code == plat::LBN_DBLCLK) {
-        const std::vector<int> selected = SelectedLines(dialog, Members);
-        if (!selected.empty()) ShowEntryProperties(dialog, Members, ListLine(dialog, Members, selected.front()));
+        const std::vector<int> selected = SelectedLines(dialog, IDC_SELECTED_LIST);
+        if (!selected.empty()) ShowEntryProperties(dialog, IDC_SELECTED_LIST, ListLine(dialog, IDC_SELECTED_LIST, selected.front()));
       }
       return true;
-    case AddButton: AddSelectedCandidates(dialog); return true;
-    case PropertiesButton: ShowCandidateProperties(dialog); return true;
-    case RemoveButton: RemoveSelectedMembers(dialog); return true;
-    case HelpButton:
+    case IDC_ADD_TO_SELECTION: AddSelectedCandidates(dialog); return true;
+    case IDC_PROPERTIES: ShowCandidateProperties(dialog); return true;
+    case IDC_REMOVE_FROM_LIST: RemoveSelectedMembers(dialog); return true;
+    case IDC_GROUP_HELP:
       openedHelp = HelpFilePath();
       plat::WinHelp(dialog, openedHelp, plat::HELP_CONTEXT, HelpContext);
       return true;
@@ -194,7 +189,7 @@ plat::LResult EditDBGrpDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wPar
       DrawSeparatorBand(dialog, 8, 9);
       return 1;
     case plat::WM_VKEYTOITEM:
-      if (plat::LoWord(wParam) != plat::VK_DELETE || plat::GetDlgCtrlID(static_cast<plat::Wnd>(lParam)) != Members)
+      if (plat::LoWord(wParam) != plat::VK_DELETE || plat::GetDlgCtrlID(static_cast<plat::Wnd>(lParam)) != IDC_SELECTED_LIST)
         return -1;
       RemoveSelectedMembers(dialog);
       return -2;
@@ -207,7 +202,7 @@ PhonebookStatus EditGroup(plat::Wnd dialog, int listId, std::u16string_view oldL
   const std::int32_t savedMode = editMode;
   editMode = listId;
   PhonebookStatus status = PhonebookStatus::Ok;
-  if (plat::DialogBoxParam(moduleInstance, GroupDialogTemplate, dialog, EditDBGrpDlgProc, 0) == 1) {
+  if (plat::DialogBoxParam(moduleInstance, IDD_GROUP, dialog, EditDBGrpDlgProc, 0) == 1) {
     const auto mode = static_cast<StoreMode>(editMode);
     status = StoreGroup(oldLine, builtGroupRecord, mode);
     if (status == PhonebookStatus::Ok) {

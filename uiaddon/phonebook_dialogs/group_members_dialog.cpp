@@ -10,27 +10,26 @@
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/window.h"
+#include "resources/plovui_ids.h"
 #include "store/phonebook_store.h"
 
 namespace {
-constexpr int MemberList = PhonebookListId;
-constexpr int PropertiesButton = 603;
 
 bool OpenMemberView(plat::Wnd dialog) {
   const plat::Wnd owner = plat::GetOwner(dialog);
-  const std::vector<int> selected = SelectedLines(owner, PhonebookListId);
+  const std::vector<int> selected = SelectedLines(owner, IDC_PHONEBOOK_LIST);
   if (selected.empty()) return false;
-  const std::u16string name = SplitGroupLine(ListLine(owner, PhonebookListId, selected.front()));
+  const std::u16string name = SplitGroupLine(ListLine(owner, IDC_PHONEBOOK_LIST, selected.front()));
   plat::SetWindowText(dialog, name + u" Gruppegenskaper");
-  if (ExpandGroup(dialog, MemberList, name, ExpandToMemberList) == 0) return false;
-  plat::SendDlgItemMessage(dialog, SearchFieldId, plat::EM_LIMITTEXT, 30, 0);
+  if (ExpandGroup(dialog, IDC_PHONEBOOK_LIST, name, ExpandToMemberList) == 0) return false;
+  plat::SendDlgItemMessage(dialog, IDC_SEARCH, plat::EM_LIMITTEXT, 30, 0);
   return true;
 }
 
 void ShowMemberProperties(plat::Wnd dialog) {
-  const std::vector<int> selected = SelectedLines(dialog, MemberList);
+  const std::vector<int> selected = SelectedLines(dialog, IDC_PHONEBOOK_LIST);
   if (selected.size() == 1)
-    ShowEntryProperties(dialog, MemberList, ListLine(dialog, MemberList, selected.front()));
+    ShowEntryProperties(dialog, IDC_PHONEBOOK_LIST, ListLine(dialog, IDC_PHONEBOOK_LIST, selected.front()));
   else
     plat::MessageBox(dialog, SingleEntryNeeded, EntryPropertiesCaption, plat::MB_OK | plat::MB_ICONERROR);
 }
@@ -44,13 +43,13 @@ plat::LResult ShowDBGrpDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wPar
   if (msg != plat::WM_COMMAND) return 0;
   const unsigned code = plat::HiWord(wParam);
   switch (plat::LoWord(wParam)) {
-    case SearchFieldId:
-      if (code == plat::EN_CHANGE) SearchList(dialog, MemberList);
+    case IDC_SEARCH:
+      if (code == plat::EN_CHANGE) SearchList(dialog, IDC_PHONEBOOK_LIST);
       return 1;
-    case MemberList:
+    case IDC_PHONEBOOK_LIST:
       if (code == plat::LBN_DBLCLK) ShowMemberProperties(dialog);
       return 1;
-    case PropertiesButton: ShowMemberProperties(dialog); return 1;
+    case IDC_PROPERTIES: ShowMemberProperties(dialog); return 1;
     case plat::IDOK:
     case plat::IDCANCEL: plat::EndDialog(dialog, 2); return 1;
     default: return 0;

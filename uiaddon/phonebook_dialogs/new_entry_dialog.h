@@ -2,10 +2,9 @@
 #pragma once
 #include "export.h"
 #include "plat/types.h"
+#include "resources/plovui_ids.h"
 
-constexpr int NewIndividual = 500;
-constexpr int NewGroup = 501;
 
-// Ends with NewIndividual, NewGroup or 2 (cancelled).
+// Ends with IDC_NEW_INDIVIDUAL, IDC_NEW_GROUP or 2 (cancelled).
 PLOV_EXPORT plat::LResult NewEntryDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam,
                                           plat::LParam lParam);

@@ -19,11 +19,11 @@
 #include "plat/controls.h"
 #include "plat/shell.h"
 #include "plat/window.h"
+#include "resources/plovui_ids.h"
 #include "store/current_phonebook.h"
 #include "store/phonebook_store.h"
 
 namespace {
-constexpr int NewEntryTemplate = 105;
 constexpr int HelpContext = 115;
 constexpr char16_t Title[] = u"Faxbok";
 
@@ -31,9 +31,9 @@ bool selectionMode = false;
 const char16_t* openedHelp = nullptr;
 
 void OpenPhonebookDialog(plat::Wnd dialog) {
-  selectionMode = plat::GetDlgItem(dialog, SelectionList) != 0;
-  if (selectionMode) FillRecipientList(dialog, SelectionList, workingList);
-  plat::SendDlgItemMessage(dialog, SearchFieldId, plat::EM_LIMITTEXT, 32, 0);
+  selectionMode = plat::GetDlgItem(dialog, IDC_SELECTED_LIST) != 0;
+  if (selectionMode) FillRecipientList(dialog, IDC_SELECTED_LIST, workingList);
+  plat::SendDlgItemMessage(dialog, IDC_SEARCH, plat::EM_LIMITTEXT, 32, 0);
   noPhonebook = InitCurrentPhonebook(dialog) == 1 && ValidateCurrentPhonebook(dialog) == 1 ? 0 : 1;
   RefreshPhonebookView(dialog);
 }
@@ -48,15 +48,15 @@ void EndPhonebookDialog(plat::Wnd dialog, plat::LResult result) {
 
 void DeleteSelectedRecords(plat::Wnd dialog) {
   constexpr char16_t caption[] = u"Ta bort poster från faxbok";
-  const std::vector<int> selected = SelectedLines(dialog, EntryList);
+  const std::vector<int> selected = SelectedLines(dialog, IDC_PHONEBOOK_LIST);
   if (selected.empty()) return;
   if (plat::MessageBox(dialog, u"Vill du ta bort de markerade posterna från den aktuella faxboken?", caption,
                        plat::MB_YESNO | plat::MB_ICONQUESTION) != plat::IDYES)
     return;
   for (auto k = selected.rbegin(); k != selected.rend(); ++k) {
     const auto index = static_cast<plat::WParam>(*k);
-    const auto kind = static_cast<int>(plat::SendDlgItemMessage(dialog, EntryList, plat::LB_GETITEMDATA, index, 0));
-    const PhonebookStatus status = DeleteRecord(ListLine(dialog, EntryList, *k), kind);
+    const auto kind = static_cast<int>(plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_GETITEMDATA, index, 0));
+    const PhonebookStatus status = DeleteRecord(ListLine(dialog, IDC_PHONEBOOK_LIST, *k), kind);
     if (status != PhonebookStatus::Ok) {
       ReportStoreFailure(dialog, status, caption,
                          u"Det finns inte tillräckligt med minne för att öppna faxboken.\n"
@@ -65,25 +65,25 @@ void DeleteSelectedRecords(plat::Wnd dialog) {
                          u"De valda posterna har inte tagits bort.");
       return;
     }
-    plat::SendDlgItemMessage(dialog, EntryList, plat::LB_DELETESTRING, index, 0);
+    plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_DELETESTRING, index, 0);
   }
 }
 
 void ShowRecordProperties(plat::Wnd dialog) {
-  const std::vector<int> selected = SelectedLines(dialog, EntryList);
+  const std::vector<int> selected = SelectedLines(dialog, IDC_PHONEBOOK_LIST);
   if (selected.size() != 1) {
     plat::MessageBox(dialog, SingleEntryNeeded, EntryPropertiesCaption, plat::MB_OK | plat::MB_ICONERROR);
     return;
   }
-  const std::u16string line = ListLine(dialog, EntryList, selected.front());
-  const auto kind = plat::SendDlgItemMessage(dialog, EntryList, plat::LB_GETITEMDATA,
+  const std::u16string line = ListLine(dialog, IDC_PHONEBOOK_LIST, selected.front());
+  const auto kind = plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_GETITEMDATA,
                                              static_cast<plat::WParam>(selected.front()), 0);
   if (kind != GroupItem) {
-    ShowEntryProperties(dialog, EntryList, line);
+    ShowEntryProperties(dialog, IDC_PHONEBOOK_LIST, line);
     return;
   }
   workingGroupName = SplitGroupLine(line);
-  ReportStoreFailure(dialog, EditGroup(dialog, EntryList, line), u"Redigera gruppegenskaper",
+  ReportStoreFailure(dialog, EditGroup(dialog, IDC_PHONEBOOK_LIST, line), u"Redigera gruppegenskaper",
                      u"Det finns inte tillräckligt med minne för att öppna faxbokens datafil.\n"
                      u"Det går inte att redigera gruppegenskaperna.",
                      u"Det finns inte tillräckligt med diskutrymme för att fortsätta.\n"
@@ -91,18 +91,18 @@ void ShowRecordProperties(plat::Wnd dialog) {
 }
 
 void CreateRecord(plat::Wnd dialog) {
-  const plat::LResult choice = plat::DialogBoxParam(moduleInstance, NewEntryTemplate, dialog, NewEntryDlgProc, 0);
-  if (choice == NewIndividual) {
+  const plat::LResult choice = plat::DialogBoxParam(moduleInstance, IDD_NEW_ENTRY, dialog, NewEntryDlgProc, 0);
+  if (choice == IDC_NEW_INDIVIDUAL) {
     commEntry = DefaultFaxRecipient;
     ClearPhonebookInfo(infoEntry);
-    ReportStoreFailure(dialog, EditEntry(dialog, EntryList, u""), u"Ny enskild post",
+    ReportStoreFailure(dialog, EditEntry(dialog, IDC_PHONEBOOK_LIST, u""), u"Ny enskild post",
                        u"Det finns inte tillräckligt med minne för att öppna faxbokens datafil.\n"
                        u"Den enskilda posten kan inte ställas in.",
                        u"Det finns inte tillräckligt med diskutrymme för att fortsätta.\n"
                        u"Den enskilda posten kan inte ställas in.");
-  } else if (choice == NewGroup) {
+  } else if (choice == IDC_NEW_GROUP) {
     workingGroupName.clear();
-    ReportStoreFailure(dialog, EditGroup(dialog, EntryList, u""), u"Ny gruppost",
+    ReportStoreFailure(dialog, EditGroup(dialog, IDC_PHONEBOOK_LIST, u""), u"Ny gruppost",
                        u"Det finns inte tillräckligt med minne för att öppna faxbokens datafil.\n"
                        u"Det går inte att ställa in den nya grupposten.",
                        u"Det finns inte tillräckligt med diskutrymme för att fortsätta.\n"
@@ -112,29 +112,29 @@ void CreateRecord(plat::Wnd dialog) {
 
 bool OnPhonebookCommand(plat::Wnd dialog, int id, unsigned code) {
   switch (id) {
-    case SearchFieldId:
-      if (code == plat::EN_CHANGE) SearchList(dialog, EntryList);
+    case IDC_SEARCH:
+      if (code == plat::EN_CHANGE) SearchList(dialog, IDC_PHONEBOOK_LIST);
       return true;
-    case EntryList:
+    case IDC_PHONEBOOK_LIST:
       if (code == plat::LBN_DBLCLK) selectionMode ? AddToSelection(dialog) : ShowRecordProperties(dialog);
       return true;
-    case SelectionList:
+    case IDC_SELECTED_LIST:
       if (code == plat::LBN_DBLCLK) ShowPlaceholderProperties(dialog);
       return true;
-    case NewRecordButton: CreateRecord(dialog); return true;
-    case DeleteRecordsButton: DeleteSelectedRecords(dialog); return true;
-    case RecordPropertiesButton: ShowRecordProperties(dialog); return true;
-    case ImportToPhonebookButton: StartPhonebookImport(); return true;
-    case NameNumberCommand:
-    case WholeEntryCommand: ImportIntoPhonebook(dialog, id); return true;
-    case NewPhonebookButton: CreatePhonebook(dialog); return true;
-    case OpenPhonebookButton: OpenPhonebook(dialog); return true;
-    case SaveAsButton: SavePhonebookAs(dialog); return true;
-    case AddToSelectionButton: AddToSelection(dialog); return true;
-    case RemoveFromSelectionButton:
-      if (plat::SendDlgItemMessage(dialog, SelectionList, plat::LB_GETCOUNT, 0, 0) > 0) RemoveFromSelection(dialog);
+    case IDC_NEW_RECORD: CreateRecord(dialog); return true;
+    case IDC_DELETE_RECORDS: DeleteSelectedRecords(dialog); return true;
+    case IDC_PROPERTIES: ShowRecordProperties(dialog); return true;
+    case IDC_IMPORT: StartPhonebookImport(); return true;
+    case IDM_IMPORT_NAME_NUMBER:
+    case IDM_IMPORT_WHOLE_ENTRIES: ImportIntoPhonebook(dialog, id); return true;
+    case IDC_NEW_PHONEBOOK: CreatePhonebook(dialog); return true;
+    case IDC_OPEN_PHONEBOOK: OpenPhonebook(dialog); return true;
+    case IDC_SAVE_PHONEBOOK_AS: SavePhonebookAs(dialog); return true;
+    case IDC_ADD_TO_SELECTION: AddToSelection(dialog); return true;
+    case IDC_REMOVE_FROM_LIST:
+      if (plat::SendDlgItemMessage(dialog, IDC_SELECTED_LIST, plat::LB_GETCOUNT, 0, 0) > 0) RemoveFromSelection(dialog);
       return true;
-    case PhonebookHelpButton:
+    case IDC_PHONEBOOK_HELP:
       openedHelp = HelpFilePath();
       plat::WinHelp(dialog, openedHelp, plat::HELP_CONTEXT, HelpContext);
       return true;
@@ -157,8 +157,8 @@ plat::LResult PhonebookDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wPar
     case plat::WM_VKEYTOITEM: {
       if (plat::LoWord(wParam) != plat::VK_DELETE) return -1;
       const int list = plat::GetDlgCtrlID(static_cast<plat::Wnd>(lParam));
-      if (list == EntryList) DeleteSelectedRecords(dialog);
-      else if (list == SelectionList) RemoveFromSelection(dialog);
+      if (list == IDC_PHONEBOOK_LIST) DeleteSelectedRecords(dialog);
+      else if (list == IDC_SELECTED_LIST) RemoveFromSelection(dialog);
       else return -1;
       return -2;
     }
@@ -168,21 +168,21 @@ plat::LResult PhonebookDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wPar
 }
 
 void RefreshPhonebookView(plat::Wnd dialog) {
-  plat::SendDlgItemMessage(dialog, EntryList, plat::LB_RESETCONTENT, 0, 0);
+  plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_RESETCONTENT, 0, 0);
   if (noPhonebook == 0) {
-    if (LoadPhonebookList(dialog, EntryList) != 1) {
+    if (LoadPhonebookList(dialog, IDC_PHONEBOOK_LIST) != 1) {
       noPhonebook = 1;
     } else {
-      plat::SendDlgItemMessage(dialog, EntryList, plat::LB_SETSEL, 1, 0);
-      plat::SetFocus(plat::GetDlgItem(dialog, EntryList));
+      plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_SETSEL, 1, 0);
+      plat::SetFocus(plat::GetDlgItem(dialog, IDC_PHONEBOOK_LIST));
     }
   }
   plat::SetWindowText(dialog, noPhonebook == 0 ? std::u16string(Title) + u" - " + currentPhonebookPath : Title);
   const bool usable = noPhonebook == 0;
-  for (const int id : {NewRecordButton, DeleteRecordsButton, RecordPropertiesButton, ImportToPhonebookButton,
-                       SaveAsButton})
+  for (const int id : {IDC_NEW_RECORD, IDC_DELETE_RECORDS, IDC_PROPERTIES, IDC_IMPORT,
+                       IDC_SAVE_PHONEBOOK_AS})
     plat::EnableWindow(plat::GetDlgItem(dialog, id), usable);
-  if (selectionMode) plat::EnableWindow(plat::GetDlgItem(dialog, AddToSelectionButton), usable);
+  if (selectionMode) plat::EnableWindow(plat::GetDlgItem(dialog, IDC_ADD_TO_SELECTION), usable);
 }
 
 void SwitchPhonebook(plat::Wnd dialog, std::u16string_view path) {

@@ -12,6 +12,7 @@
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "resources/plovui_ids.h"
 #include "store/current_phonebook.h"
 #include "store/phonebook_store.h"
 
@@ -32,7 +33,7 @@ bool ImportRecord(plat::Wnd dialog, const FaxRecipient& record) {
   const std::u16string number = WideField(record.faxNumber);
   const std::u16string line = FormatEntryLine(name, number);
   StoreMode mode = StoreMode::AppendNew;
-  if (FindExactLine(dialog, EntryList, line) >= 0) {
+  if (FindExactLine(dialog, IDC_PHONEBOOK_LIST, line) >= 0) {
     const int answer = plat::MessageBox(
         dialog,
         u"Namn: " + name + u"\nFaxnr: " + number +
@@ -52,9 +53,9 @@ bool ImportRecord(plat::Wnd dialog, const FaxRecipient& record) {
     return false;
   }
   if (mode == StoreMode::AppendNew) {
-    const auto index = plat::SendDlgItemMessage(dialog, EntryList, plat::LB_ADDSTRING, 0,
+    const auto index = plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_ADDSTRING, 0,
                                                 reinterpret_cast<plat::LParam>(line.c_str()));
-    plat::SendDlgItemMessage(dialog, EntryList, plat::LB_SETITEMDATA, static_cast<plat::WParam>(index), IndividualItem);
+    plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_SETITEMDATA, static_cast<plat::WParam>(index), IndividualItem);
   }
   return true;
 }

@@ -5,15 +5,6 @@
 #include "plat/types.h"
 #include "store/phonebook_file.h"
 
-// Control numbers of templates 106 and 600 (named apart from the recipient
-// dialog's, whose header the selection form includes too).
-enum PhonebookDialogControl : int {
-  EntryList = 601, NewRecordButton = 602, RecordPropertiesButton = 603, SelectionList = 605,
-  PhonebookHelpButton = 607, AddToSelectionButton = 608, DeleteRecordsButton = 609, NewPhonebookButton = 1012,
-  OpenPhonebookButton = 1013, SaveAsButton = 1014, ImportToPhonebookButton = 1018, NameNumberCommand = 1022,
-  RemoveFromSelectionButton = 1024, WholeEntryCommand = 1028
-};
-
 // Shows the message for a failed status: BadFormat and CannotOpen as the
 // store's errors about the current phonebook, the two others as given.
 void ReportStoreFailure(plat::Wnd dialog, PhonebookStatus status, std::u16string_view caption,

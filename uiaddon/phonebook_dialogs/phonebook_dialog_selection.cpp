@@ -15,6 +15,7 @@
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "resources/plovui_ids.h"
 #include "store/phonebook_store.h"
 
 namespace {
@@ -32,7 +33,7 @@ void MakePlaceholder(int k) {
 
 // An individual line; false when the user declined a duplicate.
 bool AddEntryLine(plat::Wnd dialog, const std::u16string& line) {
-  if (FindExactLine(dialog, SelectionList, line) >= 0) {
+  if (FindExactLine(dialog, IDC_SELECTED_LIST, line) >= 0) {
     std::u16string name, number;
     SplitEntryLine(line, name, number);
     if (plat::MessageBox(dialog,
@@ -41,7 +42,7 @@ bool AddEntryLine(plat::Wnd dialog, const std::u16string& line) {
                          AddCaption, plat::MB_YESNO | plat::MB_ICONQUESTION) != plat::IDYES)
       return false;
   }
-  plat::SendDlgItemMessage(dialog, SelectionList, plat::LB_ADDSTRING, 0, reinterpret_cast<plat::LParam>(line.c_str()));
+  plat::SendDlgItemMessage(dialog, IDC_SELECTED_LIST, plat::LB_ADDSTRING, 0, reinterpret_cast<plat::LParam>(line.c_str()));
   MakePlaceholder(workingList.count++);
   return true;
 }
@@ -55,13 +56,13 @@ void AddToSelection(plat::Wnd dialog) {
                      AddCaption, plat::MB_OK | plat::MB_ICONWARNING);
     return;
   }
-  const std::vector<int> selected = SelectedLines(dialog, EntryList);
+  const std::vector<int> selected = SelectedLines(dialog, IDC_PHONEBOOK_LIST);
   // From the last selected line up: the recipients arrive in reverse order.
   for (auto k = selected.rbegin(); k != selected.rend() && workingList.count < MaxRecipients; ++k) {
-    const std::u16string line = ListLine(dialog, EntryList, *k);
-    const auto kind = plat::SendDlgItemMessage(dialog, EntryList, plat::LB_GETITEMDATA, static_cast<plat::WParam>(*k), 0);
+    const std::u16string line = ListLine(dialog, IDC_PHONEBOOK_LIST, *k);
+    const auto kind = plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_GETITEMDATA, static_cast<plat::WParam>(*k), 0);
     if (kind == GroupItem) {
-      if (ExpandGroup(dialog, SelectionList, SplitGroupLine(line), ExpandToSelection, &workingList, workingInfo) == 0)
+      if (ExpandGroup(dialog, IDC_SELECTED_LIST, SplitGroupLine(line), ExpandToSelection, &workingList, workingInfo) == 0)
         return;
       continue;
     }
@@ -77,23 +78,23 @@ void AddToSelection(plat::Wnd dialog) {
 }
 
 void RemoveFromSelection(plat::Wnd dialog) {
-  if (SelectedLines(dialog, SelectionList).empty()) return;
+  if (SelectedLines(dialog, IDC_SELECTED_LIST).empty()) return;
   if (plat::MessageBox(dialog, u"Vill du ta bort de markerade faxmottagarna från listan?",
                        u"Ta bort mottagare från listan", plat::MB_YESNO | plat::MB_ICONQUESTION) == plat::IDYES)
-    DeleteSelectedItems(dialog, SelectionList, MaxRecipients, &workingList, workingInfo);
+    DeleteSelectedItems(dialog, IDC_SELECTED_LIST, MaxRecipients, &workingList, workingInfo);
 }
 
 void ShowPlaceholderProperties(plat::Wnd dialog) {
-  const std::vector<int> selected = SelectedLines(dialog, SelectionList);
+  const std::vector<int> selected = SelectedLines(dialog, IDC_SELECTED_LIST);
   if (selected.empty() || selected.front() >= workingList.count || !IsPlaceholder(selected.front())) return;
-  const std::u16string line = ListLine(dialog, SelectionList, selected.front());
-  if (FindExactLine(dialog, EntryList, line) >= 0) ShowEntryProperties(dialog, SelectionList, line);
+  const std::u16string line = ListLine(dialog, IDC_SELECTED_LIST, selected.front());
+  if (FindExactLine(dialog, IDC_PHONEBOOK_LIST, line) >= 0) ShowEntryProperties(dialog, IDC_SELECTED_LIST, line);
 }
 
 void ResolvePlaceholders(plat::Wnd dialog) {
   for (int k = 0; k < workingList.count; ++k) {
     if (!IsPlaceholder(k)) continue;
-    const std::u16string line = ListLine(dialog, SelectionList, k);
+    const std::u16string line = ListLine(dialog, IDC_SELECTED_LIST, k);
     if (LookupEntry(line, commEntry, infoEntry) == PhonebookStatus::Ok) {
       workingList.entries[k] = commEntry;
       workingList.entries[k].isSpeedDial = 0;

@@ -18,15 +18,13 @@
 #include "plat/system.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "plovbook/plovbook_ids.h"
 #include "store/phonebook_convert.h"
 #include "store/phonebook_records.h"
 #include "store/phonebook_store.h"
 
 namespace {
 
-constexpr int WorkWindowTemplate = 950;
-constexpr int RecordList = 601;
-constexpr int MemberList = 605;
 constexpr int Failed = 1;
 constexpr int Usage = 2;
 
@@ -99,8 +97,8 @@ int Check(const std::u16string& path) {
 }
 
 int List() {
-  if (!LoadPhonebookList(workWindow, RecordList)) return Failed;
-  for (const std::u16string& line : Lines(RecordList)) Print(line);
+  if (!LoadPhonebookList(workWindow, IDC_PHONEBOOK_LIST)) return Failed;
+  for (const std::u16string& line : Lines(IDC_PHONEBOOK_LIST)) Print(line);
   return 0;
 }
 
@@ -219,9 +217,9 @@ int Add(std::map<std::string, std::u16string> options) {
   }
   const std::u16string name = Trimmed(options["--name"]);
   const std::u16string& number = options["--number"];
-  if (!LoadPhonebookList(workWindow, RecordList)) return Failed;
+  if (!LoadPhonebookList(workWindow, IDC_PHONEBOOK_LIST)) return Failed;
   const std::u16string line = FormatEntryLine(name, number);
-  if (plat::SendDlgItemMessage(workWindow, RecordList, plat::LB_FINDSTRINGEXACT, static_cast<plat::WParam>(-1),
+  if (plat::SendDlgItemMessage(workWindow, IDC_PHONEBOOK_LIST, plat::LB_FINDSTRINGEXACT, static_cast<plat::WParam>(-1),
                                reinterpret_cast<plat::LParam>(line.c_str())) != plat::LB_ERR) {
     Message(u"Personen finns redan i den aktuella faxbokens datafil.\nAnge ett annat namn.", caption,
             plat::MB_ICONWARNING);
@@ -257,8 +255,8 @@ int Delete(const std::u16string& line) {
 
 int Members(const std::u16string& group) {
   const std::u16string name = !group.empty() && group.front() == u'[' ? SplitGroupLine(group) : group;
-  if (!ExpandGroup(workWindow, MemberList, name, ExpandToMemberList)) return Failed;
-  for (const std::u16string& line : Lines(MemberList)) Print(line);
+  if (!ExpandGroup(workWindow, IDC_SELECTED_LIST, name, ExpandToMemberList)) return Failed;
+  for (const std::u16string& line : Lines(IDC_SELECTED_LIST)) Print(line);
   return 0;
 }
 
@@ -280,7 +278,7 @@ int Convert(const std::u16string& oldPath, std::u16string newPath) {
           plat::IDYES) {
     return Failed;
   }
-  plat::SendDlgItemMessage(workWindow, DuplicateListId, plat::LB_RESETCONTENT, 0, 0);
+  plat::SendDlgItemMessage(workWindow, IDC_SCRATCH_LIST, plat::LB_RESETCONTENT, 0, 0);
   const PhonebookStatus status = ConvertOldPhonebook(workWindow, oldPath, newPath, version);
   if (status == PhonebookStatus::CannotOpen) {
     ShowPhonebookError(workWindow, oldPath, u"Filkonvertering", ErrorCannotOpen);
@@ -324,7 +322,7 @@ int main(int argc, char** argv) {
   DllInitialize(plat::ModuleOf(reinterpret_cast<const void*>(&WorkWindowProc)), ProcessAttach, nullptr);
   ConsoleUser user;
   plat::SetUserAgent(&user);
-  workWindow = plat::CreateDialogParam(moduleInstance, WorkWindowTemplate, plat::NoWnd, WorkWindowProc, 0);
+  workWindow = plat::CreateDialogParam(moduleInstance, IDD_WORK_WINDOW, plat::NoWnd, WorkWindowProc, 0);
   std::vector<std::u16string> args;
   for (int i = 1; i < argc; ++i) args.push_back(plat::FromUtf8(argv[i]));
   const int result = Run(args);

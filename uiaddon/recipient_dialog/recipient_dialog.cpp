@@ -17,6 +17,7 @@
 #include "plat/text.h"
 #include "plat/window.h"
 #include "recipient_dialog/recipient_dialog_parts.h"
+#include "resources/plovui_ids.h"
 #include "store/current_phonebook.h"
 #include "store/phonebook_store.h"
 
@@ -32,7 +33,7 @@ int speedDialMode = 0;
 const char16_t* openedHelp = nullptr;   // the help file once opened from the dialog
 
 plat::LResult ToList(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam lParam) {
-  return plat::SendDlgItemMessage(dialog, RecipientListBox, msg, wParam, lParam);
+  return plat::SendDlgItemMessage(dialog, IDC_RECIPIENT_LIST, msg, wParam, lParam);
 }
 
 void Limit(plat::Wnd dialog, int id, int characters) {
@@ -50,19 +51,19 @@ void WarnAdding(plat::Wnd dialog, std::u16string_view text) {
 // Number mode: "&Faxnummer:" and 30 characters; speed-dial mode: the label
 // of the device's range and 3 characters.
 void ShowNumberMode(plat::Wnd dialog, bool speedDial) {
-  ShowLabel(dialog, SpeedDial999Label, speedDial && speedDialMax == 999);
-  ShowLabel(dialog, SpeedDial200Label, speedDial && speedDialMax != 999);
-  ShowLabel(dialog, NumberLabel, !speedDial);
-  Limit(dialog, NumberField, speedDial ? SpeedDialChars : FaxNumberChars);
+  ShowLabel(dialog, IDC_SPEED_DIAL_999_LABEL, speedDial && speedDialMax == 999);
+  ShowLabel(dialog, IDC_SPEED_DIAL_200_LABEL, speedDial && speedDialMax != 999);
+  ShowLabel(dialog, IDC_NUMBER_LABEL, !speedDial);
+  Limit(dialog, IDC_NUMBER, speedDial ? SpeedDialChars : FaxNumberChars);
 }
 }  // namespace
 
 void ApplyEnableRules(plat::Wnd dialog) {
   const int count = recipientList.count;
-  EnableDlgItem(dialog, AddButton, count < MaxRecipients);
+  EnableDlgItem(dialog, IDC_ADD_RECIPIENT, count < MaxRecipients);
   UpdateSelectionButtons(dialog);
-  EnableDlgItem(dialog, RemoveButton, count > 0);
-  EnableDlgItem(dialog, StoreButton, noPhonebook == 0 && count > 0);
+  EnableDlgItem(dialog, IDC_REMOVE_FROM_LIST, count > 0);
+  EnableDlgItem(dialog, IDC_STORE_IN_PHONEBOOK, noPhonebook == 0 && count > 0);
 }
 
 int SingleSelection(plat::Wnd dialog) {
@@ -74,12 +75,12 @@ int SingleSelection(plat::Wnd dialog) {
 
 void UpdateSelectionButtons(plat::Wnd dialog) {
   const int index = SingleSelection(dialog);
-  EnableDlgItem(dialog, InfoButton, index >= 0 && recipientInfo[index].fromPhonebook == 1);
-  EnableDlgItem(dialog, CommButton, index >= 0 && recipientList.entries[index].isSpeedDial != 1);
+  EnableDlgItem(dialog, IDC_RECIPIENT_INFO, index >= 0 && recipientInfo[index].fromPhonebook == 1);
+  EnableDlgItem(dialog, IDC_COMM_SETTINGS, index >= 0 && recipientList.entries[index].isSpeedDial != 1);
 }
 
 void ShowCurrentPhonebook(plat::Wnd dialog) {
-  plat::SetDlgItemText(dialog, PhonebookPathField, noPhonebook == 1 ? u"--Inget--" : currentPhonebookPath);
+  plat::SetDlgItemText(dialog, IDC_CURRENT_PHONEBOOK, noPhonebook == 1 ? u"--Inget--" : currentPhonebookPath);
 }
 
 void SetRecipientDetails(PhonebookInfo& info, std::u16string_view name, std::u16string_view number) {
@@ -90,14 +91,14 @@ void SetRecipientDetails(PhonebookInfo& info, std::u16string_view name, std::u16
 
 void OpenRecipientDialog(plat::Wnd dialog) {
   openedHelp = nullptr;
-  Limit(dialog, NameField, FaxNumberChars);
-  Limit(dialog, NumberField, FaxNumberChars);
-  plat::SetDlgItemText(dialog, NameField, u"");
-  plat::SetDlgItemText(dialog, NumberField, u"");
-  ShowLabel(dialog, SpeedDial200Label, false);
-  ShowLabel(dialog, SpeedDial999Label, false);
-  ShowLabel(dialog, NumberLabel, true);
-  plat::CheckDlgButton(dialog, SpeedDialCheck, plat::BST_UNCHECKED);
+  Limit(dialog, IDC_RECIPIENT_NAME, FaxNumberChars);
+  Limit(dialog, IDC_NUMBER, FaxNumberChars);
+  plat::SetDlgItemText(dialog, IDC_RECIPIENT_NAME, u"");
+  plat::SetDlgItemText(dialog, IDC_NUMBER, u"");
+  ShowLabel(dialog, IDC_SPEED_DIAL_200_LABEL, false);
+  ShowLabel(dialog, IDC_SPEED_DIAL_999_LABEL, false);
+  ShowLabel(dialog, IDC_NUMBER_LABEL, true);
+  plat::CheckDlgButton(dialog, IDC_SPEED_DIAL, plat::BST_UNCHECKED);
   speedDialMode = 0;
 
   PrepareRecipientModeList(*hostPrinterSettings);
@@ -110,47 +111,47 @@ void OpenRecipientDialog(plat::Wnd dialog) {
   workingList.count = 0;
   ShowCurrentPhonebook(dialog);
 
-  EnableDlgItem(dialog, InfoButton, false);
-  EnableDlgItem(dialog, RemoveButton, false);
-  EnableDlgItem(dialog, CommButton, false);
-  EnableDlgItem(dialog, StoreButton, false);
-  EnableDlgItem(dialog, AddButton, true);
-  plat::SetFocus(plat::GetDlgItem(dialog, NameField));
+  EnableDlgItem(dialog, IDC_RECIPIENT_INFO, false);
+  EnableDlgItem(dialog, IDC_REMOVE_FROM_LIST, false);
+  EnableDlgItem(dialog, IDC_COMM_SETTINGS, false);
+  EnableDlgItem(dialog, IDC_STORE_IN_PHONEBOOK, false);
+  EnableDlgItem(dialog, IDC_ADD_RECIPIENT, true);
+  plat::SetFocus(plat::GetDlgItem(dialog, IDC_RECIPIENT_NAME));
 }
 
 void NameChanged(plat::Wnd dialog) {
   char16_t name[FaxTextField];
-  plat::GetDlgItemText(dialog, NameField, name, FaxTextField);
-  FilterEditText(dialog, NameField, name, u'[', u']', FilterKind::NotTwo);
+  plat::GetDlgItemText(dialog, IDC_RECIPIENT_NAME, name, FaxTextField);
+  FilterEditText(dialog, IDC_RECIPIENT_NAME, name, u'[', u']', FilterKind::NotTwo);
 }
 
 void NumberChanged(plat::Wnd dialog) {
   char16_t number[FaxTextField];
   if (speedDialMode) {
-    plat::GetDlgItemText(dialog, NumberField, number, SpeedDialChars + 1);
-    FilterEditText(dialog, NumberField, number, u'0', u'9', FilterKind::RangeOrStar);
+    plat::GetDlgItemText(dialog, IDC_NUMBER, number, SpeedDialChars + 1);
+    FilterEditText(dialog, IDC_NUMBER, number, u'0', u'9', FilterKind::RangeOrStar);
   } else {
-    plat::GetDlgItemText(dialog, NumberField, number, FaxTextField);
-    FilterFaxNumber(dialog, NumberField, number);
+    plat::GetDlgItemText(dialog, IDC_NUMBER, number, FaxTextField);
+    FilterFaxNumber(dialog, IDC_NUMBER, number);
   }
 }
 
 void SpeedDialClicked(plat::Wnd dialog) {
-  const int on = plat::IsDlgButtonChecked(dialog, SpeedDialCheck) == plat::BST_CHECKED ? 1 : 0;
+  const int on = plat::IsDlgButtonChecked(dialog, IDC_SPEED_DIAL) == plat::BST_CHECKED ? 1 : 0;
   if (on == speedDialMode) return;
   // The field is emptied before the mode changes so that its filter still
   // runs with the old rules on the empty text.
-  plat::SetDlgItemText(dialog, NumberField, u"");
+  plat::SetDlgItemText(dialog, IDC_NUMBER, u"");
   speedDialMode = on;
   ShowNumberMode(dialog, on == 1);
 }
 
 void AddRecipient(plat::Wnd dialog) {
   char16_t number[FaxTextField];
-  plat::GetDlgItemText(dialog, NumberField, number, speedDialMode ? SpeedDialChars + 1 : FaxTextField);
+  plat::GetDlgItemText(dialog, IDC_NUMBER, number, speedDialMode ? SpeedDialChars + 1 : FaxTextField);
   if (number[0] == u'\0') {
     WarnAdding(dialog, u"Ange ett faxnummer.");
-    plat::SetFocus(plat::GetDlgItem(dialog, NumberField));
+    plat::SetFocus(plat::GetDlgItem(dialog, IDC_NUMBER));
     return;
   }
   if (recipientList.count == MaxRecipients) {
@@ -168,7 +169,7 @@ void AddRecipient(plat::Wnd dialog) {
     }
   }
   char16_t name[FaxTextField];
-  plat::GetDlgItemText(dialog, NameField, name, FaxTextField);
+  plat::GetDlgItemText(dialog, IDC_RECIPIENT_NAME, name, FaxTextField);
   TrimSpaces(name);
 
   const std::u16string line = FormatRecipientLine(name, number, speedDialMode == 1);
@@ -192,9 +193,9 @@ void AddRecipient(plat::Wnd dialog) {
 
   ToList(dialog, plat::LB_SETSEL, 0, -1);
   ToList(dialog, plat::LB_SETSEL, 1, index);
-  plat::SetFocus(plat::GetDlgItem(dialog, RecipientListBox));
-  plat::SetDlgItemText(dialog, NameField, u"");
-  plat::SetDlgItemText(dialog, NumberField, u"");
+  plat::SetFocus(plat::GetDlgItem(dialog, IDC_RECIPIENT_LIST));
+  plat::SetDlgItemText(dialog, IDC_RECIPIENT_NAME, u"");
+  plat::SetDlgItemText(dialog, IDC_NUMBER, u"");
   ApplyEnableRules(dialog);
 }
 
@@ -203,7 +204,7 @@ bool DeleteKeyPressed(plat::Wnd dialog) {
   if (plat::MessageBox(dialog, u"Vill du ta bort de markerade faxmottagarna från listan?",
                        u"Ta bort mottagare från listan", plat::MB_YESNO | plat::MB_ICONQUESTION) != plat::IDYES)
     return false;
-  DeleteSelectedItems(dialog, RecipientListBox, MaxRecipients, &recipientList, recipientInfo);
+  DeleteSelectedItems(dialog, IDC_RECIPIENT_LIST, MaxRecipients, &recipientList, recipientInfo);
   ApplyEnableRules(dialog);
   return true;
 }
@@ -233,44 +234,44 @@ void OpenRecipientHelp(plat::Wnd dialog) {
 namespace {
 bool OnCommand(plat::Wnd dialog, int id, unsigned code) {
   switch (id) {
-    case NameField:
+    case IDC_RECIPIENT_NAME:
       if (code == plat::EN_CHANGE) NameChanged(dialog);
       return true;
-    case NumberField:
+    case IDC_NUMBER:
       if (code == plat::EN_CHANGE) NumberChanged(dialog);
       return true;
-    case SpeedDialCheck: SpeedDialClicked(dialog); return true;
-    case AddButton: AddRecipient(dialog); return true;
-    case RecipientListBox:
+    case IDC_SPEED_DIAL: SpeedDialClicked(dialog); return true;
+    case IDC_ADD_RECIPIENT: AddRecipient(dialog); return true;
+    case IDC_RECIPIENT_LIST:
       if (code == plat::LBN_SELCHANGE) UpdateSelectionButtons(dialog);
       if (code == plat::LBN_DBLCLK && recipientList.count > 0) ShowRecipientInfo(dialog);
       return true;
-    case RemoveButton: {
+    case IDC_REMOVE_FROM_LIST: {
       // The button acts as the Delete key of the list.
-      const plat::Wnd list = plat::GetDlgItem(dialog, RecipientListBox);
+      const plat::Wnd list = plat::GetDlgItem(dialog, IDC_RECIPIENT_LIST);
       const auto caret = static_cast<unsigned>(ToList(dialog, plat::LB_GETCARETINDEX, 0, 0));
       plat::PostMessage(dialog, plat::WM_VKEYTOITEM, plat::MakeWParam(plat::VK_DELETE, caret),
                         static_cast<plat::LParam>(list));
       return true;
     }
-    case CommButton:
+    case IDC_COMM_SETTINGS:
       if (recipientList.count > 0) OpenCommSettings(dialog);
       return true;
-    case InfoButton: ShowRecipientInfo(dialog); return true;
-    case StoreButton: StoreInPhonebook(dialog); return true;
-    case LookupButton: LookUpPhonebook(dialog); return true;
-    case ImportButton: StartImport(dialog); return true;
-    case NameNumberResult:
-    case WholeEntryResult: ReadImportResult(dialog, id); return true;
+    case IDC_RECIPIENT_INFO: ShowRecipientInfo(dialog); return true;
+    case IDC_STORE_IN_PHONEBOOK: StoreInPhonebook(dialog); return true;
+    case IDC_PHONEBOOK: LookUpPhonebook(dialog); return true;
+    case IDC_IMPORT: StartImport(dialog); return true;
+    case IDM_IMPORT_NAME_NUMBER:
+    case IDM_IMPORT_WHOLE_ENTRIES: ReadImportResult(dialog, id); return true;
     case plat::IDOK: ConfirmRecipients(dialog); return true;
     case plat::IDCANCEL: EndRecipientDialog(dialog, 0); return true;
-    case RecipientHelpButton: OpenRecipientHelp(dialog); return true;
+    case IDC_RECIPIENT_HELP: OpenRecipientHelp(dialog); return true;
     default: return false;
   }
 }
 
 plat::LResult OnKeyToItem(plat::Wnd dialog, plat::WParam wParam, plat::LParam lParam) {
-  const bool fromList = static_cast<plat::Wnd>(lParam) == plat::GetDlgItem(dialog, RecipientListBox);
+  const bool fromList = static_cast<plat::Wnd>(lParam) == plat::GetDlgItem(dialog, IDC_RECIPIENT_LIST);
   if (fromList && plat::LoWord(wParam) == plat::VK_DELETE && DeleteKeyPressed(dialog)) return -2;
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "plat/text.h"
 #include "plat/window.h"
 #include "recipient_dialog/recipient_dialog_parts.h"
+#include "resources/plovui_ids.h"
 
 namespace {
 // Takes one record of the exchange file into workingList; the list holds 50.
@@ -39,9 +40,9 @@ void ReadImportResult(plat::Wnd dialog, int command) {
   ReadImportFile(command, TakeImportedRecord);
 
   recipientList = workingList;
-  FillRecipientList(dialog, RecipientListBox, recipientList);
+  FillRecipientList(dialog, IDC_RECIPIENT_LIST, recipientList);
   ApplyEnableRules(dialog);
-  plat::SendDlgItemMessage(dialog, RecipientListBox, plat::LB_SETSEL, 0, -1);
-  plat::SendDlgItemMessage(dialog, RecipientListBox, plat::LB_SETSEL, 1, 0);
-  plat::SetFocus(plat::GetDlgItem(dialog, RecipientListBox));
+  plat::SendDlgItemMessage(dialog, IDC_RECIPIENT_LIST, plat::LB_SETSEL, 0, -1);
+  plat::SendDlgItemMessage(dialog, IDC_RECIPIENT_LIST, plat::LB_SETSEL, 1, 0);
+  plat::SetFocus(plat::GetDlgItem(dialog, IDC_RECIPIENT_LIST));
 }

@@ -11,16 +11,6 @@
 // The phonebook details of each entry of recipientList, same index.
 extern PhonebookInfo recipientInfo[MaxRecipients];
 
-// Control numbers of template 101.
-enum RecipientControl : int {
-  NameField = 1001, NumberField = 1004, NumberLabel = 1003,
-  SpeedDial200Label = 1025, SpeedDial999Label = 1026, SpeedDialCheck = 1027,
-  AddButton = 1006, ImportButton = 1018, NameNumberResult = 1022, WholeEntryResult = 1028,
-  PhonebookPathField = 1016, LookupButton = 1010, RecipientListBox = 1008,
-  InfoButton = 1009, CommButton = 1005, RemoveButton = 1024, StoreButton = 1011,
-  PhonebookScratchList = 1023, RecipientHelpButton = 1017
-};
-
 // --- Shared by the handlers --------------------------------------------------------
 // The enable rules of the list buttons.
 void ApplyEnableRules(plat::Wnd dialog);

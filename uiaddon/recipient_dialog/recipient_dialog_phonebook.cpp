@@ -18,14 +18,12 @@
 #include "plat/text.h"
 #include "plat/window.h"
 #include "recipient_dialog/recipient_dialog_parts.h"
+#include "resources/plovui_ids.h"
 #include "store/phonebook_store.h"
 
 plat::DialogProc phonebookSelectionProc = PhonebookDlgProc;
 
 namespace {
-constexpr int EntryDialog = 103;
-constexpr int CommDialog = 104;
-constexpr int PhonebookDialog = 600;
 constexpr char16_t StoreCaption[] = u"Lägg till i faxbok";
 
 plat::LResult ToList(plat::Wnd dialog, int id, unsigned msg, plat::WParam wParam, plat::LParam lParam) {
@@ -86,7 +84,7 @@ void StoreSelectedLines(plat::Wnd dialog, const int* selected, int selectedCount
     }
     const std::u16string line = DisplayLine(entry);
     StoreMode mode = StoreMode::AppendNew;
-    if (ToList(dialog, PhonebookScratchList, plat::LB_FINDSTRINGEXACT, static_cast<plat::WParam>(-1),
+    if (ToList(dialog, IDC_SCRATCH_LIST, plat::LB_FINDSTRINGEXACT, static_cast<plat::WParam>(-1),
                reinterpret_cast<plat::LParam>(line.c_str())) != plat::LB_ERR) {
       const int answer = plat::MessageBox(dialog, AskReplaceText(line), StoreCaption,
                                           plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION);
@@ -114,7 +112,7 @@ void OpenCommSettings(plat::Wnd dialog) {
     return;
   }
   commEntry = recipientList.entries[index];
-  if (plat::DialogBoxParam(moduleInstance, CommDialog, dialog, CommDlgProc, 0) == 1)
+  if (plat::DialogBoxParam(moduleInstance, IDD_COMM_SETTINGS, dialog, CommDlgProc, 0) == 1)
     recipientList.entries[index] = commEntry;
 }
 
@@ -122,24 +120,24 @@ void ShowRecipientInfo(plat::Wnd dialog) {
   const int index = SingleSelection(dialog);
   if (index < 0 || recipientInfo[index].fromPhonebook != 1) return;
   infoEntry = recipientInfo[index];
-  plat::DialogBoxParam(moduleInstance, EntryDialog, dialog, ShowDBInfoDlgProc, 0);
+  plat::DialogBoxParam(moduleInstance, IDD_ENTRY, dialog, ShowDBInfoDlgProc, 0);
 }
 
 void StoreInPhonebook(plat::Wnd dialog) {
-  ToList(dialog, PhonebookScratchList, plat::LB_RESETCONTENT, 0, 0);
+  ToList(dialog, IDC_SCRATCH_LIST, plat::LB_RESETCONTENT, 0, 0);
   int selected[MaxRecipients];
-  const auto selectedCount = static_cast<int>(ToList(dialog, RecipientListBox, plat::LB_GETSELITEMS,
+  const auto selectedCount = static_cast<int>(ToList(dialog, IDC_RECIPIENT_LIST, plat::LB_GETSELITEMS,
                                                      MaxRecipients, reinterpret_cast<plat::LParam>(selected)));
   if (selectedCount <= 0) {
     plat::MessageBox(dialog, u"Du måste välja minst en mottagare i listan när du lägger till i den aktuella faxboken.",
                      StoreCaption, plat::MB_OK | plat::MB_ICONWARNING);
-  } else if (LoadPhonebookList(dialog, PhonebookScratchList) == 0) {
+  } else if (LoadPhonebookList(dialog, IDC_SCRATCH_LIST) == 0) {
     plat::MessageBox(dialog, u"Det gick inte att lägga till de markerade mottagarna i den aktuella faxboken.",
                      StoreCaption, plat::MB_OK | plat::MB_ICONERROR);
   } else {
     StoreSelectedLines(dialog, selected, selectedCount);
   }
-  ToList(dialog, PhonebookScratchList, plat::LB_RESETCONTENT, 0, 0);
+  ToList(dialog, IDC_SCRATCH_LIST, plat::LB_RESETCONTENT, 0, 0);
   UpdateSelectionButtons(dialog);
 }
 
@@ -149,10 +147,10 @@ void LookUpPhonebook(plat::Wnd dialog) {
   std::memcpy(info.get(), recipientInfo, sizeof(PhonebookInfo) * static_cast<std::size_t>(recipientList.count));
   workingInfo = info.get();
 
-  if (plat::DialogBoxParam(moduleInstance, PhonebookDialog, dialog, PhonebookDlgProc, 0) == 1) {
+  if (plat::DialogBoxParam(moduleInstance, IDD_PHONEBOOK_SELECTION, dialog, PhonebookDlgProc, 0) == 1) {
     recipientList = workingList;
     std::memcpy(recipientInfo, workingInfo, sizeof(PhonebookInfo) * static_cast<std::size_t>(recipientList.count));
-    FillRecipientList(dialog, RecipientListBox, recipientList);
+    FillRecipientList(dialog, IDC_RECIPIENT_LIST, recipientList);
   }
   ShowCurrentPhonebook(dialog);
   ApplyEnableRules(dialog);

@@ -3,16 +3,16 @@
 #include "plat/file_dialog.h"
 #include "plat/resources.h"
 #include "plat/system.h"
+#include "resources/plovui_ids.h"
 #include "store/phonebook_store.h"
 
 namespace {
 
-constexpr int FileTypesString = 1040;
 
 // String 1040 ends with its separator; every occurrence of it becomes a
 // terminator, giving the dialog's double-terminated list of pairs.
 std::vector<std::pair<std::u16string, std::u16string>> PhonebookFilters() {
-  std::u16string list = plat::LoadString(moduleInstance, FileTypesString);
+  std::u16string list = plat::LoadString(moduleInstance, IDS_PHONEBOOK_FILE_TYPES);
   if (list.empty()) return {};
   const char16_t separator = list.back();
   for (char16_t& c : list)

@@ -9,6 +9,7 @@
 #include "plat/system.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "resources/plovui_ids.h"
 #include "store/phonebook_chunks.h"
 #include "store/phonebook_store.h"
 #include "text8.h"
@@ -86,11 +87,11 @@ bool Converter::firstSeen(const char* name, const char* nameEnd, const char* num
   wideNumber[plat::AnsiToWide(number, static_cast<int>(numberEnd - number), wideNumber, 30)] = 0;
   const std::u16string line = FormatEntryLine(wideName, wideNumber);
   const auto text = reinterpret_cast<plat::LParam>(line.c_str());
-  if (plat::SendDlgItemMessage(owner_, DuplicateListId, plat::LB_FINDSTRINGEXACT, static_cast<plat::WParam>(-1), text) !=
+  if (plat::SendDlgItemMessage(owner_, IDC_SCRATCH_LIST, plat::LB_FINDSTRINGEXACT, static_cast<plat::WParam>(-1), text) !=
       plat::LB_ERR) {
     return false;
   }
-  plat::SendDlgItemMessage(owner_, DuplicateListId, plat::LB_ADDSTRING, 0, text);
+  plat::SendDlgItemMessage(owner_, IDC_SCRATCH_LIST, plat::LB_ADDSTRING, 0, text);
   return true;
 }
 
@@ -227,9 +228,9 @@ int AskConvertPhonebook(plat::Wnd owner, std::u16string& path, PhonebookStatus v
       break;
     }
   }
-  plat::SendDlgItemMessage(owner, DuplicateListId, plat::LB_RESETCONTENT, 0, 0);
+  plat::SendDlgItemMessage(owner, IDC_SCRATCH_LIST, plat::LB_RESETCONTENT, 0, 0);
   const PhonebookStatus status = ConvertOldPhonebook(owner, path, name, version);
-  plat::SendDlgItemMessage(owner, DuplicateListId, plat::LB_RESETCONTENT, 0, 0);
+  plat::SendDlgItemMessage(owner, IDC_SCRATCH_LIST, plat::LB_RESETCONTENT, 0, 0);
   const unsigned errorBox = plat::MB_OK | plat::MB_ICONERROR | plat::MB_SYSTEMMODAL;
   switch (status) {
     case PhonebookStatus::Ok:
