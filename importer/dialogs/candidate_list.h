@@ -7,13 +7,8 @@
 
 #include "plat/app/controls.h"
 #include "plat/app/dialog.h"
+#include "resources/plovimp_ids.h"
 
-constexpr int SearchField = 1003;
-constexpr int CandidateList = 1004;
-constexpr int ChosenList = 1002;
-constexpr int AddButton = 1001;
-constexpr int DeleteButton = 1049;
-constexpr int SelectionHelpButton = 1047;
 
 // From the first selected candidate on (from the top when none is), wrapping
 // round, finds the first whose text begins with `prefix` without regard to

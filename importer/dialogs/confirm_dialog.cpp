@@ -4,16 +4,10 @@
 #include "plat/app/controls.h"
 #include "plat/text.h"
 #include "records/source_type.h"
+#include "resources/plovimp_ids.h"
 
 namespace {
 
-constexpr int FinalList = 1001;
-constexpr int Heading = 1002;
-constexpr int EvaluatedField = 1003;
-constexpr int RejectedField = 1004;
-constexpr int ValidField = 1005;
-constexpr int NoteLine = 1054;
-constexpr int RejectedLabel = 1055;
 constexpr int FinalListTabStop = 148;
 
 std::u16string Unsigned(std::int32_t value) { return plat::FormatW(u"%u", static_cast<unsigned>(value)); }
@@ -21,21 +15,21 @@ std::u16string Unsigned(std::int32_t value) { return plat::FormatW(u"%u", static
 }  // namespace
 
 CConfirmDlg::CConfirmDlg(ImportSelection& selection, const RunStatistics& statistics, int sourceType)
-    : plat::Dialog(ConfirmTemplate), selection_(selection), statistics_(statistics), sourceType_(sourceType) {}
+    : plat::Dialog(IDD_CONFIRM), selection_(selection), statistics_(statistics), sourceType_(sourceType) {}
 
 bool CConfirmDlg::OnInitDialog() {
   plat::ListBox list;
-  list.Attach(*this, FinalList);
+  list.Attach(*this, IDC_FINAL_LIST);
   list.ResetContent();
   list.SetTabStops(FinalListTabStop);
-  SetDlgItemText(Heading, plat::FormatW(u"%d faxposterna kommer att importeras:", static_cast<int>(selection_.count)));
-  SetDlgItemText(EvaluatedField, Unsigned(statistics_.evaluated));
-  SetDlgItemText(RejectedField, Unsigned(statistics_.rejected));
-  SetDlgItemText(ValidField, Unsigned(statistics_.valid));
+  SetDlgItemText(IDC_CONFIRM_HEADING, plat::FormatW(u"%d faxposterna kommer att importeras:", static_cast<int>(selection_.count)));
+  SetDlgItemText(IDC_EVALUATED_COUNT, Unsigned(statistics_.evaluated));
+  SetDlgItemText(IDC_REJECTED_COUNT, Unsigned(statistics_.rejected));
+  SetDlgItemText(IDC_VALID_COUNT, Unsigned(statistics_.valid));
   const bool overLimit = selection_.limit != 0 && statistics_.valid > selection_.limit;
-  SetDlgItemText(NoteLine, overLimit ? u"*Endast de första 50 faxposterna kommer att importeras." : u"");
+  SetDlgItemText(IDC_CONFIRM_NOTE, overLimit ? u"*Endast de första 50 faxposterna kommer att importeras." : u"");
   const bool addressBook = sourceType_ == SourceMapi || sourceType_ == SourceWabFile || sourceType_ == SourceWabDefault;
-  SetDlgItemText(RejectedLabel, addressBook ? u"Avvisad från urval:" : u"Avvisad från databas:");
+  SetDlgItemText(IDC_REJECTED_LABEL, addressBook ? u"Avvisad från urval:" : u"Avvisad från databas:");
   for (int i = 0; i < selection_.chosen.GetCount(); ++i) {
     char name[31];
     char number[31];

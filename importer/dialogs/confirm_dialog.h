@@ -5,8 +5,8 @@
 
 #include "plat/app/dialog.h"
 #include "records/import_selection.h"
+#include "resources/plovimp_ids.h"
 
-constexpr int ConfirmTemplate = 101;
 
 struct RunStatistics {
   std::int32_t evaluated = 0;   // records the source offered

@@ -7,6 +7,7 @@
 #include "dialogs/display_text.h"
 #include "dialogs/wait_dialog.h"
 #include "plat/text.h"
+#include "resources/plovimp_ids.h"
 
 namespace {
 
@@ -21,24 +22,24 @@ std::string DisplayText(const ShortRecord& record) {
 
 CCsvSelectDlg::CCsvSelectDlg(std::u16string_view path, const std::vector<ShortRecord>& candidates,
                              ImportSelection& selection)
-    : plat::Dialog(CsvSelectTemplate), path_(path), candidates_(candidates), selection_(selection) {}
+    : plat::Dialog(IDD_CSV_SELECT), path_(path), candidates_(candidates), selection_(selection) {}
 
 const plat::MessageMap& CCsvSelectDlg::GetMessageMap() const {
   static const plat::MessageMap map(
       Dialog::GetMessageMap(),
-      {plat::MapNotification(SearchField, plat::EN_CHANGE, &CCsvSelectDlg::OnSearchChange),
-       plat::MapCommand(AddButton, &CCsvSelectDlg::OnAdd),
-       plat::MapNotification(CandidateList, plat::LBN_DBLCLK, &CCsvSelectDlg::OnAdd),
-       plat::MapCommand(DeleteButton, &CCsvSelectDlg::OnDelete),
-       plat::MapCommand(SelectionHelpButton, &CCsvSelectDlg::OnHelp)});
+      {plat::MapNotification(IDC_CANDIDATE_SEARCH, plat::EN_CHANGE, &CCsvSelectDlg::OnSearchChange),
+       plat::MapCommand(IDC_ADD_CHOSEN, &CCsvSelectDlg::OnAdd),
+       plat::MapNotification(IDC_CANDIDATE_LIST, plat::LBN_DBLCLK, &CCsvSelectDlg::OnAdd),
+       plat::MapCommand(IDC_DELETE_CHOSEN, &CCsvSelectDlg::OnDelete),
+       plat::MapCommand(IDC_SELECTION_HELP, &CCsvSelectDlg::OnHelp)});
   return map;
 }
 
 bool CCsvSelectDlg::OnInitDialog() {
   CWaitDlg wait;
   wait.Create();
-  candidateList_.Attach(*this, CandidateList);
-  chosenList_.Subclass(*this, ChosenList);
+  candidateList_.Attach(*this, IDC_CANDIDATE_LIST);
+  chosenList_.Subclass(*this, IDC_CHOSEN_LIST);
   const auto count = std::min<std::size_t>(static_cast<std::size_t>(selection_.count), candidates_.size());
   selection_.count = 0;
   candidateList_.ResetContent();
@@ -55,7 +56,7 @@ bool CCsvSelectDlg::OnInitDialog() {
 }
 
 void CCsvSelectDlg::OnSearchChange() {
-  SearchCandidates(candidateList_, GetDlgItemText(SearchField, SearchChars + 1));
+  SearchCandidates(candidateList_, GetDlgItemText(IDC_CANDIDATE_SEARCH, SearchChars + 1));
 }
 
 bool CCsvSelectDlg::IsChosen(const ShortRecord& candidate) const {

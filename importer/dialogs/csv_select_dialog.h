@@ -10,8 +10,8 @@
 #include "plat/app/dialog.h"
 #include "records/import_records.h"
 #include "records/import_selection.h"
+#include "resources/plovimp_ids.h"
 
-constexpr int CsvSelectTemplate = 102;
 constexpr unsigned CsvSelectHelpContext = 15511;
 
 class CCsvSelectDlg : public plat::Dialog {

@@ -2,14 +2,10 @@
 
 #include "plat/shell.h"
 #include "plat/text.h"
+#include "resources/plovimp_ids.h"
 
 namespace {
 
-constexpr int FieldList = 1051;
-constexpr int NameField = 1052;
-constexpr int NameButton = 1053;
-constexpr int FaxButton = 1054;
-constexpr int FaxField = 1055;
 constexpr std::u16string_view MapCaption = u"Mappa till";
 constexpr std::u16string_view UnmapCaption = u"AvMappa";
 constexpr std::u16string_view Caption = u"CSV-import";
@@ -17,22 +13,22 @@ constexpr std::u16string_view Caption = u"CSV-import";
 }  // namespace
 
 CFieldMapDlg::CFieldMapDlg(std::u16string_view path, std::vector<std::u16string> fields)
-    : plat::Dialog(FieldMapTemplate),
+    : plat::Dialog(IDD_FIELD_MAP),
       path_(path),
       fields_(std::move(fields)),
-      name_{NameButton, NameField},
-      fax_{FaxButton, FaxField} {}
+      name_{IDC_MAP_NAME, IDC_MAPPED_NAME},
+      fax_{IDC_MAP_FAX, IDC_MAPPED_FAX} {}
 
 const plat::MessageMap& CFieldMapDlg::GetMessageMap() const {
   static const plat::MessageMap map(Dialog::GetMessageMap(),
-                                    {plat::MapCommand(NameButton, &CFieldMapDlg::OnMapName),
-                                     plat::MapCommand(FaxButton, &CFieldMapDlg::OnMapFax)});
+                                    {plat::MapCommand(IDC_MAP_NAME, &CFieldMapDlg::OnMapName),
+                                     plat::MapCommand(IDC_MAP_FAX, &CFieldMapDlg::OnMapFax)});
   return map;
 }
 
 bool CFieldMapDlg::OnInitDialog() {
   SetWindowText(plat::FormatW(u"%s - %s", Caption.data(), path_.c_str()));
-  fieldList_.Attach(*this, FieldList);
+  fieldList_.Attach(*this, IDC_FIELD_LIST);
   for (const std::u16string& field : fields_) fieldList_.AddString(field);
   fieldList_.SetCurSel(0);
   SetForegroundWindow();

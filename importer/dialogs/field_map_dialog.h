@@ -6,8 +6,8 @@
 
 #include "plat/app/controls.h"
 #include "plat/app/dialog.h"
+#include "resources/plovimp_ids.h"
 
-constexpr int FieldMapTemplate = 114;
 
 class CFieldMapDlg : public plat::Dialog {
  public:

@@ -5,11 +5,10 @@
 #include "plat/resources.h"
 #include "plat/system.h"
 #include "records/source_type.h"
+#include "resources/plovimp_ids.h"
 
 namespace {
 
-constexpr int CsvFilterString = 1;
-constexpr int WabFilterString = 2;
 constexpr int MaxPathChars = 256;   // 255 characters and the terminator
 
 struct FileChoice {
@@ -20,11 +19,11 @@ struct FileChoice {
 FileChoice ChoiceFor(int sourceType) {
   switch (sourceType) {
     case SourceWabFile:
-      return {u"Importera WAB-fil", WabFilterString};
+      return {u"Importera WAB-fil", IDS_WAB_FILTER};
     case SourceSpeedDial:
-      return {u"Importera kortnummer EWS-CSV-fil", CsvFilterString};
+      return {u"Importera kortnummer EWS-CSV-fil", IDS_CSV_FILTER};
     default:
-      return {u"Importera CSV-fil", CsvFilterString};
+      return {u"Importera CSV-fil", IDS_CSV_FILTER};
   }
 }
 

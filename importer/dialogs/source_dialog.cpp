@@ -2,13 +2,10 @@
 
 #include "plat/system.h"
 #include "records/source_type.h"
+#include "resources/plovimp_ids.h"
 
 namespace {
 
-constexpr int TypeList = 1056;
-constexpr int AutomaticCsvCheck = 1057;
-constexpr int HelpButton = 1058;
-constexpr int DefaultWabCheck = 1059;
 constexpr std::size_t WabLibraryChars = 272;   // a buffer of 273 bytes
 
 constexpr std::u16string_view WabRegistryKey = u"HKEY_LOCAL_MACHINE\\Software\\Microsoft\\WAB\\DLLPath";
@@ -28,20 +25,20 @@ bool WabLibraryLoads(std::u16string& library) {
 
 }  // namespace
 
-CSourceDlg::CSourceDlg(std::u16string& wabLibrary) : plat::Dialog(SourceTemplate), wabLibrary_(wabLibrary) {}
+CSourceDlg::CSourceDlg(std::u16string& wabLibrary) : plat::Dialog(IDD_SOURCE), wabLibrary_(wabLibrary) {}
 
 const plat::MessageMap& CSourceDlg::GetMessageMap() const {
   static const plat::MessageMap map(
-      Dialog::GetMessageMap(), {plat::MapNotification(TypeList, plat::CBN_SELCHANGE, &CSourceDlg::OnSelChangeType),
-                                plat::MapCommand(HelpButton, &CSourceDlg::OnHelp)});
+      Dialog::GetMessageMap(), {plat::MapNotification(IDC_SOURCE_TYPE, plat::CBN_SELCHANGE, &CSourceDlg::OnSelChangeType),
+                                plat::MapCommand(IDC_SOURCE_HELP, &CSourceDlg::OnHelp)});
   return map;
 }
 
 bool CSourceDlg::OnInitDialog() {
-  typeList_.Attach(*this, TypeList);
+  typeList_.Attach(*this, IDC_SOURCE_TYPE);
   typeList_.ResetContent();
-  CheckDlgButton(AutomaticCsvCheck, false);
-  CheckDlgButton(DefaultWabCheck, true);
+  CheckDlgButton(IDC_AUTOMATIC_CSV, false);
+  CheckDlgButton(IDC_DEFAULT_WAB, true);
   const auto add = [this](std::u16string_view text, int type) {
     typeList_.SetItemData(typeList_.AddString(text), type);
   };
@@ -60,7 +57,7 @@ void CSourceDlg::ShowCheckBoxes() {
   const struct {
     int id;
     int type;
-  } boxes[] = {{AutomaticCsvCheck, SourceCsvMapped}, {DefaultWabCheck, SourceWabFile}};
+  } boxes[] = {{IDC_AUTOMATIC_CSV, SourceCsvMapped}, {IDC_DEFAULT_WAB, SourceWabFile}};
   for (const auto& box : boxes) {
     const bool shown = type_ == box.type;
     plat::ShowWindow(GetDlgItem(box.id), shown ? plat::SW_SHOW : plat::SW_HIDE);
@@ -78,8 +75,8 @@ void CSourceDlg::OnHelp() { WinHelp(SourceHelpContext); }
 
 void CSourceDlg::OnOK() {
   int type = type_;
-  if (type == SourceCsvMapped && IsDlgButtonChecked(AutomaticCsvCheck)) type = SourceCsvAutomatic;
-  if (type == SourceWabFile && IsDlgButtonChecked(DefaultWabCheck)) type = SourceWabDefault;
+  if (type == SourceCsvMapped && IsDlgButtonChecked(IDC_AUTOMATIC_CSV)) type = SourceCsvAutomatic;
+  if (type == SourceWabFile && IsDlgButtonChecked(IDC_DEFAULT_WAB)) type = SourceWabDefault;
   EndDialog(type);
 }
 

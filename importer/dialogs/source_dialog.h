@@ -6,8 +6,8 @@
 
 #include "plat/app/controls.h"
 #include "plat/app/dialog.h"
+#include "resources/plovimp_ids.h"
 
-constexpr int SourceTemplate = 116;
 constexpr unsigned SourceHelpContext = 15510;
 
 class CSourceDlg : public plat::Dialog {

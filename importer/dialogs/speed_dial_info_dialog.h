@@ -5,8 +5,8 @@
 #include "plat/app/dialog.h"
 #include "records/import_records.h"
 #include "records/import_selection.h"
+#include "resources/plovimp_ids.h"
 
-constexpr int SpeedDialInfoTemplate = 119;
 
 class CSpeedDialInfoDlg : public plat::Dialog {
  public:

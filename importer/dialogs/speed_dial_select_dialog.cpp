@@ -9,11 +9,11 @@
 #include "dialogs/speed_dial_info_dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
+#include "resources/plovimp_ids.h"
 
 namespace {
 
 constexpr std::u16string_view Caption = u"CSV-Import för kortnummer";
-constexpr int HeadingField = 1005;
 constexpr int InformationButton = 1050;
 constexpr int SearchChars = 3;
 constexpr int ChosenTabStop = 50;
@@ -22,31 +22,31 @@ constexpr int ChosenTabStop = 50;
 
 CSpeedDialSelectDlg::CSpeedDialSelectDlg(std::u16string_view path, const std::vector<FullRecord>& records,
                                          ImportSelection& selection)
-    : plat::Dialog(SpeedDialSelectTemplate), path_(path), records_(records), selection_(selection) {}
+    : plat::Dialog(IDD_SPEED_DIAL_SELECT), path_(path), records_(records), selection_(selection) {}
 
 const plat::MessageMap& CSpeedDialSelectDlg::GetMessageMap() const {
   static const plat::MessageMap map(
       Dialog::GetMessageMap(),
-      {plat::MapNotification(SearchField, plat::EN_CHANGE, &CSpeedDialSelectDlg::OnSearchChange),
-       plat::MapCommand(AddButton, &CSpeedDialSelectDlg::OnAdd),
-       plat::MapNotification(CandidateList, plat::LBN_DBLCLK, &CSpeedDialSelectDlg::OnAdd),
-       plat::MapCommand(DeleteButton, &CSpeedDialSelectDlg::OnDelete),
+      {plat::MapNotification(IDC_CANDIDATE_SEARCH, plat::EN_CHANGE, &CSpeedDialSelectDlg::OnSearchChange),
+       plat::MapCommand(IDC_ADD_CHOSEN, &CSpeedDialSelectDlg::OnAdd),
+       plat::MapNotification(IDC_CANDIDATE_LIST, plat::LBN_DBLCLK, &CSpeedDialSelectDlg::OnAdd),
+       plat::MapCommand(IDC_DELETE_CHOSEN, &CSpeedDialSelectDlg::OnDelete),
        plat::MapCommand(InformationButton, &CSpeedDialSelectDlg::OnShowInformation),
-       plat::MapCommand(SelectionHelpButton, &CSpeedDialSelectDlg::OnHelp)});
+       plat::MapCommand(IDC_SELECTION_HELP, &CSpeedDialSelectDlg::OnHelp)});
   return map;
 }
 
 bool CSpeedDialSelectDlg::OnInitDialog() {
-  candidateList_.Attach(*this, CandidateList);
-  chosenList_.Subclass(*this, ChosenList);
+  candidateList_.Attach(*this, IDC_CANDIDATE_LIST);
+  chosenList_.Subclass(*this, IDC_CHOSEN_LIST);
   const auto count = std::min({static_cast<std::size_t>(selection_.count), records_.size(),
                                static_cast<std::size_t>(selection_.speedDialKeys.GetCount())});
   selection_.count = 0;
   candidateList_.ResetContent();
   chosenList_.ResetContent();
   chosenList_.SetTabStops(ChosenTabStop);
-  plat::SendDlgItemMessage(GetSafeHwnd(), SearchField, plat::EM_LIMITTEXT, SearchChars, 0);
-  SetDlgItemText(HeadingField, u"Kortnummer\tMarkerade mottagare");
+  plat::SendDlgItemMessage(GetSafeHwnd(), IDC_CANDIDATE_SEARCH, plat::EM_LIMITTEXT, SearchChars, 0);
+  SetDlgItemText(IDC_CHOSEN_HEADING, u"Kortnummer\tMarkerade mottagare");
   for (std::size_t i = 0; i < count; ++i) {
     const int index = candidateList_.AddString(plat::AnsiToWide(selection_.speedDialKeys.GetAt(static_cast<int>(i))));
     candidateList_.SetItemData(index, static_cast<plat::LParam>(i));
@@ -58,7 +58,7 @@ bool CSpeedDialSelectDlg::OnInitDialog() {
 }
 
 void CSpeedDialSelectDlg::OnSearchChange() {
-  SearchCandidates(candidateList_, GetDlgItemText(SearchField, SearchChars + 1));
+  SearchCandidates(candidateList_, GetDlgItemText(IDC_CANDIDATE_SEARCH, SearchChars + 1));
 }
 
 bool CSpeedDialSelectDlg::MakeRoomFor(std::size_t record) {

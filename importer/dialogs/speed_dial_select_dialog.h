@@ -10,8 +10,8 @@
 #include "plat/app/dialog.h"
 #include "records/import_records.h"
 #include "records/import_selection.h"
+#include "resources/plovimp_ids.h"
 
-constexpr int SpeedDialSelectTemplate = 118;
 constexpr unsigned SpeedDialSelectHelpContext = 15514;
 
 class CSpeedDialSelectDlg : public plat::Dialog {

@@ -1,10 +1,10 @@
 // The notice shown without owner while a long evaluation runs.
 #pragma once
 #include "plat/app/dialog.h"
+#include "resources/plovimp_ids.h"
 
-constexpr int WaitDialogTemplate = 117;
 
 class CWaitDlg : public plat::Dialog {
  public:
-  CWaitDlg() : plat::Dialog(WaitDialogTemplate) {}
+  CWaitDlg() : plat::Dialog(IDD_WAIT) {}
 };

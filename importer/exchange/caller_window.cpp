@@ -8,7 +8,7 @@ Caller TakeCaller() {
   Caller caller;
   caller.wnd = plat::GetForegroundWindow();
   if (caller.wnd == plat::NoWnd) return caller;
-  if (plat::GetDlgItem(caller.wnd, RecipientListControl) != plat::NoWnd) caller.limit = CallerRecordLimit;
+  if (plat::GetDlgItem(caller.wnd, IDC_RECIPIENT_LIST) != plat::NoWnd) caller.limit = CallerRecordLimit;
   plat::EnableWindow(caller.wnd, false);
   return caller;
 }
@@ -17,6 +17,6 @@ void NotifyCaller(const Caller& caller, int sourceType) {
   if (caller.wnd == plat::NoWnd) return;
   plat::EnableWindow(caller.wnd, true);
   plat::SetForegroundWindow(caller.wnd);
-  const unsigned command = sourceType == SourceSpeedDial ? FullRecordsCommand : ShortRecordsCommand;
+  const unsigned command = sourceType == SourceSpeedDial ? IDM_IMPORT_WHOLE_ENTRIES : IDM_IMPORT_NAME_NUMBER;
   plat::PostMessage(caller.wnd, plat::WM_COMMAND, plat::MakeWParam(command, 0), 0);
 }

@@ -4,11 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "import_protocol.h"
 #include "plat/types.h"
-
-constexpr int RecipientListControl = 1008;   // only the recipient dialog has it
-constexpr int ShortRecordsCommand = 1022;    // records of name and number
-constexpr int FullRecordsCommand = 1028;     // whole recipient records (speed dial)
 
 struct Caller {
   plat::Wnd wnd = plat::NoWnd;
@@ -20,6 +17,6 @@ struct Caller {
 Caller TakeCaller();
 
 // Enables the caller, brings it to the foreground and posts the command
-// that says what the run produced: FullRecordsCommand when the source was the
-// speed-dial list, else ShortRecordsCommand. Nothing without a caller.
+// that says what the run produced: IDM_IMPORT_WHOLE_ENTRIES when the source was the
+// speed-dial list, else IDM_IMPORT_NAME_NUMBER. Nothing without a caller.
 void NotifyCaller(const Caller& caller, int sourceType);
