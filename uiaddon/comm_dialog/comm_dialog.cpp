@@ -25,7 +25,7 @@ constexpr int FieldChars = 20;
 constexpr char16_t SecureErrorCaption[] = u"Ogiltiga inställningar för skyddat fax";
 
 const int* modeList = phonebookModeList;   // the list of the open dialog's context
-const char16_t* openedHelp = nullptr;      // the help file once opened from the dialog
+DialogHelp help;   // opened from the dialog's Hjälp button, closed with it
 
 void ShowControl(plat::Wnd dialog, int id, bool on) {
   const plat::Wnd control = plat::GetDlgItem(dialog, id);
@@ -70,7 +70,7 @@ void OpenCommDialog(plat::Wnd dialog) {
   const bool recipientContext =
       owner != plat::NoWnd && plat::GetDlgItem(owner, IDC_RECIPIENT_LIST) != plat::NoWnd;
   modeList = recipientContext ? recipientModeList : phonebookModeList;
-  openedHelp = nullptr;
+  help.reset();
   plat::SetWindowText(dialog, Caption(dialog));
 
   Limit(dialog, IDC_MAILBOX_ID, 3);
@@ -149,10 +149,7 @@ void RelayClicked(plat::Wnd dialog) {
 }
 
 void EndCommDialog(plat::Wnd dialog, plat::LResult result) {
-  if (openedHelp) {
-    plat::WinHelp(dialog, openedHelp, plat::HELP_QUIT, 0);
-    openedHelp = nullptr;
-  }
+  help.close(dialog);
   plat::EndDialog(dialog, result);
 }
 
@@ -178,8 +175,7 @@ bool OnCommand(plat::Wnd dialog, int id, unsigned code) {
     case IDC_ADD_DESTINATION: AddDestination(dialog); return true;
     case IDC_REMOVE_DESTINATION: RemoveDestinations(dialog); return true;
     case IDC_COMM_HELP:
-      openedHelp = HelpFilePath();
-      plat::WinHelp(dialog, openedHelp, plat::HELP_CONTEXT, HelpContext);
+      help.show(dialog, HelpContext);
       return true;
     case plat::IDOK:
       if (ValidateCommSettings(dialog)) EndCommDialog(dialog, 1);

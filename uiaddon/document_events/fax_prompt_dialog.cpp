@@ -18,12 +18,12 @@ std::int32_t delayedSendMinute = 0;
 namespace {
 constexpr int HelpContext = 15609;
 
-const char16_t* openedHelp = nullptr;   // the help file once opened from the prompt
+DialogHelp help;   // opened from the dialog's Hjälp button, closed with it
 
 void OpenPrompt(plat::Wnd dialog) {
   FillRecipientList(dialog, IDC_PROMPT_RECIPIENTS, recipientList);
   delayedSend = delayedSendHour = delayedSendMinute = 0;
-  openedHelp = nullptr;
+  help.reset();
   for (int id : {IDC_DELAY_HOUR, IDC_DELAY_MINUTE}) {
     plat::SendDlgItemMessage(dialog, id, plat::EM_LIMITTEXT, 2, 0);
     plat::EnableWindow(plat::GetDlgItem(dialog, id), false);
@@ -65,10 +65,7 @@ void DelayedSendClicked(plat::Wnd dialog) {
 }
 
 void EndPrompt(plat::Wnd dialog, plat::LResult result) {
-  if (openedHelp) {
-    plat::WinHelp(dialog, openedHelp, plat::HELP_QUIT, 0);
-    openedHelp = nullptr;
-  }
+  help.close(dialog);
   plat::EndDialog(dialog, result);
 }
 
@@ -82,8 +79,7 @@ void OnCommand(plat::Wnd dialog, int id, unsigned code) {
       if (code == plat::EN_CHANGE) TimeChanged(dialog, id, 60, delayedSendMinute);
       break;
     case IDC_PROMPT_HELP:
-      openedHelp = HelpFilePath();
-      plat::WinHelp(dialog, openedHelp, plat::HELP_CONTEXT, HelpContext);
+      help.show(dialog, HelpContext);
       break;
     case IDC_PROMPT_OK: EndPrompt(dialog, 1); break;
     case IDC_PROMPT_CANCEL: EndPrompt(dialog, 0); break;

@@ -5,6 +5,7 @@
 
 #include "frame/module_instance.h"
 #include "plat/resources.h"
+#include "plat/shell.h"
 #include "plat/system.h"
 #include "plat/text.h"
 #include "resources/plovui_ids.h"
@@ -23,4 +24,15 @@ const char16_t* HelpFilePath() {
   path += fileName;
   plat::WStrCopy(helpFilePath, path, 261);
   return helpFilePath;
+}
+
+void DialogHelp::show(plat::Wnd dialog, int context) {
+  opened_ = HelpFilePath();
+  plat::WinHelp(dialog, opened_, plat::HELP_CONTEXT, context);
+}
+
+void DialogHelp::close(plat::Wnd dialog) {
+  if (!opened_) return;
+  plat::WinHelp(dialog, opened_, plat::HELP_QUIT, 0);
+  opened_ = nullptr;
 }

@@ -27,7 +27,7 @@ constexpr FieldLimit fieldLimits[] = {{IDC_ENTRY_NAME, 30}, {IDC_ENTRY_COMPANY, 
 
 int callerList = 0;                      // the list ID the open edit dialog was given
 std::u16string caption;                  // its title, also the caption of its messages
-const char16_t* openedHelp = nullptr;    // the help file once the dialog opened it
+DialogHelp help;   // opened from the dialog's Hjälp button, closed with it
 
 void ShowControl(plat::Wnd dialog, int id, bool on) {
   const plat::Wnd control = plat::GetDlgItem(dialog, id);
@@ -49,7 +49,7 @@ void FillFields(plat::Wnd dialog, int numberField) {
 }
 
 void OpenEditDialog(plat::Wnd dialog) {
-  openedHelp = nullptr;
+  help.reset();
   for (const int id : {int{IDC_ENTRY_NUMBER}, int{IDC_COMM_SETTINGS}, int{plat::IDOK}, int{IDC_ENTRY_HELP}}) ShowControl(dialog, id, true);
   ShowControl(dialog, IDC_ENTRY_FULL_NUMBER, false);
   plat::SetDlgItemText(dialog, plat::IDCANCEL, u"Avbryt");
@@ -70,10 +70,7 @@ void OpenEditDialog(plat::Wnd dialog) {
 }
 
 void EndEditDialog(plat::Wnd dialog, plat::LResult result) {
-  if (openedHelp) {
-    plat::WinHelp(dialog, openedHelp, plat::HELP_QUIT, 0);
-    openedHelp = nullptr;
-  }
+  help.close(dialog);
   plat::EndDialog(dialog, result);
 }
 
@@ -144,8 +141,7 @@ bool OnEditCommand(plat::Wnd dialog, int id, unsigned code) {
       return true;
     case IDC_COMM_SETTINGS: EditCommSettings(dialog); return true;
     case IDC_ENTRY_HELP:
-      openedHelp = HelpFilePath();
-      plat::WinHelp(dialog, openedHelp, plat::HELP_CONTEXT, HelpContext);
+      help.show(dialog, HelpContext);
       return true;
     case plat::IDOK: AcceptEntry(dialog); return true;
     case plat::IDCANCEL: EndEditDialog(dialog, 2); return true;

@@ -30,10 +30,10 @@ constexpr int MaxMembers = 32767;
 
 int callerList = 0;
 std::u16string caption;
-const char16_t* openedHelp = nullptr;
+DialogHelp help;   // opened from the dialog's Hjälp button, closed with it
 
 bool OpenGroupDialog(plat::Wnd dialog) {
-  openedHelp = nullptr;
+  help.reset();
   callerList = editMode;
   builtGroupRecord.clear();
   builtGroupRecord.shrink_to_fit();
@@ -67,10 +67,7 @@ bool OpenGroupDialog(plat::Wnd dialog) {
 }
 
 void EndGroupDialog(plat::Wnd dialog, plat::LResult result) {
-  if (openedHelp) {
-    plat::WinHelp(dialog, openedHelp, plat::HELP_QUIT, 0);
-    openedHelp = nullptr;
-  }
+  help.close(dialog);
   plat::EndDialog(dialog, result);
 }
 
@@ -168,8 +165,7 @@ bool OnGroupCommand(plat::Wnd dialog, int id, unsigned code) {
     case IDC_PROPERTIES: ShowCandidateProperties(dialog); return true;
     case IDC_REMOVE_FROM_LIST: RemoveSelectedMembers(dialog); return true;
     case IDC_GROUP_HELP:
-      openedHelp = HelpFilePath();
-      plat::WinHelp(dialog, openedHelp, plat::HELP_CONTEXT, HelpContext);
+      help.show(dialog, HelpContext);
       return true;
     case plat::IDOK: AcceptGroup(dialog); return true;
     case plat::IDCANCEL: EndGroupDialog(dialog, 2); return true;

@@ -28,7 +28,7 @@ constexpr int HelpContext = 115;
 constexpr char16_t Title[] = u"Faxbok";
 
 bool selectionMode = false;
-const char16_t* openedHelp = nullptr;
+DialogHelp help;   // opened from the dialog's Hjälp button, closed with it
 
 void OpenPhonebookDialog(plat::Wnd dialog) {
   selectionMode = plat::GetDlgItem(dialog, IDC_SELECTED_LIST) != 0;
@@ -39,10 +39,7 @@ void OpenPhonebookDialog(plat::Wnd dialog) {
 }
 
 void EndPhonebookDialog(plat::Wnd dialog, plat::LResult result) {
-  if (openedHelp) {
-    plat::WinHelp(dialog, openedHelp, plat::HELP_QUIT, 0);
-    openedHelp = nullptr;
-  }
+  help.close(dialog);
   plat::EndDialog(dialog, result);
 }
 
@@ -135,8 +132,7 @@ bool OnPhonebookCommand(plat::Wnd dialog, int id, unsigned code) {
       if (plat::SendDlgItemMessage(dialog, IDC_SELECTED_LIST, plat::LB_GETCOUNT, 0, 0) > 0) RemoveFromSelection(dialog);
       return true;
     case IDC_PHONEBOOK_HELP:
-      openedHelp = HelpFilePath();
-      plat::WinHelp(dialog, openedHelp, plat::HELP_CONTEXT, HelpContext);
+      help.show(dialog, HelpContext);
       return true;
     case plat::IDOK:
       if (!selectionMode) return false;

@@ -30,7 +30,7 @@ constexpr int SpeedDialChars = 3;
 constexpr char16_t AddCaption[] = u"Lägg till mottagare i listan";
 
 int speedDialMode = 0;
-const char16_t* openedHelp = nullptr;   // the help file once opened from the dialog
+DialogHelp help;   // opened from the dialog's Hjälp button, closed with it
 
 plat::LResult ToList(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam lParam) {
   return plat::SendDlgItemMessage(dialog, IDC_RECIPIENT_LIST, msg, wParam, lParam);
@@ -90,7 +90,7 @@ void SetRecipientDetails(PhonebookInfo& info, std::u16string_view name, std::u16
 }
 
 void OpenRecipientDialog(plat::Wnd dialog) {
-  openedHelp = nullptr;
+  help.reset();
   Limit(dialog, IDC_RECIPIENT_NAME, FaxNumberChars);
   Limit(dialog, IDC_NUMBER, FaxNumberChars);
   plat::SetDlgItemText(dialog, IDC_RECIPIENT_NAME, u"");
@@ -219,16 +219,12 @@ void ConfirmRecipients(plat::Wnd dialog) {
 }
 
 void EndRecipientDialog(plat::Wnd dialog, plat::LResult result) {
-  if (openedHelp) {
-    plat::WinHelp(dialog, openedHelp, plat::HELP_QUIT, 0);
-    openedHelp = nullptr;
-  }
+  help.close(dialog);
   plat::EndDialog(dialog, result);
 }
 
 void OpenRecipientHelp(plat::Wnd dialog) {
-  openedHelp = HelpFilePath();
-  plat::WinHelp(dialog, openedHelp, plat::HELP_CONTEXT, HelpContext);
+  help.show(dialog, HelpContext);
 }
 
 namespace {
