@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "address_books/address_book_interfaces.h"
-#include "caller_dialog.h"
 #include "fake_address_book.h"
 #include "plat/agent.h"
 #include "plat/shell.h"
@@ -19,7 +18,10 @@
 #include "plat/text.h"
 #include "plat/window.h"
 #include "run/import_app.h"
-#include "temp_dir.h"
+#include "support/caller_dialog.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
+#include "support/user_scope.h"
 
 namespace {
 
@@ -43,10 +45,8 @@ std::string ShortRecords(const std::vector<std::pair<std::string, std::string>>&
 class AddressBookTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    plat::SetSetting("PLOV_WINDIR", windows.path());
     windows.write("WIN.INI", "[Mail]\nMAPIX=1\n");
     NameWabLibrary(FAKE_ADDRESS_BOOK);
-    plat::TheJournal().clear();
   }
   void TearDown() override {
     if (library) {
@@ -55,8 +55,6 @@ class AddressBookTest : public ::testing::Test {
       EXPECT_EQ(fake->badFrees, 0);
       plat::FreeLibrary(library);
     }
-    plat::SetUserAgent(nullptr);
-    plat::ClearSetting("PLOV_WINDIR");
   }
   void NameWabLibrary(const std::string& path) {
     windows.write("registry.reg",
@@ -78,8 +76,7 @@ class AddressBookTest : public ::testing::Test {
   }
   // Runs the program with its user; returns the commands the caller got.
   std::vector<int> Run(plat::StepUser& user, int callerTemplate = PhonebookCallerTemplate) {
-    plat::TheJournal().clear();
-    plat::SetUserAgent(&user);
+    UserScope scope(user);
     CallerDialog caller(callerTemplate);
     callerWnd = caller.wnd();
     CImportApp app;
@@ -87,13 +84,10 @@ class AddressBookTest : public ::testing::Test {
     char* argv[] = {program.data(), path.data()};
     plat::RunApp(app, 2, argv);
     plat::PumpMessages();
-    EXPECT_EQ(user.failures(), std::vector<std::string>{});
-    EXPECT_TRUE(user.finished());
-    plat::SetUserAgent(nullptr);
     return caller.log().commands;
   }
   std::optional<std::string> TakeExchange() {
-    std::optional<std::string> bytes = ReadBytes(exchange.file("DB120000.TMP"));
+    std::optional<std::string> bytes = ReadBytesIfAny(exchange.file("DB120000.TMP"));
     std::remove(exchange.file("DB120000.TMP").c_str());
     return bytes;
   }
@@ -103,7 +97,8 @@ class AddressBookTest : public ::testing::Test {
     return texts;
   }
 
-  TempDir windows, exchange;
+  ScratchWindowsDir windows;
+  ScratchFolder exchange;
   plat::Library library = nullptr;
   FakeAddressBook* fake = nullptr;
   plat::Wnd callerWnd = plat::NoWnd;

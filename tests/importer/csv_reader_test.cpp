@@ -10,7 +10,9 @@
 #include "readers/csv_reader.h"
 #include "records/reader_results.h"
 #include "records/source_type.h"
-#include "temp_dir.h"
+#include "importer_fixtures.h"
+#include "support/scratch_folder.h"
+#include "support/user_scope.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ TEST(CsvReader, AutomaticColumnsFromTheHeader) {
       {"unclosed quotation mark in the header", "\"Namn,Fax\nAnna,1\n", ReaderInvalidCsv, {}, 0},
   };
   for (const auto& c : cases) {
-    TempDir dir;
+    ScratchFolder dir;
     CsvCandidates candidates;
     EXPECT_EQ(LoadCsvCandidates(dir.write("in.csv", c.file), SourceCsvAutomatic, candidates), c.result) << c.what;
     EXPECT_EQ(Pairs(candidates), c.candidates) << c.what;
@@ -61,7 +63,7 @@ TEST(CsvReader, AutomaticColumnsFromTheHeader) {
 }
 
 TEST(CsvReader, FilesThatCannotBeRead) {
-  TempDir dir;
+  ScratchFolder dir;
   CsvCandidates candidates;
   EXPECT_EQ(LoadCsvCandidates(dir.wideFile("missing.csv"), SourceCsvAutomatic, candidates), ReaderCannotOpen);
   EXPECT_EQ(LoadCsvCandidates(dir.write("empty.csv", ""), SourceCsvAutomatic, candidates), ReaderNothingRead);
@@ -69,17 +71,11 @@ TEST(CsvReader, FilesThatCannotBeRead) {
 
 class FieldMapTest : public ::testing::Test {
  protected:
-  void SetUp() override { plat::TheJournal().clear(); }
-  void TearDown() override {
-    EXPECT_EQ(user.failures(), std::vector<std::string>{});
-    EXPECT_TRUE(user.finished());
-    plat::SetUserAgent(nullptr);
-  }
   int Load(CsvCandidates& candidates) {
-    plat::SetUserAgent(&user);
     return LoadCsvCandidates(FixturePath("kontakter.csv"), SourceCsvMapped, candidates);
   }
   plat::StepUser user;
+  UserScope scope{user};
 };
 
 constexpr int FieldList = 1051, NameField = 1052, NameButton = 1053, FaxButton = 1054, FaxField = 1055;

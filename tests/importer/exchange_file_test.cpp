@@ -6,19 +6,20 @@
 #include <vector>
 
 #include "exchange/exchange_file.h"
-#include "temp_dir.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
 TEST(ExchangeFile, CountThenRecordsAndNothingElse) {
-  TempDir dir;
+  ScratchFolder dir;
   ShortRecord anna{};
   std::strcpy(anna.name, "Anna");
   std::strcpy(anna.faxNumber, "08-1");
   ShortRecord unnamed{};
   std::strcpy(unnamed.faxNumber, "555");
   ASSERT_TRUE(WriteExchangeFile(dir.wideFile("DB1.TMP"), std::vector<ShortRecord>{anna, unnamed}));
-  const std::string bytes = ReadBytes(dir.file("DB1.TMP")).value_or("");
+  const std::string bytes = ReadBytes(dir.file("DB1.TMP"));
   ASSERT_EQ(bytes.size(), sizeof(RecordCount) + 2 * 62);
   EXPECT_EQ(bytes.substr(0, sizeof(RecordCount)), std::string("\x02\0\0\0", sizeof(RecordCount)));
   EXPECT_EQ(bytes.substr(sizeof(RecordCount), 62), std::string("Anna") + std::string(27, '\0') + "08-1" +
@@ -29,7 +30,7 @@ TEST(ExchangeFile, CountThenRecordsAndNothingElse) {
   FullRecord record = DefaultFullRecord();
   std::strcpy(record.name, "Kontoret");
   ASSERT_TRUE(WriteExchangeFile(dir.wideFile("DB1.TMP"), std::vector<FullRecord>{record}));
-  const std::string full = ReadBytes(dir.file("DB1.TMP")).value_or("");
+  const std::string full = ReadBytes(dir.file("DB1.TMP"));
   ASSERT_EQ(full.size(), sizeof(RecordCount) + sizeof(FullRecord));
   EXPECT_EQ(std::memcmp(full.data() + sizeof(RecordCount), &record, sizeof record), 0);
 }
@@ -44,7 +45,7 @@ TEST(ExchangeFile, TheTemplateOfAFullRecord) {
 }
 
 TEST(ExchangeFile, APathThatCannotBeCreatedFails) {
-  TempDir dir;
+  ScratchFolder dir;
   EXPECT_FALSE(WriteExchangeFile(dir.wideFile("missing/DB1.TMP"), std::vector<ShortRecord>(1)));
 }
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "caller_dialog.h"
 #include "plat/agent.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
@@ -17,7 +16,10 @@
 #include "plat/text.h"
 #include "plat/window.h"
 #include "run/import_app.h"
-#include "temp_dir.h"
+#include "support/caller_dialog.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
+#include "support/user_scope.h"
 
 namespace {
 
@@ -25,17 +27,6 @@ constexpr int Source = 116, TypeList = 1056, AutomaticCsv = 1057, DefaultWab = 1
 
 class ImportFlowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    plat::SetSetting("PLOV_WINDIR", windows.path());
-    plat::TheJournal().clear();
-    plat::SetUserAgent(&user);
-  }
-  void TearDown() override {
-    EXPECT_EQ(user.failures(), std::vector<std::string>{});
-    EXPECT_TRUE(user.finished());
-    plat::SetUserAgent(nullptr);
-    plat::ClearSetting("PLOV_WINDIR");
-  }
   // Runs the program with the exchange file as its command tail (none when
   // withPath is false) and delivers what it posted.
   CallerLog Run(int callerTemplate, bool withPath = true) {
@@ -49,15 +40,17 @@ class ImportFlowTest : public ::testing::Test {
     plat::PumpMessages();
     return caller.log();
   }
-  std::optional<std::string> Exchange() const { return ReadBytes(exchange.file("DB120000.TMP")); }
+  std::optional<std::string> Exchange() const { return ReadBytesIfAny(exchange.file("DB120000.TMP")); }
   std::vector<std::u16string> BoxTexts() const {
     std::vector<std::u16string> texts;
     for (const auto& box : plat::TheJournal().messageBoxes) texts.push_back(box.text);
     return texts;
   }
 
-  TempDir windows, exchange;
+  ScratchWindowsDir windows;
+  ScratchFolder exchange;
   plat::StepUser user;
+  UserScope scope{user};
   plat::Wnd callerWnd = plat::NoWnd;
 };
 
@@ -192,19 +185,18 @@ TEST_F(ImportFlowTest, EveryEndWithoutAFileSaysSoAndNotifies) {
        1022, {NothingImported}},
   };
   for (const Case& c : cases) {
-    plat::TheJournal().clear();
     plat::StepUser caseUser;
     c.steps(caseUser);
-    plat::SetUserAgent(&caseUser);
-    const CallerLog log = Run(RecipientCallerTemplate);
-    EXPECT_EQ(caseUser.failures(), std::vector<std::string>{}) << c.what;
-    EXPECT_TRUE(caseUser.finished()) << c.what;
+    CallerLog log;
+    {
+      UserScope caseScope(caseUser, c.what);
+      log = Run(RecipientCallerTemplate);
+    }
     EXPECT_EQ(log.commands, std::vector<int>{c.command}) << c.what;
     EXPECT_EQ(log.enables, (std::vector<int>{0, 1})) << c.what;
     EXPECT_EQ(BoxTexts(), c.boxes) << c.what;
     EXPECT_FALSE(Exchange()) << c.what;
   }
-  plat::SetUserAgent(&user);
 }
 
 TEST_F(ImportFlowTest, WithoutACommandTailNothingIsWritten) {

@@ -12,11 +12,14 @@
 #include <thread>
 #include <vector>
 
-#include "caller_dialog.h"
 #include "plat/agent.h"
 #include "plat/system.h"
 #include "plat/text.h"
-#include "temp_dir.h"
+#include "importer_fixtures.h"
+#include "support/caller_dialog.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
+#include "support/user_scope.h"
 
 namespace {
 
@@ -67,19 +70,19 @@ class PlovimpProcessTest : public ::testing::Test {
     int pid = -1;
     plat::StepUser user;
     user.onDialog(callerTemplate, [&](plat::Wnd) { pid = plat::StartProgram(argv); }).waitForMessage(CommandWaitMs);
-    plat::SetUserAgent(&user);
-    run.result = RunModalCaller(callerTemplate, run.log);
-    plat::SetUserAgent(nullptr);
-    EXPECT_EQ(user.failures(), std::vector<std::string>{});
+    {
+      UserScope scope(user);
+      run.result = RunModalCaller(callerTemplate, run.log);
+    }
     EXPECT_GT(pid, 0);
     run.exitStatus = pid > 0 ? WaitForChild(pid) : -1;
     return run;
   }
   std::string exchangePath() const { return work.file("DB143005.TMP"); }
-  std::optional<std::string> Exchange() const { return ReadBytes(exchangePath()); }
+  std::optional<std::string> Exchange() const { return ReadBytesIfAny(exchangePath()); }
   std::string Quoted(const std::u16string& path) const { return "\"" + plat::ToUtf8(path) + "\""; }
 
-  TempDir windows, work;
+  ScratchFolder windows, work;
 };
 
 std::string Fixture(const char* name) { return "\"" + plat::ToUtf8(FixturePath(name)) + "\""; }

@@ -13,6 +13,7 @@
 #include "plat/text.h"
 #include "records/import_selection.h"
 #include "records/source_type.h"
+#include "support/user_scope.h"
 
 namespace {
 
@@ -39,21 +40,13 @@ ShortRecord Candidate(const char* name, const char* number) {
 
 class SelectionDialogTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    plat::TheJournal().clear();
-    plat::SetUserAgent(&user);
-  }
-  void TearDown() override {
-    EXPECT_EQ(user.failures(), std::vector<std::string>{});
-    EXPECT_TRUE(user.finished());
-    plat::SetUserAgent(nullptr);
-  }
   std::vector<std::u16string> BoxTexts() const {
     std::vector<std::u16string> texts;
     for (const auto& box : plat::TheJournal().messageBoxes) texts.push_back(box.text);
     return texts;
   }
   plat::StepUser user;
+  UserScope scope{user};
   ImportSelection selection;
 };
 
@@ -259,13 +252,13 @@ TEST_F(SelectionDialogTest, ConfirmationShowsTheStatisticsAndTheLimitNote) {
       EXPECT_EQ(plat::inspect::Items(d, 1001), (std::vector<std::u16string>{u"Anna Berg\t08-1", u"A <b\t2"}));
       plat::user::Click(d, plat::IDOK);
     });
-    plat::SetUserAgent(&confirmUser);
-    CConfirmDlg dialog(chosen, RunStatistics{60, 60, 3}, c.sourceType);
-    EXPECT_EQ(dialog.DoModal(), plat::IDOK);
-    EXPECT_EQ(confirmUser.failures(), std::vector<std::string>{});
+    {
+      UserScope confirmScope(confirmUser);
+      CConfirmDlg dialog(chosen, RunStatistics{60, 60, 3}, c.sourceType);
+      EXPECT_EQ(dialog.DoModal(), plat::IDOK);
+    }
     EXPECT_EQ(chosen.count, 2);
   }
-  plat::SetUserAgent(&user);
 }
 
 TEST_F(SelectionDialogTest, CancellingTheConfirmationEmptiesTheSelection) {

@@ -11,7 +11,8 @@
 #include "records/import_records.h"
 #include "records/import_selection.h"
 #include "records/reader_results.h"
-#include "temp_dir.h"
+#include "importer_fixtures.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST(SpeedDialReader, SignatureLineAndFormatErrors) {
       {"empty file", "", ReaderNothingRead, 0},
   };
   for (const auto& c : cases) {
-    TempDir dir;
+    ScratchFolder dir;
     ImportSelection selection;
     std::vector<FullRecord> records;
     std::int32_t rejected = 0;

@@ -3,15 +3,17 @@
 // at the same time never meet its own.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "plat/system.h"
-#include "temp_dir.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
 class PrivateDesktop : public ::testing::Environment {
  public:
   void SetUp() override {
-    directory_ = std::make_unique<TempDir>();
+    directory_ = std::make_unique<ScratchFolder>();
     plat::SetSetting("PLOV_DESKTOP", directory_->path());
   }
   void TearDown() override {
@@ -20,7 +22,7 @@ class PrivateDesktop : public ::testing::Environment {
   }
 
  private:
-  std::unique_ptr<TempDir> directory_;
+  std::unique_ptr<ScratchFolder> directory_;
 };
 
 [[maybe_unused]] ::testing::Environment* const desktop =

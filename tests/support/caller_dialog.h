@@ -30,5 +30,3 @@ class CallerDialog {
 // for it; the dialog ends with the first result command it receives and
 // returns it (-1 when none came).
 int RunModalCaller(int templateId, CallerLog& log);
-
-plat::Instance TestInstance();

@@ -1,10 +1,15 @@
-#include "caller_dialog.h"
+#include "support/caller_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include "plat/dialog.h"
+#include "plat/resources.h"
 #include "plat/system.h"
 #include "plat/window.h"
+
+// The caller templates' table, compiled into this library: the module that
+// holds it is the one the templates are registered under.
+extern const plat::ResourceTable plov_test_support_caller_dialogs_resources;
 
 namespace {
 
@@ -35,9 +40,9 @@ plat::LResult ModalCallerProc(plat::Wnd dialog, unsigned msg, plat::WParam wPara
   return CallerProc(dialog, msg, wParam, lParam);
 }
 
-}  // namespace
+plat::Instance TestInstance() { return plat::ModuleOf(&plov_test_support_caller_dialogs_resources); }
 
-plat::Instance TestInstance() { return plat::ModuleOf(reinterpret_cast<const void*>(&CallerProc)); }
+}  // namespace
 
 CallerDialog::CallerDialog(int templateId) {
   wnd_ = plat::CreateDialogParam(TestInstance(), templateId, plat::NoWnd, CallerProc,
