@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -14,7 +15,8 @@
 #include "plat/gdi.h"
 #include "plat/system.h"
 #include "render/pclxl_stream.h"
-#include "temp_folder.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -104,7 +106,7 @@ class PrintJobTest : public ::testing::Test {
     return job.substr(start.size(), enter - start.size());
   }
 
-  TempFolder folder;
+  ScratchFolder folder;
   PrintJobRequest request;
   std::string error;
 };
@@ -153,7 +155,7 @@ TEST_F(PrintJobTest, AnAddOnThatFailsOrAbortsTheJobStopsIt) {
 }
 
 TEST_F(PrintJobTest, DocumentsOfOtherKindsAreRefusedAndPclXlPassesUnchanged) {
-  WriteFileBytes(folder.file("letter.txt"), "Hej!\n");
+  WriteBytes(folder.file("letter.txt"), "Hej!\n");
   request.input = folder.file("letter.txt");
   EXPECT_FALSE(RunPrintJob({&fakeTable}, request, error));
   EXPECT_NE(error.find("varken PDF, PostScript eller PCL XL"), std::string::npos) << error;
@@ -163,7 +165,7 @@ TEST_F(PrintJobTest, DocumentsOfOtherKindsAreRefusedAndPclXlPassesUnchanged) {
   ASSERT_TRUE(rendered) << error;
   const std::string frame = Uel + "@PJL\r\n@PJL ENTER LANGUAGE=PCLXL\r\n";
   const std::string pclxl = rendered->stream.substr(frame.size(), rendered->stream.size() - frame.size() - 2 * Uel.size());
-  WriteFileBytes(folder.file("pages.pxl"), pclxl);
+  WriteBytes(folder.file("pages.pxl"), pclxl);
   request.input = folder.file("pages.pxl");
   const auto passed = RunPrintJob({ForeignAddOnTable()}, request, error);
   ASSERT_TRUE(passed) << error;
@@ -236,7 +238,7 @@ TEST_F(PrintCommandTest, AMissingGhostscriptIsReportedAndLeavesNoFile) {
 }
 
 TEST_F(PrintCommandTest, AFailingGhostscriptLeavesNoFile) {
-  WriteFileBytes(folder.file("broken.ps"), "%!PS\n/nosuchoperator load exec\n");
+  WriteBytes(folder.file("broken.ps"), "%!PS\n/nosuchoperator load exec\n");
   std::filesystem::create_directory(folder.file("jobs"));
   EXPECT_EQ(run({"-o", folder.file("jobs/job.prn"), folder.file("broken.ps")}), 1);
   EXPECT_NE(messages.str().find("Ghostscript kunde inte återge dokumentet"), std::string::npos) << messages.str();
@@ -249,7 +251,7 @@ TEST_F(PrintCommandTest, TheHoldKeyComesFromStandardInputAndIsNeverStoredOrShown
       << messages.str();
   EXPECT_EQ(messages.str().find("9876"), std::string::npos);
   for (const char* file : {"PLOVPRN.INI", "PLOVJOB.INI"}) {
-    const std::string saved = ReadFileBytes(folder.file(std::string("windows/") + file));
+    const std::string saved = ReadBytes(folder.file(std::string("windows/") + file));
     EXPECT_FALSE(saved.empty()) << file;
     EXPECT_EQ(saved.find("9876"), std::string::npos) << file;
   }
@@ -281,11 +283,11 @@ TEST_F(PrintCommandTest, HoldKeyMistakesAreRefusedWithoutEchoingTheKey) {
 
 TEST_F(PrintCommandTest, SettingsFromTheFilesAndOneJobsOverrides) {
   std::filesystem::create_directory(folder.file("windows"));
-  WriteFileBytes(folder.file("windows/PLOVJOB.INI"), "; saved\nOutputMode=2\nUserID=berit\nCopies=3\n");
+  WriteBytes(folder.file("windows/PLOVJOB.INI"), "; saved\nOutputMode=2\nUserID=berit\nCopies=3\n");
   ASSERT_EQ(run({"-o", "-", "--set", "Copies=1", SAMPLE_PDF}), 0) << messages.str();
   EXPECT_TRUE(out.str().starts_with(Uel + "@PJL\r\n"));
   // The saved file is left as it was.
-  EXPECT_EQ(ReadFileBytes(folder.file("windows/PLOVJOB.INI")), "; saved\nOutputMode=2\nUserID=berit\nCopies=3\n");
+  EXPECT_EQ(ReadBytes(folder.file("windows/PLOVJOB.INI")), "; saved\nOutputMode=2\nUserID=berit\nCopies=3\n");
 
   struct Case {
     std::string file, text, message;
@@ -300,7 +302,7 @@ TEST_F(PrintCommandTest, SettingsFromTheFilesAndOneJobsOverrides) {
   for (const Case& c : cases) {
     std::filesystem::remove(folder.file("windows/PLOVJOB.INI"));
     std::filesystem::remove(folder.file("windows/PLOVPRN.INI"));
-    WriteFileBytes(folder.file("windows/" + c.file), c.text);
+    WriteBytes(folder.file("windows/" + c.file), c.text);
     messages.str("");
     EXPECT_EQ(run({"-o", "-", SAMPLE_PDF}), 1) << c.text;
     EXPECT_NE(messages.str().find(c.message), std::string::npos) << messages.str();

@@ -5,13 +5,14 @@
 #include <array>
 #include <cstring>
 
-#include "../host/temp_folder.h"
 #include "driver/job_data.h"
 #include "driver/page_service.h"
 #include "frame/addon_entry.h"
 #include "option_pages/fax_pages.h"
 #include "plat/agent.h"
 #include "plat/system.h"
+#include "support/scratch_folder.h"
+#include "support/user_scope.h"
 
 namespace {
 
@@ -21,12 +22,9 @@ class FaxPages : public ::testing::Test {
  protected:
   FaxPages() : list(HostServices()), job((list.add(ForeignAddOnTable()), list.add(GetFuncTable()), list)) {
     DllInitialize(plat::ModuleOf(reinterpret_cast<const void*>(&AddOnPageProc)), ProcessAttach, nullptr);
-    plat::TheJournal().clear();
-    plat::SetUserAgent(&user);
     job.printerSettings()->faxPageOffered = 1;
     job.faxDocSettings()->outputMode = OutputModeFax;
   }
-  ~FaxPages() override { plat::SetUserAgent(nullptr); }
 
   // The document sheet with the pages the add-on adds.
   plat::LResult show() {
@@ -41,6 +39,7 @@ class FaxPages : public ::testing::Test {
   HostAddOnList list;
   JobData job;
   plat::StepUser user;
+  UserScope scope{user};
 };
 
 plat::Wnd page(plat::Wnd sheet) { return plat::pages::CurrentPage(sheet); }
@@ -141,8 +140,7 @@ TEST_F(FaxPages, HelpFollowsTheHelpMapOfThePageShown) {
 }
 
 TEST_F(FaxPages, FaxbokOpensThePhonebookOverThePage) {
-  TempFolder windows;
-  plat::SetSetting("PLOV_WINDIR", windows.path());
+  ScratchWindowsDir windows;
   plat::Wnd faxPage = plat::NoWnd, owner = plat::NoWnd;
   user.onDialog(SheetTemplateId, [&](plat::Wnd s) {
         faxPage = page(s);
@@ -154,7 +152,6 @@ TEST_F(FaxPages, FaxbokOpensThePhonebookOverThePage) {
       })
       .onDialog(SheetTemplateId, [](plat::Wnd s) { plat::user::Click(s, plat::IDCANCEL); });
   EXPECT_EQ(show(), plat::IDCANCEL);
-  plat::ClearSetting("PLOV_WINDIR");
   EXPECT_EQ(owner, faxPage);
 }
 

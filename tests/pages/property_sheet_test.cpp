@@ -9,6 +9,7 @@
 #include "plat/agent.h"
 #include "plat/pages.h"
 #include "plat/system.h"
+#include "support/user_scope.h"
 
 namespace {
 
@@ -50,8 +51,6 @@ class PropertySheet : public ::testing::Test {
   PropertySheet() {
     events.clear();
     refuseCancel = false;
-    plat::TheJournal().clear();
-    plat::SetUserAgent(&user);
     const plat::Instance self = plat::ModuleOf(reinterpret_cast<const void*>(&RecordingProc));
     for (int id : {102, 109}) records.push_back({id, 3, 0, 0, -1, nullptr, 0, nullptr, {}});
     for (const auto& record : records) sheet.pages.push_back({self, &record, RecordingProc});
@@ -59,9 +58,8 @@ class PropertySheet : public ::testing::Test {
     sheet.workingCopy = &data;
     sheet.commit = [this] { ++commits; };
   }
-  ~PropertySheet() override { plat::SetUserAgent(nullptr); }
-
   plat::StepUser user;
+  UserScope scope{user};
   std::vector<plat::pages::PageRecord> records;
   plat::pages::Sheet sheet;
   int data = 0;
