@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "plat/agent.h"
 #include "plat/text.h"
 #include "sample_dialog.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -48,22 +46,9 @@ TEST(ScriptParseTest, ErrorsNameTheLine) {
 
 class ScriptUserTest : public DialogTest {
  protected:
-  void SetUp() override {
-    DialogTest::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "plov-agent-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    DialogTest::TearDown();
-    std::filesystem::remove_all(dir_);
-  }
-  std::u16string writeScript(const std::string& text) const {
-    std::ofstream(dir_ + "/run.txt", std::ios::binary) << text;
-    return FromUtf8(dir_ + "/run.txt");
-  }
+  std::u16string writeScript(const std::string& text) const { return folder_.write("run.txt", text); }
 
-  std::string dir_;
+  ScratchFolder folder_;
 };
 
 TEST_F(ScriptUserTest, DrivesADialogFromAFile) {
@@ -94,7 +79,7 @@ TEST_F(ScriptUserTest, DrivesADialogFromAFile) {
 }
 
 TEST_F(ScriptUserTest, AMissingFileIsAnError) {
-  EXPECT_THROW(ScriptUser::FromFile(FromUtf8(dir_ + "/none.txt")), UserError);
+  EXPECT_THROW(ScriptUser::FromFile(folder_.wideFile("none.txt")), UserError);
 }
 
 // A script runs unattended: every failure ends the process with status 3 and

@@ -11,10 +11,11 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
+
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 extern char** environ;
 
@@ -24,17 +25,10 @@ namespace fs = std::filesystem;
 
 class PlovrcTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "plovrc_test_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   // Compiles the script; gives the exit status and what plovrc wrote to stderr.
   int compile(const std::string& script, std::string& errors) {
-    std::ofstream(folder_ / "fel.rc") << script;
-    const std::string errorFile = (folder_ / "stderr.txt").string();
+    folder_.write("fel.rc", script);
+    const std::string errorFile = folder_.file("stderr.txt");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -54,25 +48,21 @@ class PlovrcTest : public testing::Test {
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    std::ifstream in(errorFile);
-    errors.assign(std::istreambuf_iterator<char>(in), {});
+    errors = ReadBytes(errorFile);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  void writeFile(const std::string& name, const std::string& text) { std::ofstream(folder_ / name) << text; }
-  std::string scriptPath() const { return (folder_ / "fel.rc").string(); }
-  std::string outputPath() const { return (folder_ / "fel.cpp").string(); }
+  std::string scriptPath() const { return folder_.file("fel.rc"); }
+  std::string outputPath() const { return folder_.file("fel.cpp"); }
 
- private:
-  fs::path folder_;
+  ScratchFolder folder_;
 };
 
 TEST_F(PlovrcTest, AGoodScriptCompiles) {
   std::string errors;
   EXPECT_EQ(compile("#define IDS_A 1\nSTRINGTABLE BEGIN IDS_A \"å\" END\n", errors), 0);
   EXPECT_EQ(errors, "");
-  std::ifstream in(outputPath());
-  std::string code(std::istreambuf_iterator<char>(in), {});
+  const std::string code = ReadBytes(outputPath());
   EXPECT_NE(code.find("test_table"), std::string::npos);
   EXPECT_NE(code.find("u\"\\u00E5\""), std::string::npos);
 }
@@ -80,15 +70,14 @@ TEST_F(PlovrcTest, AGoodScriptCompiles) {
 // The ids header shared with the C++ code: its #define lines name the
 // script's numbers, and it may hold nothing else.
 TEST_F(PlovrcTest, IncludedHeaderDefinesTheNumbers) {
-  writeFile("ids.h", "// ids\n#pragma once\n#define IDS_A 7\n#define IDD_B 0x65\n");
+  folder_.write("ids.h", "// ids\n#pragma once\n#define IDS_A 7\n#define IDD_B 0x65\n");
   std::string errors;
   EXPECT_EQ(compile("#include \"ids.h\"\n#include <windows.h>\nSTRINGTABLE BEGIN IDS_A \"a\" END\n"
                     "IDD_B DIALOG 0, 0, 1, 1\nBEGIN\nEND\n",
                     errors),
             0)
       << errors;
-  std::ifstream in(outputPath());
-  std::string code(std::istreambuf_iterator<char>(in), {});
+  const std::string code = ReadBytes(outputPath());
   EXPECT_NE(code.find("101"), std::string::npos);
 }
 
@@ -115,7 +104,7 @@ TEST_F(PlovrcTest, FaultsNameTheirLine) {
       {"// ids\n#include \"saknas.h\"\n", 2, "cannot read included file 'saknas.h'"},
       {"\n#include \"strings.h\"\n", 2, "in included file 'strings.h', line 2: only #define lines are read"},
   };
-  writeFile("strings.h", "#define IDS_A 1\nSTRINGTABLE BEGIN IDS_A \"a\" END\n");
+  folder_.write("strings.h", "#define IDS_A 1\nSTRINGTABLE BEGIN IDS_A \"a\" END\n");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     std::string errors;

@@ -6,7 +6,9 @@
 
 #include <functional>
 
-#include "temp_windows_dir.h"
+#include "plat/system.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -24,13 +26,13 @@ bool receive(int fd) {
   return poll(&p, 1, kWaitMs) == 1 && read(fd, &byte, 1) == 1;
 }
 
-using FileLockTest = TempWindowsDir;
+using FileLockTest = WindowsDirTest;
 
 TEST_F(FileLockTest, ExclusiveOpenHeldByAnotherProcessFailsAtOnceUntilReleased) {
   // A non-ASCII name: paths reach the file system as UTF-8.
   const std::string fileName = "l\xC3\xA5s.dat";
-  const std::u16string name = path(fileName);
-  writeFile(fileName, "innehåll");
+  const std::u16string name = windowsDir.wideFile(fileName);
+  windowsDir.write(fileName, "innehåll");
   int locked[2], release[2];
   ASSERT_EQ(pipe(locked), 0);
   ASSERT_EQ(pipe(release), 0);
@@ -53,7 +55,7 @@ TEST_F(FileLockTest, ExclusiveOpenHeldByAnotherProcessFailsAtOnceUntilReleased) 
   // Each handle is dropped at once, so a wrongly granted one cannot block the next.
   EXPECT_FALSE(File::Open(name, FileAccess::ReadWrite, FileShare::Exclusive, FileCreate::OpenExisting).isOpen());
   EXPECT_FALSE(File::Open(name, FileAccess::Write, FileShare::Exclusive, FileCreate::CreateAlways).isOpen());
-  EXPECT_EQ(readFile(fileName), "innehåll") << "a refused CreateAlways emptied the file";
+  EXPECT_EQ(ReadBytes(windowsDir.file(fileName)), "innehåll") << "a refused CreateAlways emptied the file";
   EXPECT_TRUE(File::Open(name, FileAccess::Read, FileShare::Shared, FileCreate::OpenExisting).isOpen());
 
   ASSERT_EQ(write(release[1], "x", 1), 1);
@@ -82,8 +84,8 @@ int exitStatusInChild(const std::function<int()>& body) {
 }
 
 TEST_F(FileLockTest, SecondExclusiveOpenInTheSameProcessIsRefused) {
-  const std::u16string name = path("en.dat");
-  writeFile("en.dat", "x");
+  const std::u16string name = windowsDir.wideFile("en.dat");
+  windowsDir.write("en.dat", "x");
   // In a child, as a lock taken with waiting would wait for its own process.
   int status = exitStatusInChild([&] {
     File first = File::Open(name, FileAccess::ReadWrite, FileShare::Exclusive, FileCreate::OpenExisting);

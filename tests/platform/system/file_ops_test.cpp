@@ -1,7 +1,12 @@
 // Opening with each creation rule, and moving, copying and attributes by name.
 #include <sys/stat.h>
 
-#include "temp_windows_dir.h"
+#include <filesystem>
+
+#include "plat/system.h"
+#include "plat/text.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -10,7 +15,7 @@ using plat::FileAccess;
 using plat::FileCreate;
 using plat::FileShare;
 
-using FileOpsTest = TempWindowsDir;
+using FileOpsTest = WindowsDirTest;
 
 std::size_t entryCount(const std::string& dir) {
   std::size_t count = 0;
@@ -36,28 +41,28 @@ TEST_F(FileOpsTest, OpenFollowsTheCreationRule) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "create " << static_cast<int>(c.create) << " exists " << c.exists);
-    std::filesystem::remove(dir_ + "/f.dat");
-    if (c.exists) writeFile("f.dat", "gammal");
-    File file = File::Open(path("f.dat"), FileAccess::ReadWrite, FileShare::Shared, c.create);
+    std::filesystem::remove(windowsDir.file("f.dat"));
+    if (c.exists) windowsDir.write("f.dat", "gammal");
+    File file = File::Open(windowsDir.wideFile("f.dat"), FileAccess::ReadWrite, FileShare::Shared, c.create);
     EXPECT_EQ(file.isOpen(), c.opens);
     file.close();
-    EXPECT_EQ(plat::FileExists(path("f.dat")), c.contentAfter != nullptr);
+    EXPECT_EQ(plat::FileExists(windowsDir.wideFile("f.dat")), c.contentAfter != nullptr);
     if (c.contentAfter) {
-      EXPECT_EQ(readFile("f.dat"), c.contentAfter);
+      EXPECT_EQ(ReadBytes(windowsDir.file("f.dat")), c.contentAfter);
     }
   }
-  EXPECT_FALSE(File::Open(plat::FromUtf8(dir_), FileAccess::Read, FileShare::Shared,
+  EXPECT_FALSE(File::Open(plat::FromUtf8(windowsDir.path()), FileAccess::Read, FileShare::Shared,
                           FileCreate::OpenExisting).isOpen()) << "a directory opened as a file";
 }
 
 TEST_F(FileOpsTest, MoveFileReplaceReplacesAnExistingTarget) {
-  writeFile("ny.dat", "ny");
-  writeFile("m\xC3\xA5l.dat", "gammal");
-  ASSERT_TRUE(plat::MoveFileReplace(path("ny.dat"), path("m\xC3\xA5l.dat")));
-  EXPECT_EQ(readFile("m\xC3\xA5l.dat"), "ny");
-  EXPECT_FALSE(plat::FileExists(path("ny.dat")));
-  EXPECT_FALSE(plat::MoveFileReplace(path("saknas.dat"), path("m\xC3\xA5l.dat")));
-  EXPECT_EQ(readFile("m\xC3\xA5l.dat"), "ny");
+  windowsDir.write("ny.dat", "ny");
+  windowsDir.write("m\xC3\xA5l.dat", "gammal");
+  ASSERT_TRUE(plat::MoveFileReplace(windowsDir.wideFile("ny.dat"), windowsDir.wideFile("m\xC3\xA5l.dat")));
+  EXPECT_EQ(ReadBytes(windowsDir.file("m\xC3\xA5l.dat")), "ny");
+  EXPECT_FALSE(plat::FileExists(windowsDir.wideFile("ny.dat")));
+  EXPECT_FALSE(plat::MoveFileReplace(windowsDir.wideFile("saknas.dat"), windowsDir.wideFile("m\xC3\xA5l.dat")));
+  EXPECT_EQ(ReadBytes(windowsDir.file("m\xC3\xA5l.dat")), "ny");
 }
 
 TEST_F(FileOpsTest, CopyFileHonoursFailIfExistsAndLeavesNoTemporaryFile) {
@@ -74,27 +79,27 @@ TEST_F(FileOpsTest, CopyFileHonoursFailIfExistsAndLeavesNoTemporaryFile) {
   const std::string source(100000, 'k');   // more than one read of the copy
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "exists " << c.targetExists << " failIfExists " << c.failIfExists);
-    std::filesystem::remove(dir_ + "/kopia.dat");
-    writeFile("original.dat", source);
-    if (c.targetExists) writeFile("kopia.dat", "gammal");
-    EXPECT_EQ(plat::CopyFile(path("original.dat"), path("kopia.dat"), c.failIfExists), c.copies);
-    EXPECT_EQ(readFile("kopia.dat"), c.copies ? source : "gammal");
-    EXPECT_EQ(entryCount(dir_), 2u);
+    std::filesystem::remove(windowsDir.file("kopia.dat"));
+    windowsDir.write("original.dat", source);
+    if (c.targetExists) windowsDir.write("kopia.dat", "gammal");
+    EXPECT_EQ(plat::CopyFile(windowsDir.wideFile("original.dat"), windowsDir.wideFile("kopia.dat"), c.failIfExists), c.copies);
+    EXPECT_EQ(ReadBytes(windowsDir.file("kopia.dat")), c.copies ? source : "gammal");
+    EXPECT_EQ(entryCount(windowsDir.path()), 2u);
   }
-  EXPECT_FALSE(plat::CopyFile(path("saknas.dat"), path("kopia2.dat"), false));
-  EXPECT_FALSE(plat::FileExists(path("kopia2.dat")));
+  EXPECT_FALSE(plat::CopyFile(windowsDir.wideFile("saknas.dat"), windowsDir.wideFile("kopia2.dat"), false));
+  EXPECT_FALSE(plat::FileExists(windowsDir.wideFile("kopia2.dat")));
 }
 
 TEST_F(FileOpsTest, AttributesNormalMakesAReadOnlyFileWritable) {
-  writeFile("skrivskyddad.dat", "x");
-  ASSERT_EQ(chmod((dir_ + "/skrivskyddad.dat").c_str(), 0400), 0);
-  ASSERT_TRUE(plat::SetFileAttributesNormal(path("skrivskyddad.dat")));
+  windowsDir.write("skrivskyddad.dat", "x");
+  ASSERT_EQ(chmod(windowsDir.file("skrivskyddad.dat").c_str(), 0400), 0);
+  ASSERT_TRUE(plat::SetFileAttributesNormal(windowsDir.wideFile("skrivskyddad.dat")));
   struct stat st {};
-  ASSERT_EQ(stat((dir_ + "/skrivskyddad.dat").c_str(), &st), 0);
+  ASSERT_EQ(stat(windowsDir.file("skrivskyddad.dat").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0644u);
-  EXPECT_EQ(plat::GetFileSize(path("skrivskyddad.dat")), 1);
-  EXPECT_TRUE(plat::DeleteFile(path("skrivskyddad.dat")));
-  EXPECT_EQ(plat::GetFileSize(path("skrivskyddad.dat")), -1);
+  EXPECT_EQ(plat::GetFileSize(windowsDir.wideFile("skrivskyddad.dat")), 1);
+  EXPECT_TRUE(plat::DeleteFile(windowsDir.wideFile("skrivskyddad.dat")));
+  EXPECT_EQ(plat::GetFileSize(windowsDir.wideFile("skrivskyddad.dat")), -1);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Reading WIN.INI values from the Windows directory.
 #include <climits>
 
-#include "temp_windows_dir.h"
+#include "plat/system.h"
+#include "plat/text.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
-using ProfileTest = TempWindowsDir;
+using ProfileTest = WindowsDirTest;
 
 const char kWinIni[] =
     "; inställningar\r\n"
@@ -25,7 +27,7 @@ const char kWinIni[] =
     "Sidor=3\r\n";
 
 TEST_F(ProfileTest, ReadsIntegersAndStringsCaseInsensitively) {
-  writeFile("WIN.INI", kWinIni);
+  windowsDir.write("WIN.INI", kWinIni);
   struct Case {
     std::u16string_view section, key;
     int expectedInt;             // with default -1

@@ -1,9 +1,11 @@
 // Reading values from a REGEDIT4 file in the Windows directory.
-#include "temp_windows_dir.h"
+#include "plat/system.h"
+#include "plat/text.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
-using RegistryTest = TempWindowsDir;
+using RegistryTest = WindowsDirTest;
 
 const char kRegistry[] =
     "REGEDIT4\r\n"
@@ -31,7 +33,7 @@ const char kRegistry[] =
 constexpr std::u16string_view kFax = u"HKEY_LOCAL_MACHINE\\Software\\Leverant\\Fax";
 
 TEST_F(RegistryTest, ReadsStringsAndDwordsOfTheNamedKey) {
-  writeFile("registry.reg", kRegistry);
+  windowsDir.write("registry.reg", kRegistry);
   struct StringCase {
     std::u16string_view key, name;
     std::optional<std::u16string> expected;
@@ -74,9 +76,9 @@ TEST_F(RegistryTest, ReadsStringsAndDwordsOfTheNamedKey) {
 
 TEST_F(RegistryTest, MissingFileOrHeaderGivesNoValues) {
   EXPECT_EQ(plat::ReadRegistryString(kFax, u"Mapp"), std::nullopt);
-  writeFile("registry.reg", std::string(kRegistry).substr(sizeof "REGEDIT4\r\n" - 1));
+  windowsDir.write("registry.reg", std::string(kRegistry).substr(sizeof "REGEDIT4\r\n" - 1));
   EXPECT_EQ(plat::ReadRegistryString(kFax, u"Mapp"), std::nullopt);
-  writeFile("registry.reg", "\xEF\xBB\xBF" + std::string(kRegistry));
+  windowsDir.write("registry.reg", "\xEF\xBB\xBF" + std::string(kRegistry));
   EXPECT_EQ(plat::ReadRegistryString(kFax, u"Mapp"), u"C:\\Fax\\Ut");
 }
 

@@ -1,14 +1,18 @@
 // Settings fix the Windows directory, the names and the local time.
 #include <sys/stat.h>
 
-#include "temp_windows_dir.h"
+#include <filesystem>
+
+#include "plat/system.h"
+#include "plat/text.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
-using SettingsTest = TempWindowsDir;
+using SettingsTest = WindowsDirTest;
 
 TEST_F(SettingsTest, WindowsDirectoryFromSettingIsCreatedWithoutTrailingSlash) {
-  const std::string nested = dir_ + "/a/b/windows";
+  const std::string nested = windowsDir.file("a/b/windows");
   plat::SetSetting("PLOV_WINDIR", nested + "//");
   EXPECT_EQ(plat::GetWindowsDirectory(), plat::FromUtf8(nested));
   EXPECT_TRUE(std::filesystem::is_directory(nested));
@@ -17,16 +21,16 @@ TEST_F(SettingsTest, WindowsDirectoryFromSettingIsCreatedWithoutTrailingSlash) {
 TEST_F(SettingsTest, WindowsDirectoryDefaultsToHomeWithOwnerOnlyMode) {
   const char* oldHome = getenv("HOME");
   const std::string savedHome = oldHome ? oldHome : "";
-  setenv("HOME", dir_.c_str(), 1);
+  setenv("HOME", windowsDir.path().c_str(), 1);
   plat::ClearSetting("PLOV_WINDIR");
   std::u16string windows = plat::GetWindowsDirectory();
   if (oldHome) setenv("HOME", savedHome.c_str(), 1); else unsetenv("HOME");
 
-  EXPECT_EQ(windows, plat::FromUtf8(dir_ + "/.plov/windows"));
+  EXPECT_EQ(windows, plat::FromUtf8(windowsDir.file(".plov/windows")));
   struct stat st {};
-  ASSERT_EQ(stat((dir_ + "/.plov/windows").c_str(), &st), 0);
+  ASSERT_EQ(stat(windowsDir.file(".plov/windows").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
-  ASSERT_EQ(stat((dir_ + "/.plov").c_str(), &st), 0);
+  ASSERT_EQ(stat(windowsDir.file(".plov").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
