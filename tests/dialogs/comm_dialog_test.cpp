@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "comm_dialog/comm_dialog.h"
-#include "dialog_support.h"
+#include "frame/addon_entry.h"
 #include "frame/module_instance.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
@@ -13,13 +13,36 @@
 #include "plat/text.h"
 #include "plat/window.h"
 #include "resources/plovui_ids.h"
+#include "support/fax_recipient.h"
+#include "support/test_program.h"
+#include "support/user_scope.h"
 
 namespace {
 
 constexpr int CommDialog = 104;
+constexpr int RecipientOwner = 950;   // holds list 1008, as the recipient dialog does
+constexpr int PhonebookOwner = 951;
 
-class CommSettings : public DialogTest, public ::testing::Test {
+plat::LResult OwnerProc(plat::Wnd, unsigned, plat::WParam, plat::LParam) { return 0; }
+
+// A modeless owner window built from one of the templates above.
+class OwnerWindow {
+ public:
+  explicit OwnerWindow(int templateId)
+      : wnd_(plat::CreateDialogParam(TestProgram(), templateId, plat::NoWnd, OwnerProc, 0)) {
+    EXPECT_NE(wnd_, plat::NoWnd);
+    plat::ShowWindow(wnd_, plat::SW_SHOW);
+  }
+  ~OwnerWindow() { plat::DestroyWindow(wnd_); }
+  plat::Wnd wnd() const { return wnd_; }
+
+ private:
+  plat::Wnd wnd_;
+};
+
+class CommSettings : public ::testing::Test {
  protected:
+  CommSettings() { DllInitialize(TestProgram(), ProcessAttach, nullptr); }
   // Runs the dialog on commEntry as the recipient dialog does: the entry is
   // copied in, and back only when the dialog ends with 1.
   plat::LResult Edit(FaxRecipient& entry, plat::Wnd owner) {
@@ -41,6 +64,9 @@ class CommSettings : public DialogTest, public ::testing::Test {
     return std::string(commEntry.destinations, static_cast<std::size_t>(3 * commEntry.destinationCount));
   }
   const std::vector<plat::MessageBoxRecord>& boxes() const { return plat::TheJournal().messageBoxes; }
+
+  plat::StepUser user;
+  UserScope scope{user};
 };
 
 void AddTyped(plat::Wnd d, std::u16string_view typed) {

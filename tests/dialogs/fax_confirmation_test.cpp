@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "dialog_support.h"
 #include "dialog_support/recipient_list_state.h"
 #include "document_events/fax_confirmation.h"
 #include "document_events/fax_prompt_dialog.h"
@@ -13,6 +12,9 @@
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/window.h"
+#include "support/fax_recipient.h"
+#include "support/test_program.h"
+#include "support/user_scope.h"
 
 namespace {
 
@@ -57,10 +59,14 @@ struct Job {
   }
 };
 
-class ConfirmFax : public DialogTest, public ::testing::Test {
+class ConfirmFax : public ::testing::Test {
  protected:
+  ConfirmFax() { DllInitialize(TestProgram(), ProcessAttach, nullptr); }
   ~ConfirmFax() override { recipientDialogProc = savedProc; }
+
   const plat::DialogProc savedProc = recipientDialogProc;
+  plat::StepUser user;
+  UserScope scope{user};
 };
 
 TEST_F(ConfirmFax, WritesTheJobOnlyAfterBothDialogsEndWithOk) {

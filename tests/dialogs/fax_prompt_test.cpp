@@ -3,15 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "dialog_support.h"
 #include "dialog_support/recipient_list_state.h"
 #include "document_events/fax_prompt_dialog.h"
+#include "frame/addon_entry.h"
 #include "frame/module_instance.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "support/fax_recipient.h"
+#include "support/test_program.h"
+#include "support/user_scope.h"
 
 namespace {
 
@@ -19,10 +22,14 @@ constexpr int FaxPrompt = 108;
 constexpr int Lines = 800, DelayedCheck = 803, Hour = 804, Minute = 805;
 constexpr int Ok = 801, Cancel = 802, Help = 806;
 
-class FaxPromptDialog : public DialogTest, public ::testing::Test {
+class FaxPromptDialog : public ::testing::Test {
  protected:
+  FaxPromptDialog() { DllInitialize(TestProgram(), ProcessAttach, nullptr); }
   plat::LResult Run() { return plat::DialogBoxParam(moduleInstance, FaxPrompt, plat::NoWnd, FaxPromptDlgProc, 0); }
   int beeps() const { return static_cast<int>(plat::TheJournal().beeps.size()); }
+
+  plat::StepUser user;
+  UserScope scope{user};
 };
 
 TEST_F(FaxPromptDialog, OpensWithTheRecipientsAndTheTimeOff) {

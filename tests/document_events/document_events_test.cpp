@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -24,6 +23,8 @@
 #include "plat/system.h"
 #include "plat/window.h"
 #include "recording_printer.h"
+#include "support/scratch_folder.h"
+#include "support/user_scope.h"
 
 namespace {
 
@@ -86,12 +87,6 @@ class DocumentEvents : public ::testing::Test {
  protected:
   DocumentEvents() {
     DllInitialize(TestInstance(), ProcessAttach, nullptr);
-    plat::TheJournal().clear();
-    plat::SetUserAgent(&user);
-    std::string pattern = (std::filesystem::temp_directory_path() / "plov-events-XXXXXX").string();
-    EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    plat::SetSetting("PLOV_WINDIR", dir_);
     plat::SetSetting("PLOV_USER_NAME", "anna");
     plat::SetSetting("PLOV_COMPUTER_NAME", "KONTOR-7");
     context_.reset(static_cast<HostContext*>(std::calloc(1, sizeof(HostContext) + sizeof(ModuleControlBlock))));
@@ -102,28 +97,23 @@ class DocumentEvents : public ::testing::Test {
     recipientDialogProc = PickTwoRecipients;
   }
   ~DocumentEvents() override {
-    EXPECT_TRUE(user.failures().empty()) << user.failures().front();
-    EXPECT_TRUE(user.finished());
-    plat::SetUserAgent(nullptr);
     recipientDialogProc = savedRecipientDialogProc_;
     if (monitorLibrary_) dlclose(monitorLibrary_);
     plat::ClearSetting("PLOV_COMPUTER_NAME");
     plat::ClearSetting("PLOV_USER_NAME");
-    plat::ClearSetting("PLOV_WINDIR");
-    std::filesystem::remove_all(dir_);
   }
 
   // The fake monitor library, registered as installed. The test keeps its
   // own hold on it so that what the fake saw outlives the hook's release.
   FakeMonitorState* installMonitor() {
-    const std::string api = dir_ + "/tvnapi.so";
+    const std::string api = windowsDir.file("tvnapi.so");
     std::filesystem::copy_file(FAKE_MONITOR_FULL, api);
     monitorLibrary_ = dlopen(api.c_str(), RTLD_NOW | RTLD_LOCAL);
     EXPECT_NE(monitorLibrary_, nullptr) << dlerror();
-    std::ofstream(dir_ + "/trovan.exe") << "";
-    std::ofstream(dir_ + "/registry.reg")
-        << "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tesk\\Brightloom\\Client\\Trovan]\n@=\"" << dir_
-        << "/trovan.exe\"\n\"TvnApi\"=\"" << api << "\"\n";
+    windowsDir.write("trovan.exe", "");
+    windowsDir.write("registry.reg",
+                     "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tesk\\Brightloom\\Client\\Trovan]\n@=\"" +
+                         windowsDir.file("trovan.exe") + "\"\n\"TvnApi\"=\"" + api + "\"\n");
     auto control = reinterpret_cast<FakeMonitorControlProc>(dlsym(monitorLibrary_, "FakeMonitorControl"));
     return control ? control() : nullptr;
   }
@@ -147,9 +137,10 @@ class DocumentEvents : public ::testing::Test {
     return *reinterpret_cast<const FaxDocSettings*>(data.data() + DocOffset);
   }
 
+  ScratchWindowsDir windowsDir;
   plat::StepUser user;
+  UserScope scope{user};
   std::unique_ptr<HostContext, decltype(&std::free)> context_{nullptr, &std::free};
-  std::string dir_;
   void* monitorLibrary_ = nullptr;
   plat::DialogProc savedRecipientDialogProc_ = recipientDialogProc;
 };
@@ -286,7 +277,7 @@ TEST_F(DocumentEvents, AnOrdinaryJobTellsTheMonitorItsBinAndOption) {
   } cases[] = {{1, 2, "Sidoutmatningsfack", 1}, {2, 0, "\xD6vre utm.fack i efterb.", 0}, {7, -1, "", 0}};
   for (const auto& c : cases) {
     if (monitorLibrary_) dlclose(monitorLibrary_);
-    std::filesystem::remove(dir_ + "/tvnapi.so");
+    std::filesystem::remove(windowsDir.file("tvnapi.so"));
     FakeMonitorState* fake = installMonitor();
     ASSERT_NE(fake, nullptr);
     auto data = NewJobData(0, 1);

@@ -10,9 +10,9 @@
 
 #include "plat/agent.h"
 #include "plat/types.h"
-
-std::string EntryRecord(const std::string& name, const std::string& number);
-std::string GroupRecord(const std::string& name, const std::vector<std::pair<std::string, std::string>>& members);
+#include "support/phonebook_records.h"
+#include "support/scratch_folder.h"
+#include "support/user_scope.h"
 
 class PhonebookDialogTest : public ::testing::Test {
  protected:
@@ -26,8 +26,9 @@ class PhonebookDialogTest : public ::testing::Test {
   // Checks the only message box shown so far.
   void ExpectOneBox(std::u16string_view text, std::u16string_view caption, unsigned icon) const;
 
-  std::string directory_;
+  ScratchWindowsDir windowsDir_;
   std::u16string path_;
   plat::Wnd owner_ = plat::NoWnd;
   plat::StepUser user_;
+  UserScope userScope_{user_};
 };

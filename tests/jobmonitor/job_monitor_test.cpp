@@ -7,7 +7,6 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "fax_records.h"
 #include "job_monitor/job_monitor.h"
 #include "plat/system.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -45,17 +45,11 @@ constexpr char FullRoundCalls[] =
 class JobMonitorTest : public ::testing::Test {
  public:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "plov-monitor-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    plat::SetSetting("PLOV_WINDIR", dir_);
     plat::SetSetting("PLOV_USER_NAME", "\xC3\x85sa Berg");
   }
   void TearDown() override {
     releaseOwnHandle();
     plat::ClearSetting("PLOV_USER_NAME");
-    plat::ClearSetting("PLOV_WINDIR");
-    std::filesystem::remove_all(dir_);
   }
 
   // The monitor program, a copy of the given build of the API library and the
@@ -68,8 +62,8 @@ class JobMonitorTest : public ::testing::Test {
     auto control = reinterpret_cast<FakeMonitorControlProc>(dlsym(own_, "FakeMonitorControl"));
     ASSERT_NE(control, nullptr);
     fake_ = control();
-    writeFile("trovan.exe", "");
-    writeRegistry("SOFTWARE\\Tesk\\Brightloom\\Client\\Trovan", dir_ + "/trovan.exe", apiPath());
+    windowsDir.write("trovan.exe", "");
+    writeRegistry("SOFTWARE\\Tesk\\Brightloom\\Client\\Trovan", windowsDir.file("trovan.exe"), apiPath());
   }
   void releaseOwnHandle() {
     if (own_) dlclose(own_);
@@ -77,20 +71,17 @@ class JobMonitorTest : public ::testing::Test {
     fake_ = nullptr;
   }
   void writeRegistry(const std::string& key, const std::string& program, const std::string& api) {
-    writeFile("registry.reg", "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\" + key + "]\n@=\"" + program +
-                                  "\"\n\"TvnApi\"=\"" + api + "\"\n");
+    windowsDir.write("registry.reg", "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\" + key + "]\n@=\"" + program +
+                                         "\"\n\"TvnApi\"=\"" + api + "\"\n");
   }
-  void writeFile(const std::string& name, const std::string& text) const {
-    std::ofstream(dir_ + "/" + name, std::ios::binary) << text;
-  }
-  std::string apiPath() const { return dir_ + "/tvnapi.so"; }
+  std::string apiPath() const { return windowsDir.file("tvnapi.so"); }
   bool apiLoaded() const {
     void* loaded = dlopen(apiPath().c_str(), RTLD_NOW | RTLD_NOLOAD);
     if (loaded) dlclose(loaded);
     return loaded != nullptr;
   }
 
-  std::string dir_;
+  ScratchWindowsDir windowsDir;
   void* own_ = nullptr;
   FakeMonitorState* fake_ = nullptr;
 };
@@ -251,16 +242,16 @@ struct FailureCase {
 const FailureCase failureCases[] = {
     {"RegistryKeyMissing", FAKE_MONITOR_FULL,
      [](JobMonitorTest& t) {
-       t.writeRegistry("SOFTWARE\\Tesk\\Brightloom\\Client", t.dir_ + "/trovan.exe", t.apiPath());
+       t.writeRegistry("SOFTWARE\\Tesk\\Brightloom\\Client", t.windowsDir.file("trovan.exe"), t.apiPath());
      },
      ""},
     {"ProgramFileMissing", FAKE_MONITOR_FULL,
-     [](JobMonitorTest& t) { std::filesystem::remove(t.dir_ + "/trovan.exe"); }, ""},
+     [](JobMonitorTest& t) { std::filesystem::remove(t.windowsDir.file("trovan.exe")); }, ""},
     {"LibraryCannotLoad", FAKE_MONITOR_FULL,
      [](JobMonitorTest& t) {
-       t.writeFile("broken.so", "no library");
-       t.writeRegistry("SOFTWARE\\Tesk\\Brightloom\\Client\\Trovan", t.dir_ + "/trovan.exe",
-                       t.dir_ + "/broken.so");
+       t.windowsDir.write("broken.so", "no library");
+       t.writeRegistry("SOFTWARE\\Tesk\\Brightloom\\Client\\Trovan", t.windowsDir.file("trovan.exe"),
+                       t.windowsDir.file("broken.so"));
      },
      ""},
     {"RequiredEntryPointMissing", FAKE_MONITOR_NO_SET_JOB_ID, [](JobMonitorTest&) {}, ""},

@@ -1,5 +1,5 @@
-// Phonebook files as byte fixtures in a scratch Windows directory, and a
-// window holding the lists the store fills.
+// A scratch Windows directory for phonebook files, and a window holding the
+// lists the store fills.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -9,17 +9,10 @@
 
 #include "plat/agent.h"
 #include "plat/types.h"
-
-// "LORIM_TESK_TYBO_FAX_DATA_FILE_2000\n" followed by the records.
-std::string Phonebook(const std::string& records = "");
-// An individual record; fields 3 onward as given, or empty company to
-// F-code password with send mode "0", print "0", no destinations, G3 auto.
-std::string EntryRecord(const std::string& name, const std::string& number,
-                        const std::string& rest = std::string(4, '\3') + "0\3" "0\3" "\3" "0\3" "0\3" "\3\3\3\3");
-std::string GroupRecord(const std::string& name, const std::vector<std::pair<std::string, std::string>>& members);
-
-std::string ReadBytes(const std::u16string& path);
-void WriteBytes(const std::u16string& path, const std::string& bytes);
+#include "support/file_bytes.h"
+#include "support/phonebook_records.h"
+#include "support/scratch_folder.h"
+#include "support/user_scope.h"
 
 // The hidden window the store works on: template 600 of the add-on (list 605
 // unsorted, 601 sorted, duplicate list 1023).
@@ -37,7 +30,8 @@ class PhonebookTest : public ::testing::Test {
   std::vector<std::u16string> Items(int listId) const;
   const std::vector<plat::MessageBoxRecord>& Boxes() const;
 
-  std::string directory_;
+  ScratchWindowsDir windowsDir_;
   plat::Wnd window_ = plat::NoWnd;
   plat::StepUser user_;
+  UserScope userScope_{user_};
 };

@@ -24,7 +24,7 @@ class Plovbook : public PhonebookTest {
   // Runs plovbook with the arguments, its standard output and error going to
   // files of the scratch directory.
   Outcome Plov(const std::vector<std::string>& args) {
-    const std::string out = directory_ + "/out.txt", err = directory_ + "/err.txt";
+    const std::string out = windowsDir_.file("out.txt"), err = windowsDir_.file("err.txt");
     std::fflush(stdout);
     std::fflush(stderr);
     const int savedOut = dup(1), savedErr = dup(2);
@@ -41,7 +41,7 @@ class Plovbook : public PhonebookTest {
     const int status = plat::WaitProgram(pid);
     return {status, ReadBytes(plat::FromUtf8(out)), ReadBytes(plat::FromUtf8(err))};
   }
-  std::string File(const std::string& name) const { return directory_ + "/" + name; }
+  std::string File(const std::string& name) const { return windowsDir_.file(name); }
 };
 
 TEST_F(Plovbook, ChecksAndListsInFileOrder) {

@@ -40,7 +40,7 @@ TEST_F(ImportLauncher, ALaunchPassesTheExchangeFileNamedByTheTime) {
   ASSERT_GT(pid, 0);
   EXPECT_EQ(plat::WaitProgram(pid), 0);
   std::string args;
-  std::getline(std::ifstream(directory_ + "/args"), args);
+  std::getline(std::ifstream(windowsDir_.file("args")), args);
   EXPECT_EQ(args, "1:" + plat::ToUtf8(exchangePath));
   const std::string prefix = plat::ToUtf8(directory);
   const std::string path = plat::ToUtf8(exchangePath);

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "plat/agent.h"
-
-std::string EntryRecord(const std::string& name, const std::string& number);
-std::string GroupRecord(const std::string& name, const std::vector<std::pair<std::string, std::string>>& members);
+#include "support/phonebook_records.h"
+#include "support/scratch_folder.h"
+#include "support/user_scope.h"
 
 class PhonebookWindowTest : public ::testing::Test {
  protected:
@@ -23,7 +23,8 @@ class PhonebookWindowTest : public ::testing::Test {
   long RunDialog(int templateId);
   std::u16string Path(const std::string& name) const;
 
-  std::string directory_;
+  ScratchWindowsDir windowsDir_;
   std::u16string book_;
   plat::StepUser user_;
+  UserScope userScope_{user_};
 };

@@ -7,6 +7,7 @@
 #include "host_records.h"
 #include "plat/agent.h"
 #include "plat/types.h"
+#include "support/scratch_folder.h"
 
 class RecipientDialogTest : public ::testing::Test {
  protected:
@@ -15,7 +16,7 @@ class RecipientDialogTest : public ::testing::Test {
   // Runs template 101 with the user's steps; returns the dialog's result.
   plat::LResult Run(plat::StepUser& user);
 
-  std::string windowsDir;
+  ScratchWindowsDir windowsDir;
   HostPrinterSettings printer{};
 };
 

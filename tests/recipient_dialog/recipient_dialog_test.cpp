@@ -94,7 +94,6 @@ TEST_F(RecipientDialogTest, SpeedDialModeShowsTheDevicesRangeAndNormalisesCodes)
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.typed.begin(), c.typed.end()));
     printer.extendedSpeedDial = c.extended;
-    plat::TheJournal().clear();
     plat::StepUser user;
     user.onDialog(101, [&](plat::Wnd d) {
       plat::user::Type(d, 1004, u"55");

@@ -53,7 +53,7 @@ class ImportResultTest : public RecipientDialogTest {
  protected:
   void SetUp() override {
     RecipientDialogTest::SetUp();
-    exchangePath = plat::AnsiToWide(windowsDir + "/DB143005.TMP");
+    exchangePath = plat::AnsiToWide(windowsDir.file("DB143005.TMP"));
   }
 };
 
@@ -75,7 +75,7 @@ TEST_F(ImportResultTest, ReplacesTheListWithTheWholeRecordsOfTheFile) {
     plat::StepUser user;
     user.onDialog(101, [&](plat::Wnd d) {
           AddTen(d);
-          WriteExchangeFile(windowsDir + "/DB143005.TMP", c.file);
+          WriteExchangeFile(windowsDir.file("DB143005.TMP"), c.file);
           PostResult(d, c.file.command);
         })
         .onDialog(101, [&](plat::Wnd d) {
