@@ -1,0 +1,118 @@
+// plovbook end to end: the built program on files, its output captured.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "plat/system.h"
+#include "plat/text.h"
+#include "support/file_bytes.h"
+#include "support/phonebook_records.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+class Plovbook : public WindowsDirTest {
+ protected:
+  // Runs plovbook with the arguments, its standard output and error going to
+  // files of the scratch directory.
+  Outcome Plov(const std::vector<std::string>& args) {
+    const std::string out = windowsDir.file("out.txt"), err = windowsDir.file("err.txt");
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int savedOut = dup(1), savedErr = dup(2);
+    const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(outFd, 1);
+    dup2(errFd, 2);
+    std::vector<std::string> argv = {PLOVBOOK_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const int pid = plat::StartProgram(argv);
+    dup2(savedOut, 1);
+    dup2(savedErr, 2);
+    for (int fd : {savedOut, savedErr, outFd, errFd}) close(fd);
+    const int status = plat::WaitProgram(pid);
+    return {status, ReadBytes(plat::FromUtf8(out)), ReadBytes(plat::FromUtf8(err))};
+  }
+  std::string File(const std::string& name) const { return windowsDir.file(name); }
+};
+
+TEST_F(Plovbook, ChecksAndListsInFileOrder) {
+  WriteBytes(windowsDir.wideFile("bok.TFD"), Phonebook(EntryRecord("\xC5sa", "2") + GroupRecord("S\xE4lj", {{"\xC5sa", "2"}}) +
+                                          EntryRecord("Anna", "555")));
+  WriteBytes(windowsDir.wideFile("gammal.TFD"), "LORIM_TESK_TYBO_FAX_DATA_FILE_0000\n");
+  struct Case {
+    std::string file;
+    int status;
+    std::string out;
+  };
+  const Case checks[] = {
+      {"bok.TFD", 0, "Ok\n"},
+      {"gammal.TFD", 1, "Version0000\n"},
+      {"saknas.TFD", 1, "CannotOpen\n"},
+      {"bok.txt", 1, "BadFormat\n"},
+  };
+  for (const Case& c : checks) {
+    const Outcome run = Plov({"check", File(c.file)});
+    EXPECT_EQ(run.status, c.status) << c.file;
+    EXPECT_EQ(run.out, c.out) << c.file;
+    EXPECT_EQ(run.err.empty(), c.status == 0) << c.file << ": " << run.err;
+  }
+  const Outcome list = Plov({"list", File("bok.TFD")});
+  EXPECT_EQ(list.status, 0);
+  EXPECT_EQ(list.out, "Åsa <2>\n[Sälj]\nAnna <555>\n");
+  EXPECT_EQ(Plov({"members", File("bok.TFD"), "[Sälj]"}).out, "Åsa <2>\n");
+
+  const Outcome missing = Plov({"list", File("saknas.TFD")});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "Filfel i databasen: Faxbokens datafil hittades inte - " + File("saknas.TFD") + "\n");
+}
+
+TEST_F(Plovbook, AddsShowsAndDeletesWithTheDialogsMessages) {
+  const std::u16string book = windowsDir.wideFile("bok.TFD");
+  WriteBytes(book, Phonebook(GroupRecord("G", {{"Anna", "555"}})));
+  Outcome add = Plov({"add", File("bok.TFD"), "--name", " Åsa Öberg ", "--number", "08-123", "--company", "Ålund AB",
+                  "--note", "rad 1\nrad 2"});
+  EXPECT_EQ(add.status, 0) << add.err;
+  Outcome again = Plov({"add", File("bok.TFD"), "--name", "ÅSA ÖBERG", "--number", "08-123"});
+  EXPECT_EQ(again.status, 1);
+  EXPECT_EQ(again.err, "Ny enskild post: Personen finns redan i den aktuella faxbokens datafil.\nAnge ett annat namn.\n");
+  EXPECT_EQ(Plov({"add", File("bok.TFD"), "--name", "Anna", "--number", "555"}).status, 0);
+
+  const Outcome show = Plov({"show", File("bok.TFD"), "Åsa Öberg <08-123>"});
+  EXPECT_EQ(show.status, 0);
+  EXPECT_NE(show.out.find("name: Åsa Öberg\nfaxNumber: 08-123\ncompany: Ålund AB\n"), std::string::npos) << show.out;
+  EXPECT_NE(show.out.find("note: rad 1\\nrad 2\n"), std::string::npos) << show.out;
+
+  EXPECT_EQ(Plov({"delete", File("bok.TFD"), "anna <555>"}).status, 0);
+  EXPECT_EQ(Plov({"list", File("bok.TFD")}).out, "[G]\nÅsa Öberg <08-123>\n");
+  EXPECT_EQ(Plov({"members", File("bok.TFD"), "G"}).out, "");
+
+  const Outcome gone = Plov({"show", File("bok.TFD"), "Anna <555>"});
+  EXPECT_EQ(gone.status, 1);
+  EXPECT_EQ(gone.err, "Redigera egenskaper för enskild post: Namn: Anna\nFaxnr: 555\n\nDatabasfel.\n"
+                      "Det går inte att hitta den enskilda posten i faxbokens datafil - " + File("bok.TFD") + "\n");
+  EXPECT_FALSE(plat::FileExists(windowsDir.wideFile("TFD.INI")));
+}
+
+TEST_F(Plovbook, ConvertsWithoutReplacingBySurprise) {
+  WriteBytes(windowsDir.wideFile("gammal.TFD"), "LORIM_TESK_TYBO_FAX_DATA_FILE_1000\n\1G\2\n1\nBo\3" "1\3\3\3\3\3\n");
+  EXPECT_EQ(Plov({"convert", File("gammal.TFD"), File("ny")}).status, 0);
+  EXPECT_EQ(Plov({"list", File("ny.TFD")}).out, "Bo <1>\n[G]\n");
+  const Outcome again = Plov({"convert", File("gammal.TFD"), File("ny.TFD")});
+  EXPECT_EQ(again.status, 1);
+  EXPECT_EQ(again.err, "Spara konvertering som: " + File("ny.TFD") + "\nFilen finns redan. Vill du ersätta den?\n");
+  EXPECT_EQ(Plov({"convert", File("ny.TFD"), File("x.TFD")}).status, 1);
+  EXPECT_EQ(Plov({"frobnicate"}).status, 2);
+}
+
+}  // namespace
