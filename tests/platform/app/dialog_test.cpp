@@ -9,6 +9,7 @@
 #include "plat/app/controls.h"
 #include "plat/app/dialog.h"
 #include "plat/app/win_app.h"
+#include "support/user_scope.h"
 
 namespace {
 
@@ -89,12 +90,8 @@ class ChoiceDialog : public plat::Dialog {
 
 class DialogTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    plat::TheJournal().clear();
-    plat::SetUserAgent(&user);
-  }
-  void TearDown() override { plat::SetUserAgent(nullptr); }
   plat::StepUser user;
+  UserScope scope{user};
 };
 
 TEST_F(DialogTest, MessageMapRoutesCommandsNotificationsAndMessages) {
