@@ -51,6 +51,10 @@ class PlovimpProcessTest : public ::testing::Test {
     setenv("PLOV_DESKTOP", plat::GetSetting("PLOV_DESKTOP").value_or("").c_str(), 1);
     setenv("PLOV_WINDIR", windows.path().c_str(), 1);
     setenv("PLOV_USER_SCRIPT", work.file("user.script").c_str(), 1);
+    // A machine without an address book: the registry names a library that
+    // is not there, so the providers beside the program are not offered.
+    windows.write("registry.reg",
+                  "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\WAB\\DLLPath]\n@=\"ingen-adressbok.so\"\n");
   }
   void TearDown() override {
     unsetenv("PLOV_USER_SCRIPT");
