@@ -13,6 +13,7 @@
 #include "address_books/address_book_interfaces.h"
 #include "caller_dialog.h"
 #include "fake_address_book.h"
+#include "import_run.h"
 #include "plat/agent.h"
 #include "plat/shell.h"
 #include "plat/system.h"
@@ -76,32 +77,11 @@ class AddressBookTest : public ::testing::Test {
       plat::user::Click(d, plat::IDOK);
     };
   }
-  // Runs the program with its user; returns the commands the caller got.
   std::vector<int> Run(plat::StepUser& user, int callerTemplate = PhonebookCallerTemplate) {
-    plat::TheJournal().clear();
-    plat::SetUserAgent(&user);
-    CallerDialog caller(callerTemplate);
-    callerWnd = caller.wnd();
-    CImportApp app;
-    std::string program = "plovimp", path = exchange.file("DB120000.TMP");
-    char* argv[] = {program.data(), path.data()};
-    plat::RunApp(app, 2, argv);
-    plat::PumpMessages();
-    EXPECT_EQ(user.failures(), std::vector<std::string>{});
-    EXPECT_TRUE(user.finished());
-    plat::SetUserAgent(nullptr);
-    return caller.log().commands;
+    return RunImport(user, callerTemplate, exchange.file("DB120000.TMP"), &callerWnd);
   }
-  std::optional<std::string> TakeExchange() {
-    std::optional<std::string> bytes = ReadBytes(exchange.file("DB120000.TMP"));
-    std::remove(exchange.file("DB120000.TMP").c_str());
-    return bytes;
-  }
-  static std::vector<std::u16string> BoxTexts() {
-    std::vector<std::u16string> texts;
-    for (const auto& box : plat::TheJournal().messageBoxes) texts.push_back(box.text);
-    return texts;
-  }
+  std::optional<std::string> TakeExchange() { return TakeFile(exchange.file("DB120000.TMP")); }
+  static std::vector<std::u16string> BoxTexts() { return MessageBoxTexts(); }
 
   TempDir windows, exchange;
   plat::Library library = nullptr;

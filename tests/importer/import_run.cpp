@@ -1,0 +1,40 @@
+#include "import_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "caller_dialog.h"
+#include "run/import_app.h"
+#include "plat/app/win_app.h"
+#include "plat/system.h"
+#include "temp_dir.h"
+
+std::vector<int> RunImport(plat::StepUser& user, int callerTemplate, const std::string& exchangePath,
+                           plat::Wnd* callerWnd) {
+  plat::TheJournal().clear();
+  plat::SetUserAgent(&user);
+  CallerDialog caller(callerTemplate);
+  if (callerWnd) *callerWnd = caller.wnd();
+  CImportApp app;
+  std::string program = "plovimp", path = exchangePath;
+  char* argv[] = {program.data(), path.data()};
+  plat::RunApp(app, 2, argv);
+  plat::PumpMessages();
+  EXPECT_EQ(user.failures(), std::vector<std::string>{});
+  EXPECT_TRUE(user.finished());
+  plat::SetUserAgent(nullptr);
+  return caller.log().commands;
+}
+
+std::vector<std::u16string> MessageBoxTexts() {
+  std::vector<std::u16string> texts;
+  for (const auto& box : plat::TheJournal().messageBoxes) texts.push_back(box.text);
+  return texts;
+}
+
+std::optional<std::string> TakeFile(const std::string& path) {
+  std::optional<std::string> bytes = ReadBytes(path);
+  std::remove(path.c_str());
+  return bytes;
+}
