@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "address_picker_ids.h"
 #include "plat/system.h"
 #include "plat/text.h"
 
@@ -20,24 +21,24 @@ std::u16string EntryText(const BookEntry& entry) {
 }  // namespace
 
 CAddressPickerDlg::CAddressPickerDlg(plat::Wnd parent, const ContactBook& book, const PickerTexts& texts)
-    : plat::Dialog(AddressPickerTemplate, parent, ThisModule()), book_(book), texts_(texts) {}
+    : plat::Dialog(IDD_ADDRESS_PICKER, parent, ThisModule()), book_(book), texts_(texts) {}
 
 const plat::MessageMap& CAddressPickerDlg::GetMessageMap() const {
   static const plat::MessageMap map(
       Dialog::GetMessageMap(),
-      {plat::MapNotification(PickerSearchField, plat::EN_CHANGE, &CAddressPickerDlg::OnSearchChange),
-       plat::MapCommand(PickerAddButton, &CAddressPickerDlg::OnAdd),
-       plat::MapNotification(PickerEntryList, plat::LBN_DBLCLK, &CAddressPickerDlg::OnAdd),
-       plat::MapCommand(PickerRemoveButton, &CAddressPickerDlg::OnRemove)});
+      {plat::MapNotification(IDC_PICKER_SEARCH, plat::EN_CHANGE, &CAddressPickerDlg::OnSearchChange),
+       plat::MapCommand(IDC_PICKER_ADD, &CAddressPickerDlg::OnAdd),
+       plat::MapNotification(IDC_PICKER_ENTRIES, plat::LBN_DBLCLK, &CAddressPickerDlg::OnAdd),
+       plat::MapCommand(IDC_PICKER_REMOVE, &CAddressPickerDlg::OnRemove)});
   return map;
 }
 
 bool CAddressPickerDlg::OnInitDialog() {
-  entryList_.Attach(*this, PickerEntryList);
-  chosenList_.Attach(*this, PickerChosenList);
+  entryList_.Attach(*this, IDC_PICKER_ENTRIES);
+  chosenList_.Attach(*this, IDC_PICKER_CHOSEN);
   SetWindowText(texts_.caption);
-  SetDlgItemText(PickerAddButton, texts_.destinationTitle + u" ->");
-  SetDlgItemText(PickerChosenTitle, texts_.chosenTitle);
+  SetDlgItemText(IDC_PICKER_ADD, texts_.destinationTitle + u" ->");
+  SetDlgItemText(IDC_PICKER_CHOSEN_TITLE, texts_.chosenTitle);
   const std::vector<BookEntry>& entries = book_.entries();
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < entries.size(); ++i)
@@ -53,7 +54,7 @@ bool CAddressPickerDlg::OnInitDialog() {
 }
 
 void CAddressPickerDlg::OnSearchChange() {
-  const std::u16string prefix = GetDlgItemText(PickerSearchField, SearchChars + 1);
+  const std::u16string prefix = GetDlgItemText(IDC_PICKER_SEARCH, SearchChars + 1);
   for (int i = 0; i < entryList_.GetCount(); ++i) {
     if (!plat::StartsWithNoCase(entryList_.GetText(i), prefix)) continue;
     entryList_.SetSel(-1, false);

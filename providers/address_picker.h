@@ -10,14 +10,6 @@
 #include "plat/app/controls.h"
 #include "plat/app/dialog.h"
 
-constexpr int AddressPickerTemplate = 300;
-constexpr int PickerSearchField = 301;
-constexpr int PickerEntryList = 302;
-constexpr int PickerAddButton = 303;
-constexpr int PickerChosenTitle = 304;
-constexpr int PickerChosenList = 305;
-constexpr int PickerRemoveButton = 306;
-
 // The texts the program asks for.
 struct PickerTexts {
   std::u16string caption;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "address_picker_ids.h"
 #include "caller_dialog.h"
 #include "import_run.h"
 #include "plat/agent.h"
@@ -20,7 +21,9 @@ namespace {
 
 constexpr int Source = 116, TypeList = 1056, DefaultWab = 1059, Confirm = 101;
 constexpr int MapiItem = 0, WabItem = 1;
-constexpr int Picker = 300, Search = 301, Entries = 302, Add = 303, ChosenTitle = 304, Chosen = 305, Remove = 306;
+constexpr int Picker = IDD_ADDRESS_PICKER, Search = IDC_PICKER_SEARCH, Entries = IDC_PICKER_ENTRIES,
+              Add = IDC_PICKER_ADD, ChosenTitle = IDC_PICKER_CHOSEN_TITLE, Chosen = IDC_PICKER_CHOSEN,
+              Remove = IDC_PICKER_REMOVE;
 const std::u16string NothingImported = u"Ingen post importeras.";
 
 // The exchange file of short records, names and numbers in windows-1252.
