@@ -21,8 +21,12 @@ std::string DisplayText(const ShortRecord& record) {
 }  // namespace
 
 CCsvSelectDlg::CCsvSelectDlg(std::u16string_view path, const std::vector<ShortRecord>& candidates,
-                             ImportSelection& selection)
-    : plat::Dialog(IDD_CSV_SELECT), path_(path), candidates_(candidates), selection_(selection) {}
+                             ImportSelection& selection, const std::vector<std::u16string>& unfitNames)
+    : plat::Dialog(IDD_CSV_SELECT),
+      path_(path),
+      candidates_(candidates),
+      selection_(selection),
+      unfitNames_(unfitNames) {}
 
 const plat::MessageMap& CCsvSelectDlg::GetMessageMap() const {
   static const plat::MessageMap map(
@@ -52,7 +56,19 @@ bool CCsvSelectDlg::OnInitDialog() {
   wait.DestroyWindow();
   SetWindowText(plat::FormatW(u"%s - %s", Caption.data(), path_.c_str()));
   SetForegroundWindow();
+  if (!unfitNames_.empty()) ReportUnfitNames();
   return true;
+}
+
+// One message for all of them: the records can hold the names only with
+// '?' in place of what the code page lacks.
+void CCsvSelectDlg::ReportUnfitNames() {
+  std::u16string names;
+  for (const std::u16string& name : unfitNames_) names += u"\n" + name;
+  MessageBox(plat::FormatW(u"Teckentabellen %S saknar tecken i dessa namn:\n%s\n\nI de importerade posterna står "
+                           u"\"?\" i stället för de tecknen.",
+                           plat::AnsiCodePage().c_str(), names.c_str()),
+             Caption, plat::MB_OK | plat::MB_ICONWARNING);
 }
 
 void CCsvSelectDlg::OnSearchChange() {

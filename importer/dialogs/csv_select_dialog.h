@@ -17,9 +17,9 @@ constexpr unsigned CsvSelectHelpContext = 15511;
 class CCsvSelectDlg : public plat::Dialog {
  public:
   // Lists the first selection.count candidates; on OK the selection holds
-  // the chosen ones.
+  // the chosen ones. Names the code page cannot hold are told on opening.
   CCsvSelectDlg(std::u16string_view path, const std::vector<ShortRecord>& candidates,
-                ImportSelection& selection);
+                ImportSelection& selection, const std::vector<std::u16string>& unfitNames = {});
 
  protected:
   bool OnInitDialog() override;
@@ -33,10 +33,12 @@ class CCsvSelectDlg : public plat::Dialog {
   void OnDelete();
   void OnHelp();
   bool IsChosen(const ShortRecord& candidate) const;
+  void ReportUnfitNames();
 
   std::u16string path_;
   const std::vector<ShortRecord>& candidates_;
   ImportSelection& selection_;
+  std::vector<std::u16string> unfitNames_;
   plat::ListBox candidateList_;
   CSelectedListBox chosenList_;
 };

@@ -3,6 +3,7 @@
 // line and fax column.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct CsvCandidates {
   std::vector<ShortRecord> records;   // in line order, then fax-column order
   std::int32_t rejected = 0;          // data lines with no usable fax number
   bool cancelled = false;             // the user cancelled the field mapping
+  // Names of a UTF-8 file the ANSI code page cannot hold, once each, as
+  // written; the selection dialog tells the user of them.
+  std::vector<std::u16string> unfitNames;
 };
 
 // Reads the file and builds the candidates; for SourceCsvMapped the field

@@ -29,7 +29,7 @@ char* CutQuotedField(char* field) {
 
 }  // namespace
 
-int SplitFields(char* fields[MaxLineFields]) {
+int SplitFields(char* fields[MaxLineFields], char separator) {
   char* start = fields[0];
   if (*start == '\0') return 0;
   for (int i = 0;; ++i) {
@@ -42,7 +42,7 @@ int SplitFields(char* fields[MaxLineFields]) {
       if (!closing) return ReaderInvalidCsv;
       searchFrom = closing + 1;
     }
-    char* comma = std::strchr(searchFrom, ',');
+    char* comma = std::strchr(searchFrom, separator);
     if (!comma) return i + 1;
     *comma = '\0';
     start = comma + 1;

@@ -6,12 +6,12 @@
 constexpr int MaxLineFields = 1025;
 
 // fields[0] points at a zero-terminated line. Cuts the line in place at its
-// commas, puts the start of every further field into fields[1...] and returns
+// separators (commas unless told otherwise), puts the start of every further field into fields[1...] and returns
 // the number of fields: 0 for an empty line, ReaderInvalidCsv for an unclosed
 // quotation mark. A quoted field loses its quotes, a doubled quotation mark
 // inside it stands for one, and text between its closing mark and the next
 // comma is dropped. The 1025th field holds the rest of the line.
-int SplitFields(char* fields[MaxLineFields]);
+int SplitFields(char* fields[MaxLineFields], char separator = ',');
 
 // Upper-cases ASCII letters and removes control characters, blanks, bytes
 // above 'z', commas and square brackets. Returns the length left.

@@ -5,6 +5,7 @@
 #include <limits>
 #include <new>
 
+#include "readers/csv_text.h"
 #include "plat/app/app_file.h"
 #include "records/reader_results.h"
 
@@ -35,7 +36,7 @@ void CutLines(TextLines& text, std::size_t bytes) {
 
 }  // namespace
 
-int ReadTextLines(std::u16string_view path, TextLines& text) {
+int ReadTextLines(std::u16string_view path, TextLines& text, bool convertUtf8) {
   plat::AppFile file;
   if (!file.Open(path, plat::AppFile::ModeRead | plat::AppFile::ShareDenyNone))
     return ReaderCannotOpen;
@@ -50,7 +51,14 @@ int ReadTextLines(std::u16string_view path, TextLines& text) {
     file.Close();
     if (bytes == 0) return ReaderNothingRead;
     text.buffer[bytes] = '\0';
-    CutLines(text, bytes);
+    std::size_t length = bytes;
+    if (const std::string_view read(text.buffer.data(), bytes); convertUtf8 && IsUtf8Text(read)) {
+      const std::string converted = Utf8ToAnsiText(read, text.utf8Lines);
+      text.buffer.assign(converted.begin(), converted.end());
+      text.buffer.push_back('\0');
+      length = converted.size();
+    }
+    CutLines(text, length);
   } catch (const std::bad_alloc&) {
     text = TextLines{};
     return ReaderNoMemory;

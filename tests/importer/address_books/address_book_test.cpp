@@ -12,16 +12,15 @@
 
 #include "address_books/address_book_interfaces.h"
 #include "fake_address_book.h"
+#include "import_run.h"
 #include "plat/agent.h"
+#include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/system.h"
 #include "plat/text.h"
 #include "plat/window.h"
-#include "run/import_app.h"
 #include "support/caller_dialog.h"
-#include "support/file_bytes.h"
 #include "support/scratch_folder.h"
-#include "support/user_scope.h"
 
 namespace {
 
@@ -76,26 +75,10 @@ class AddressBookTest : public ::testing::Test {
   }
   // Runs the program with its user; returns the commands the caller got.
   std::vector<int> Run(plat::StepUser& user, int callerTemplate = PhonebookCallerTemplate) {
-    UserScope scope(user);
-    CallerDialog caller(callerTemplate);
-    callerWnd = caller.wnd();
-    CImportApp app;
-    std::string program = "plovimp", path = exchange.file("DB120000.TMP");
-    char* argv[] = {program.data(), path.data()};
-    plat::RunApp(app, 2, argv);
-    plat::PumpMessages();
-    return caller.log().commands;
+    return RunImport(user, callerTemplate, exchange.file("DB120000.TMP"), &callerWnd);
   }
-  std::optional<std::string> TakeExchange() {
-    std::optional<std::string> bytes = ReadBytesIfAny(exchange.file("DB120000.TMP"));
-    std::remove(exchange.file("DB120000.TMP").c_str());
-    return bytes;
-  }
-  static std::vector<std::u16string> BoxTexts() {
-    std::vector<std::u16string> texts;
-    for (const auto& box : plat::TheJournal().messageBoxes) texts.push_back(box.text);
-    return texts;
-  }
+  std::optional<std::string> TakeExchange() { return TakeFile(exchange.file("DB120000.TMP")); }
+  static std::vector<std::u16string> BoxTexts() { return MessageBoxTexts(); }
 
   ScratchWindowsDir windows;
   ScratchFolder exchange;

@@ -36,7 +36,10 @@ TEST(CsvReader, AutomaticColumnsFromTheHeader) {
        {{"Anna", "08-123"}, {"Anna", "070-456"}}, 0},
       {"lower-case header", "namn,telefax\nBo,1\n", 0, {{"Bo", "1"}}, 0},
       {"blank before Namn", " Namn,Fax\nAnna,555\n", 0, {{"", "555"}}, 0},
-      {"semicolons are text", "Namn;Fax\nAnna;08123\n", 0, {{"", "ANNA;08123"}}, 0},
+      {"semicolon separator", "Namn;Foretag;Fax\nAnna;\"Berg, AB\";08123\n", 0, {{"Anna", "08123"}}, 0},
+      {"a comma outside quotes keeps the comma", "Namn,Fax;Mobil\nAnna,08;1\n", 0, {{"Anna", "08;1"}}, 0},
+      {"UTF-8 into the code page", "Namn;Fax\n\xC3\x85sa \xC3\x96" "berg;08-1\n", 0, {{"\xC5sa \xD6" "berg", "08-1"}}, 0},
+      {"byte-order mark", "\xEF\xBB\xBFNamn,Fax\nBo,1\n", 0, {{"Bo", "1"}}, 0},
       {"quoted name", "Namn,Fax\n\"Berg, \"\"Anna\"\"\",555\n", 0, {{"Berg, \"Anna\"", "555"}}, 0},
       {"name trimmed, brackets, cut to 30",
        "NAMN,FAX\n  [Anna] Berg med ett mycket l\xE5ngt namn  ,1\n", 0,
@@ -60,6 +63,15 @@ TEST(CsvReader, AutomaticColumnsFromTheHeader) {
     EXPECT_EQ(Pairs(candidates), c.candidates) << c.what;
     EXPECT_EQ(candidates.rejected, c.rejected) << c.what;
   }
+}
+
+TEST(CsvReader, NamesTheCodePageCannotHoldAreNotedOnce) {
+  ScratchFolder dir;
+  CsvCandidates candidates;
+  const std::string file = "Namn,Fax,Fax 2\n\xC5\x81ukasz Nowak,1,2\n\xC3\x85sa,3\n";
+  EXPECT_EQ(LoadCsvCandidates(dir.write("in.csv", file), SourceCsvAutomatic, candidates), 0);
+  EXPECT_EQ(Pairs(candidates), (std::vector<Pair>{{"?ukasz Nowak", "1"}, {"?ukasz Nowak", "2"}, {"\xC5sa", "3"}}));
+  EXPECT_EQ(candidates.unfitNames, std::vector<std::u16string>{u"\u0141ukasz Nowak"});
 }
 
 TEST(CsvReader, FilesThatCannotBeRead) {

@@ -54,6 +54,10 @@ class PlovimpProcessTest : public ::testing::Test {
     setenv("PLOV_DESKTOP", plat::GetSetting("PLOV_DESKTOP").value_or("").c_str(), 1);
     setenv("PLOV_WINDIR", windows.path().c_str(), 1);
     setenv("PLOV_USER_SCRIPT", work.file("user.script").c_str(), 1);
+    // A machine without an address book: the registry names a library that
+    // is not there, so the providers beside the program are not offered.
+    windows.write("registry.reg",
+                  "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\WAB\\DLLPath]\n@=\"ingen-adressbok.so\"\n");
   }
   void TearDown() override {
     unsetenv("PLOV_USER_SCRIPT");
@@ -164,6 +168,25 @@ TEST_F(PlovimpProcessTest, OnlyTheRecipientDialogLimitsTheRecordsTo50) {
     ASSERT_EQ(bytes.size(), 4u + 62u * c.count);
     EXPECT_EQ(bytes[0], static_cast<char>(c.count));
   }
+}
+
+// The providers beside the program are found by their names; a script
+// answers the address book's own dialog.
+TEST_F(PlovimpProcessTest, TheUsersVcardAddressBookThroughTheProviderBesideTheProgram) {
+  std::remove(windows.file("registry.reg").c_str());
+  setenv("PLOV_ADDRESS_BOOK", plat::ToUtf8(FixturePath("kontakter.vcf")).c_str(), 1);
+  const ChildRun run = Start(PLOVIMP, RecipientCallerTemplate,
+                             "dialog 116\nexpect 1056 \"Adressbok för Windows (WAB)\"\ncheck 1059 on\nclick 1\n"
+                             "dialog 300\ntype 301 \"sty\"\nclick 303\nclick 1\n"
+                             "dialog 101\nclick 1\n");
+  unsetenv("PLOV_ADDRESS_BOOK");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.result, 1022);
+  const std::string record1 = std::string("\xC5sa Lindqvist").append(31 - 13, '\0') +
+                              std::string("08-1234567").append(31 - 10, '\0');
+  const std::string record2 = std::string("\xD6rjan Str\xF6m").append(31 - 11, '\0') +
+                              std::string("+46-31-987654").append(31 - 13, '\0');
+  EXPECT_EQ(Exchange(), std::string("\x02\0\0\0", 4) + record1 + record2);
 }
 
 TEST_F(PlovimpProcessTest, ACancelAtAnyStepWritesNothingAndStillNotifies) {

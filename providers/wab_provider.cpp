@@ -1,0 +1,42 @@
+// WAB32.DLL of our own: WABOpen opens the vCard file the program names, or
+// the user's default vCard address book for an empty name. A file that
+// gives no card fails the open; the program then tells the user.
+#include <string>
+
+#include "address_books/address_book_interfaces.h"
+#include "book_objects.h"
+#include "counted_object.h"
+#include "default_address_book.h"
+#include "plat/text.h"
+
+namespace {
+
+class WabBuffers final : public Counted<mapi::WabObject> {
+ public:
+  mapi::Result AllocateBuffer(std::uint32_t size, void** buffer) override {
+    if (!buffer) return mapi::CallFailed;
+    *buffer = AllocateProviderBuffer(size);
+    return *buffer ? mapi::Success : mapi::CallFailed;
+  }
+  mapi::Result FreeBuffer(void* buffer) override {
+    FreeProviderBuffer(buffer);
+    return mapi::Success;
+  }
+};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) mapi::Result WABOpen(mapi::AddrBook** book, mapi::WabObject** wab,
+                                                                       mapi::WabParam* parameters, std::uint32_t) {
+  if (!book || !wab) return mapi::CallFailed;
+  *book = nullptr;
+  *wab = nullptr;
+  const char* file = parameters ? parameters->szFileName : nullptr;
+  const std::string path =
+      file && *file ? plat::ToUtf8(plat::AnsiToWide(file)) : DefaultAddressBookPath();
+  std::shared_ptr<const ContactBook> contacts = OpenContactBook(path);
+  if (!contacts) return mapi::NotFound;
+  *book = NewVcardAddressBook(std::move(contacts));
+  *wab = new WabBuffers;
+  return mapi::Success;
+}
