@@ -13,6 +13,7 @@
 #include "job/print_job.h"
 #include "plat/gdi.h"
 #include "plat/system.h"
+#include "real_addons.h"
 #include "render/pclxl_stream.h"
 #include "temp_folder.h"
 
@@ -175,19 +176,11 @@ class RealAddOnsJob : public PrintJobTest {
  protected:
   void SetUp() override {
     PrintJobTest::SetUp();
-    auto uiLib = LoadAddOnLibrary(PLOVUI_PATH, error);
-    ASSERT_TRUE(uiLib) << error;
-    auto rdLib = LoadAddOnLibrary(PLOVRD_PATH, error);
-    ASSERT_TRUE(rdLib) << error;
-    ui = *uiLib;
-    render = *rdLib;
+    ASSERT_NO_FATAL_FAILURE(addOns.load());
   }
-  void TearDown() override {
-    UnloadAddOnLibrary(render);
-    UnloadAddOnLibrary(ui);
-    PrintJobTest::TearDown();
-  }
-  AddOnLibrary ui, render;
+  RealAddOns addOns;
+  const AddOnLibrary& ui = addOns.ui;
+  const AddOnLibrary& render = addOns.render;
 };
 
 TEST_F(RealAddOnsJob, APdfThroughGhostscriptGivesAFramedPclXlJob) {
@@ -255,7 +248,9 @@ TEST_F(PrintCommandTest, TheHoldKeyComesFromStandardInputAndIsNeverStoredOrShown
   }
   EXPECT_EQ(std::filesystem::status(output).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-  EXPECT_TRUE(out.str().empty());
+  // Standard output gets the request id and nothing else.
+  EXPECT_EQ(out.str(), "begäran-id är " + output + " (2 sidor, " + std::to_string(ReadFileBytes(output).size()) +
+                           " byte)\n");
 }
 
 TEST_F(PrintCommandTest, HoldKeyMistakesAreRefusedWithoutEchoingTheKey) {
