@@ -6,20 +6,10 @@
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/text.h"
+#include "resources/plovui_ids.h"
 
 namespace {
 
-// Templates and controls of the UI add-on's fax dialogs.
-enum Template { RecipientDialog = 101, CommDialog = 104, FaxConfirmation = 108, PhonebookSelection = 600 };
-enum RecipientControl { NameField = 1001, NumberField = 1004, CommButton = 1005, AddButton = 1006,
-                        LookUpButton = 1010, RecipientListBox = 1008, SpeedDialBox = 1027 };
-enum CommControl { ModeList = 402, SecureBox = 403, RelayBox = 404, MailboxIdField = 406, MailboxPasswordField = 408,
-                   RelayStationField = 410, PrintAtRelayBox = 411, DestinationField = 412, AddDestinationButton = 415,
-                   GroupBox = 417, FCodeField = 421, FCodePasswordField = 423 };
-enum PhonebookControl { PhonebookList = 601, AddToRecipientsButton = 608, OpenPhonebookButton = 1013 };
-enum ConfirmationControl { DelayBox = 803, HourField = 804, MinuteField = 805, ConfirmButton = 801,
-                           CancelConfirmButton = 802 };
-constexpr int OkButton = 1, CancelButton = 2;
 
 std::string Quoted(const std::u16string& text) { return "\"" + plat::ToUtf8(text) + "\""; }
 
@@ -60,20 +50,20 @@ void RecipientAgent::addRecipient(plat::Wnd dialog, const RecipientRequest& reci
   using Kind = RecipientRequest::Kind;
   if (recipient.kind == Kind::PhonebookEntry || recipient.kind == Kind::PhonebookGroup) {
     current_ = &recipient;
-    plat::user::Click(dialog, LookUpButton);
+    plat::user::Click(dialog, IDC_PHONEBOOK);
     return;
   }
-  if (!plat::inspect::Enabled(dialog, AddButton)) {
+  if (!plat::inspect::Enabled(dialog, IDC_ADD_RECIPIENT)) {
     refuse(recipient.option + ": listan har redan 50 mottagare, den övre gränsen");
     return;
   }
-  plat::user::SetCheck(dialog, SpeedDialBox, recipient.kind == Kind::SpeedDial);
-  if (!typeInto(dialog, NameField, recipient.name, recipient.option)) return;
-  if (!typeInto(dialog, NumberField, recipient.number, recipient.option)) return;
-  plat::user::Click(dialog, AddButton);
+  plat::user::SetCheck(dialog, IDC_SPEED_DIAL, recipient.kind == Kind::SpeedDial);
+  if (!typeInto(dialog, IDC_RECIPIENT_NAME, recipient.name, recipient.option)) return;
+  if (!typeInto(dialog, IDC_NUMBER, recipient.number, recipient.option)) return;
+  plat::user::Click(dialog, IDC_ADD_RECIPIENT);
   if (!refusals_.empty() || !recipient.comm) return;
   current_ = &recipient;
-  plat::user::Click(dialog, CommButton);   // the new line is the selected one
+  plat::user::Click(dialog, IDC_COMM_SETTINGS);   // the new line is the selected one
 }
 
 void RecipientAgent::fillRecipientDialog(plat::Wnd dialog) {
@@ -81,13 +71,13 @@ void RecipientAgent::fillRecipientDialog(plat::Wnd dialog) {
     addRecipient(dialog, recipient);
     if (!refusals_.empty()) return;
   }
-  lines_ = plat::inspect::Items(dialog, RecipientListBox);
+  lines_ = plat::inspect::Items(dialog, IDC_RECIPIENT_LIST);
 }
 
 void RecipientAgent::fillCommDialog(plat::Wnd dialog, const CommRequest& comm) {
   const std::string& option = current_->option;
   if (comm.mode) {
-    const std::vector<std::u16string> modes = plat::inspect::Items(dialog, ModeList);
+    const std::vector<std::u16string> modes = plat::inspect::Items(dialog, IDC_MODE_LIST);
     const auto found = std::find_if(modes.begin(), modes.end(), [&](const std::u16string& mode) {
       return SameIgnoringAsciiCase(mode, plat::FromUtf8(*comm.mode));
     });
@@ -97,30 +87,30 @@ void RecipientAgent::fillCommDialog(plat::Wnd dialog, const CommRequest& comm) {
       refuse(option + ": kommunikationsläget \"" + *comm.mode + "\" finns inte här (" + offered + ")");
       return;
     }
-    plat::user::Select(dialog, ModeList, {static_cast<int>(found - modes.begin())});
+    plat::user::Select(dialog, IDC_MODE_LIST, {static_cast<int>(found - modes.begin())});
   }
-  if (comm.fCode && !typeInto(dialog, FCodeField, *comm.fCode, option + " --f-code")) return;
-  if (!typeInto(dialog, FCodePasswordField, comm.fCodePassword, option + " --f-code-password-file", true)) return;
+  if (comm.fCode && !typeInto(dialog, IDC_FCODE, *comm.fCode, option + " --f-code")) return;
+  if (!typeInto(dialog, IDC_FCODE_PASSWORD, comm.fCodePassword, option + " --f-code-password-file", true)) return;
   if (comm.mailboxId) {
-    plat::user::SetCheck(dialog, SecureBox, true);
-    if (!typeInto(dialog, MailboxIdField, *comm.mailboxId, option + " --mailbox")) return;
-    if (!typeInto(dialog, MailboxPasswordField, comm.mailboxPassword, option + " --mailbox-password-file", true))
+    plat::user::SetCheck(dialog, IDC_SECURE, true);
+    if (!typeInto(dialog, IDC_MAILBOX_ID, *comm.mailboxId, option + " --mailbox")) return;
+    if (!typeInto(dialog, IDC_MAILBOX_PASSWORD, comm.mailboxPassword, option + " --mailbox-password-file", true))
       return;
   }
   if (comm.relayStationId) {
-    plat::user::SetCheck(dialog, RelayBox, true);
-    if (!typeInto(dialog, RelayStationField, *comm.relayStationId, option + " --relay")) return;
-    plat::user::SetCheck(dialog, PrintAtRelayBox, comm.printAtRelay);
+    plat::user::SetCheck(dialog, IDC_RELAY, true);
+    if (!typeInto(dialog, IDC_RELAY_STATION, *comm.relayStationId, option + " --relay")) return;
+    plat::user::SetCheck(dialog, IDC_PRINT_AT_RELAY, comm.printAtRelay);
     for (const RelayDestination& destination : comm.destinations) {
       const std::string named = option + (destination.group ? " --group-destination " : " --destination ") +
                                 destination.id;
-      if (!plat::inspect::Enabled(dialog, AddDestinationButton)) {
+      if (!plat::inspect::Enabled(dialog, IDC_ADD_DESTINATION)) {
         refuse(named + ": mållistan har redan 20 destinationer");
         return;
       }
-      plat::user::SetCheck(dialog, GroupBox, destination.group);
-      if (!typeInto(dialog, DestinationField, destination.id, named)) return;
-      plat::user::Click(dialog, AddDestinationButton);
+      plat::user::SetCheck(dialog, IDC_GROUP_SEND, destination.group);
+      if (!typeInto(dialog, IDC_DESTINATION, destination.id, named)) return;
+      plat::user::Click(dialog, IDC_ADD_DESTINATION);
       if (!refusals_.empty()) return;
     }
   }
@@ -129,34 +119,37 @@ void RecipientAgent::fillCommDialog(plat::Wnd dialog, const CommRequest& comm) {
 void RecipientAgent::fillPhonebookDialog(plat::Wnd dialog, const RecipientRequest& recipient) {
   if (request_.phonebook && !phonebookOpened_) {
     phonebookOpened_ = true;
-    plat::user::Click(dialog, OpenPhonebookButton);
+    plat::user::Click(dialog, IDC_OPEN_PHONEBOOK);
     if (!refusals_.empty()) return;
   }
   const bool group = recipient.kind == RecipientRequest::Kind::PhonebookGroup;
   const std::u16string line = plat::FromUtf8(group ? "[" + recipient.name + "]"
                                                    : recipient.name + " <" + recipient.number + ">");
-  if (!plat::inspect::Enabled(dialog, AddToRecipientsButton)) {
+  if (!plat::inspect::Enabled(dialog, IDC_ADD_TO_SELECTION)) {
     refuse(recipient.option + ": ingen faxbok kan användas");
     return;
   }
-  const std::vector<std::u16string> lines = plat::inspect::Items(dialog, PhonebookList);
+  const std::vector<std::u16string> lines = plat::inspect::Items(dialog, IDC_PHONEBOOK_LIST);
   auto found = std::find(lines.begin(), lines.end(), line);
   if (found == lines.end())
-    found = std::find_if(lines.begin(), lines.end(), [&](const std::u16string& l) { return SameIgnoringAsciiCase(l, line); });
+    found = std::find_if(lines.begin(), lines.end(),
+                         [&](const std::u16string& shown) { return SameIgnoringAsciiCase(shown, line); });
   if (found == lines.end()) {
     refuse(recipient.option + ": " + (group ? "gruppen" : "posten") + " finns inte i faxboken " +
            plat::ToUtf8(plat::inspect::Caption(dialog)));
     return;
   }
-  plat::user::Select(dialog, PhonebookList, {static_cast<int>(found - lines.begin())});
-  plat::user::Click(dialog, AddToRecipientsButton);
+  plat::user::Select(dialog, IDC_PHONEBOOK_LIST, {static_cast<int>(found - lines.begin())});
+  plat::user::Click(dialog, IDC_ADD_TO_SELECTION);
 }
 
 void RecipientAgent::fillConfirmation(plat::Wnd dialog) {
   if (!request_.delay) return;
   const std::string option = "--delay " + request_.delay->hour + ":" + request_.delay->minute;
-  plat::user::SetCheck(dialog, DelayBox, true);
-  for (const auto& [id, part] : {std::pair{HourField, request_.delay->hour}, std::pair{MinuteField, request_.delay->minute}}) {
+  plat::user::SetCheck(dialog, IDC_DELAYED_SEND, true);
+  const std::pair<int, std::string> fields[] = {{IDC_DELAY_HOUR, request_.delay->hour},
+                                                {IDC_DELAY_MINUTE, request_.delay->minute}};
+  for (const auto& [id, part] : fields) {
     if (part.empty() || part.size() > 2) {
       refuse(option + ": skriv tiden som TT:MM");
       return;
@@ -168,9 +161,9 @@ void RecipientAgent::fillConfirmation(plat::Wnd dialog) {
 
 bool RecipientAgent::act(plat::Wnd dialog) {
   const int templateId = plat::inspect::TemplateId(dialog);
-  const bool confirmation = templateId == FaxConfirmation;
-  const int ok = confirmation ? ConfirmButton : OkButton;
-  const int cancel = confirmation ? CancelConfirmButton : CancelButton;
+  const bool confirmation = templateId == IDD_FAX_PROMPT;
+  const int ok = confirmation ? IDC_PROMPT_OK : plat::IDOK;
+  const int cancel = confirmation ? IDC_PROMPT_CANCEL : plat::IDCANCEL;
   try {
     // A dialog that is still open after its answer, or after a refusal, is cancelled.
     const bool again = std::find(filled_.begin(), filled_.end(), dialog) != filled_.end();
@@ -179,10 +172,10 @@ bool RecipientAgent::act(plat::Wnd dialog) {
       filled_.push_back(dialog);
       const RecipientRequest* owner = current_;
       switch (templateId) {
-        case RecipientDialog: fillRecipientDialog(dialog); break;
-        case CommDialog: fillCommDialog(dialog, *owner->comm); break;
-        case PhonebookSelection: fillPhonebookDialog(dialog, *owner); break;
-        case FaxConfirmation: fillConfirmation(dialog); break;
+        case IDD_RECIPIENTS: fillRecipientDialog(dialog); break;
+        case IDD_COMM_SETTINGS: fillCommDialog(dialog, *owner->comm); break;
+        case IDD_PHONEBOOK_SELECTION: fillPhonebookDialog(dialog, *owner); break;
+        case IDD_FAX_PROMPT: fillConfirmation(dialog); break;
         default:
           return refuse("dialogrutan " + Quoted(plat::inspect::Caption(dialog)) +
                         " öppnades, men mottagarna på kommandoraden svarar bara i faxets egna dialogrutor");

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "run/import_app.h"
 #include "plat/standard_options.h"
+#include "run/import_app.h"
 
 namespace {
 constexpr char UsageText[] =
