@@ -28,8 +28,15 @@ done
 
 export PLOV_WINDIR="$work/windows" PLOV_LOCAL_TIME="2024-05-02 14:03:09"
 unset LD_LIBRARY_PATH PLOV_USER_SCRIPT
-"$tree/bin/plovhost" --version | grep -q "^plovhost (plov) " || fail "--version"
-"$tree/bin/plovhost" --help | grep -q "plovhost print" || fail "--help"
+for program in plovhost plovbook plovimp plovimp-compact plovrc; do
+  "$tree/bin/$program" --version | grep -q "^$program (plov) " || fail "$program --version"
+  "$tree/bin/$program" --help | grep -q "^användning: $program" || fail "$program --help på standardutmatningen"
+  status=0
+  "$tree/bin/$program" >"$work/out" 2>"$work/err" || status=$?
+  [ "$status" = 2 ] && [ ! -s "$work/out" ] && grep -q "^användning:" "$work/err" ||
+    fail "$program utan argument: status $status, användningen ska stå på standardfel"
+done
+"$tree/bin/plovhost" print --help | grep -q -- "--speed-dial KOD" || fail "plovhost print --help"
 
 LD_DEBUG=files "$tree/bin/plovhost" print -o "$work/fax.prn" --to "Anna <555>" --speed-dial 5 "$document" \
   >"$work/out" 2>"$work/loader" || { cat "$work/out" "$work/loader" | grep -v "^ *[0-9]*:" >&2; fail "faxjobbet"; }
