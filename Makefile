@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 
-.PHONY: demo test deps build-asan build-m32 build-demo clean
+.PHONY: demo test deps build-asan build-m32 build-demo package clean
 
 # What a fresh machine of this kind may lack (Ghostscript renders the demo's and
 # the host tests' documents). Installed with apt-get when run as
@@ -43,6 +43,10 @@ test:
 	ctest --test-dir $(BUILD)/asan --output-on-failure -j $(JOBS)
 	$(MAKE) build-m32
 	ctest --test-dir $(BUILD)/m32 --output-on-failure -j $(JOBS)
+
+# The Debian package of the plain 64-bit build, in $(BUILD)/demo.
+package: build-demo
+	cmake --build $(BUILD)/demo --target package
 
 demo: build-demo
 	./samples/demo.sh $(BUILD)/demo/bin

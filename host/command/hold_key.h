@@ -1,12 +1,14 @@
 // The hold key of a secure print: a secret, read from standard input or a
 // file, never from the command line, and never stored, logged or shown.
 #pragma once
-#include <istream>
 #include <optional>
 #include <string>
 
+#include "command/secret_line.h"
+
 constexpr std::size_t HoldKeyMaxChars = 4;
 
-// The first line of the file ("-": of `standardInput`). 1 to 4 characters,
-// none of them a control character or a double quote. Messages never hold the key.
-std::optional<std::string> ReadHoldKey(const std::string& file, std::istream& standardInput, std::string& error);
+// The first line of the file ("-": of standard input, typed at the terminal
+// with the echo off). 1 to 4 characters, none of them a control character or
+// a double quote. Messages never hold the key.
+std::optional<std::string> ReadHoldKey(const std::string& file, const StandardInput& input, std::string& error);

@@ -5,6 +5,9 @@
 // which an add-on of the host's own stands first.
 //   plovhost print [options] DOCUMENT
 // prints the document through both add-ons (see PrintUsage).
+#include <unistd.h>
+
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,18 +17,26 @@
 #include "command/table_report.h"
 #include "driver/addon_library.h"
 #include "driver/host_context.h"
+#include "plat/standard_options.h"
 #include "plat/system.h"
 #include "plat/text.h"
 
 namespace {
-std::string BesideProgram(const char* name) {
-  std::string self = plat::ToUtf8(plat::GetModuleFileName(nullptr));
-  return self.substr(0, self.rfind('/') + 1) + name;
+// The add-ons stand beside plovhost in the build, in lib/plov/ beside bin/ once installed.
+std::string AddOnPath(const char* name) {
+  const std::string self = plat::ToUtf8(plat::GetModuleFileName(nullptr));
+  const std::string directory = self.substr(0, self.rfind('/') + 1);
+  const std::string installed = directory + "../lib/plov/" + name;
+  return std::filesystem::exists(directory + name) || !std::filesystem::exists(installed) ? directory + name
+                                                                                           : installed;
 }
 
+const std::string UsageText = std::string("användning: plovhost tables [UI-BIBLIOTEK RENDER-BIBLIOTEK]\n") +
+                              PrintUsage + "       plovhost --help | --version\n";
+
 int Usage() {
-  std::cerr << "användning: plovhost tables [UI-BIBLIOTEK RENDER-BIBLIOTEK]\n" << PrintUsage;
-  return 2;
+  std::cerr << UsageText;
+  return plat::UsageStatus;
 }
 
 int ShowTables(const std::string& uiPath, const std::string& renderPath) {
@@ -60,13 +71,15 @@ int Print(const std::vector<std::string>& args) {
   const std::optional<PrintOptions> options = ParsePrintOptions(args, error);
   if (!options) {
     std::cerr << "plovhost: " << error << "\n" << PrintUsage;
-    return 2;
+    return plat::UsageStatus;
   }
-  auto ui = LoadAddOnLibrary(BesideProgram("plovui.so"), error);
+  auto ui = LoadAddOnLibrary(AddOnPath("plovui.so"), error);
   if (!ui) { std::cerr << "plovhost: " << error << "\n"; return 1; }
-  auto render = LoadAddOnLibrary(BesideProgram("plovrd.so"), error);
+  auto render = LoadAddOnLibrary(AddOnPath("plovrd.so"), error);
   if (!render) { std::cerr << "plovhost: " << error << "\n"; UnloadAddOnLibrary(*ui); return 1; }
-  const int status = RunPrintCommand(*options, {ui->table, render->table}, std::cin, std::cout, std::cerr);
+  const int terminal = isatty(STDIN_FILENO) ? STDIN_FILENO : -1;
+  const int status =
+      RunPrintCommand(*options, {ui->table, render->table}, std::cin, std::cout, std::cerr, terminal);
   UnloadAddOnLibrary(*render);
   UnloadAddOnLibrary(*ui);
   return status;
@@ -74,9 +87,14 @@ int Print(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (auto status = plat::AnswerStandardOption(argc, argv, "plovhost", UsageText)) return *status;
   if (argc < 2) return Usage();
   const std::string command = argv[1];
-  if (command == "tables" && argc == 2) return ShowTables(BesideProgram("plovui.so"), BesideProgram("plovrd.so"));
+  if (command == "print" && argc == 3 && std::string(argv[2]) == "--help") {
+    std::cout << PrintUsage << PrintOptionsHelp << RecipientUsage;
+    return 0;
+  }
+  if (command == "tables" && argc == 2) return ShowTables(AddOnPath("plovui.so"), AddOnPath("plovrd.so"));
   if (command == "tables" && argc == 4) return ShowTables(argv[2], argv[3]);
   if (command == "print") return Print(std::vector<std::string>(argv + 2, argv + argc));
   return Usage();

@@ -8,6 +8,7 @@
 #include "job/job_file.h"
 #include "job/print_job.h"
 #include "plat/text.h"
+#include "recipients/command_line_recipients.h"
 
 namespace {
 
@@ -23,31 +24,57 @@ std::string TemporaryDirectory() {
 
 std::string FileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
+// One line per recipient as the device gets it, with the line the dialog
+// showed for it when the recipients came from the command line.
+void ReportRecipients(std::ostream& report, const std::string& job, const std::vector<std::u16string>& shown) {
+  const std::vector<std::string> lines = FaxAddressLines(job);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    report << "fax till " << MaskedAddressLine(lines[i]);
+    if (i >= shown.size()) {
+      report << "\n";
+      continue;
+    }
+    // A recipient without a name: its line starts with the blank before "<".
+    const std::u16string_view line = std::u16string_view(shown[i]).substr(shown[i].starts_with(u' ') ? 1 : 0);
+    report << " (" << plat::ToUtf8(line) << ")\n";
+  }
+}
+
 }  // namespace
 
 int RunPrintCommand(const PrintOptions& options, const std::vector<const AddOnTable*>& addOns, std::istream& in,
-                    std::ostream& out, std::ostream& messages) {
+                    std::ostream& out, std::ostream& messages, int terminal) {
   std::string error;
   std::optional<HostSettings> settings = LoadHostSettings(error);
   if (!settings) return Fail(messages, error);
+  const bool recipientOptions = !options.fax.empty();
+  if (recipientOptions) settings->job.outputMode = OutputModeFax;
   for (const std::string& assignment : options.settings) {
     if (!ApplySetting(*settings, assignment, error)) return Fail(messages, error);
   }
+  if (recipientOptions && settings->job.outputMode != OutputModeFax) {
+    return Fail(messages, "mottagarna hör bara till ett faxjobb (OutputMode=3)");
+  }
 
+  const StandardInput input{in, terminal, &messages};
   PrintJobRequest request;
   const bool secure = settings->job.outputMode == OutputModeSecure;
-  if (secure && options.holdKeyFile.empty()) {
+  // At a terminal the key may be typed; from a pipe or a file it must be asked for.
+  const std::string holdKeyFile = options.holdKeyFile.empty() && secure && terminal >= 0 ? "-" : options.holdKeyFile;
+  if (secure && holdKeyFile.empty()) {
     return Fail(messages, "säker utskrift kräver en kod: ange --hold-key-file FIL, eller --hold-key-file - "
                           "för standardinmatningen");
   }
-  if (!secure && !options.holdKeyFile.empty()) {
+  if (!secure && !holdKeyFile.empty()) {
     return Fail(messages, "en kod hör bara till säker utskrift (OutputMode=1)");
   }
   if (secure) {
-    std::optional<std::string> key = ReadHoldKey(options.holdKeyFile, in, error);
+    std::optional<std::string> key = ReadHoldKey(holdKeyFile, input, error);
     if (!key) return Fail(messages, error);
     request.holdKey = std::move(*key);
   }
+  FaxRequest fax = options.fax;
+  if (!ReadRecipientSecrets(fax, input, error)) return Fail(messages, error);
 
   request.input = options.input;
   request.documentName = plat::FromUtf8(options.documentName.value_or(FileName(options.input)));
@@ -56,22 +83,33 @@ int RunPrintCommand(const PrintOptions& options, const std::vector<const AddOnTa
   const bool toFile = !options.device && options.output != "-";
   request.workDirectory = toFile ? DirectoryOf(options.output) : TemporaryDirectory();
 
-  const std::optional<PrintedJob> job = RunPrintJob(addOns, request, error);
+  std::optional<PrintedJob> job;
+  std::vector<std::u16string> shown;
+  if (recipientOptions) {
+    CommandLineRecipients recipients(fax);
+    job = RunPrintJob(addOns, request, error);
+    for (const std::string& refusal : recipients.agent().refusals()) Fail(messages, refusal);
+    if (!recipients.agent().refusals().empty()) return Fail(messages, "inget faxjobb skapades");
+    shown = recipients.agent().confirmedLines();
+  } else {
+    job = RunPrintJob(addOns, request, error);
+  }
   if (!job) return Fail(messages, error);
 
+  // With "-o -" standard output is the job itself: the report goes with the messages.
+  std::ostream& report = !options.device && options.output == "-" ? messages : out;
+  ReportRecipients(report, job->stream, shown);
   const std::string pages = std::to_string(job->pages) + (job->pages == 1 ? " sida" : " sidor");
   if (options.device) {
     if (!SendJobToDevice(*options.device, job->stream, error)) return Fail(messages, error);
-    messages << "plovhost: " << pages << " skickades till " << options.device->host << ":" << options.device->port
-             << "\n";
+    report << pages << " skickades till " << options.device->host << ":" << options.device->port << "\n";
   } else if (options.output == "-") {
     if (!out.write(job->stream.data(), static_cast<std::streamsize>(job->stream.size())) || !out.flush()) {
       return Fail(messages, "jobbet kunde inte skrivas till standardutmatningen");
     }
   } else {
     if (!WriteJobFile(options.output, job->stream, error)) return Fail(messages, error);
-    messages << "plovhost: " << pages << " (" << job->stream.size() << " byte) skrevs till " << options.output
-             << "\n";
+    report << "begäran-id är " << options.output << " (" << pages << ", " << job->stream.size() << " byte)\n";
   }
   return 0;
 }

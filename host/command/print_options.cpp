@@ -5,6 +5,9 @@ std::optional<PrintOptions> ParsePrintOptions(const std::vector<std::string>& ar
   bool haveOutput = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    const RecipientOption recipient = TakeRecipientOption(args, i, options.fax, error);
+    if (recipient == RecipientOption::Wrong) return std::nullopt;
+    if (recipient == RecipientOption::Taken) continue;
     const bool takesValue = arg == "-o" || arg == "--device" || arg == "--set" || arg == "--name" ||
                             arg == "--hold-key-file";
     if (takesValue && i + 1 == args.size()) {
@@ -42,6 +45,7 @@ std::optional<PrintOptions> ParsePrintOptions(const std::vector<std::string>& ar
     error = "dokumentet saknas";
     return std::nullopt;
   }
+  if (!CheckFaxRequest(options.fax, error)) return std::nullopt;
   if (haveOutput == options.device.has_value()) {
     error = "ange antingen -o FIL eller --device VÄRD[:PORT]";
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "job/device_connection.h"
+#include "recipients/recipient_request.h"
 
 struct PrintOptions {
   std::string input;
@@ -14,12 +15,24 @@ struct PrintOptions {
   std::optional<std::string> documentName;// else the input's file name
   std::string holdKeyFile;                // "-": standard input
   bool color = false;
+  FaxRequest fax;                         // recipients from the command line
 };
 
 constexpr const char* PrintUsage =
     "användning: plovhost print (-o FIL | -o - | --device VÄRD[:PORT]) [--set NAMN=VÄRDE]...\n"
     "                          [--name DOKUMENTNAMN] [--hold-key-file FIL | --hold-key-file -]\n"
-    "                          [--color] DOKUMENT\n";
+    "                          [--color] [MOTTAGARE...] DOKUMENT\n"
+    "       plovhost print --help\n";
+
+constexpr const char* PrintOptionsHelp =
+    "Skriver ut ett PDF-, PostScript- eller PCL XL-dokument genom fax- och utskriftstilläggen.\n"
+    "  -o FIL | -o -             jobbet till en fil, eller till standardutmatningen\n"
+    "  --device VÄRD[:PORT]      jobbet direkt till enheten (port 9100 om inget annat anges)\n"
+    "  --set NAMN=VÄRDE          en inställning ur PLOVPRN.INI eller PLOVJOB.INI för det här jobbet\n"
+    "  --name DOKUMENTNAMN       dokumentets namn (annars filnamnet)\n"
+    "  --hold-key-file FIL | -   koden för säker utskrift (--set OutputMode=1) från en fil eller\n"
+    "                            standardinmatningen; vid en terminal frågar plovhost utan eko\n"
+    "  --color                   återge i färg\n";
 
 // args: what follows "print". Nothing, with a message, for a wrong command line.
 std::optional<PrintOptions> ParsePrintOptions(const std::vector<std::string>& args, std::string& error);

@@ -10,6 +10,7 @@
 
 #include "code_writer.h"
 #include "parser.h"
+#include "plat/standard_options.h"
 
 namespace {
 
@@ -23,10 +24,16 @@ bool isIdentifier(const std::string& text) {
 
 }  // namespace
 
+constexpr char UsageText[] =
+    "användning: plovrc SKRIPT.rc UTDATA.cpp SYMBOL\n"
+    "Översätter ett resursskript till en C++-källa som definierar resurstabellen SYMBOL\n"
+    "(en C++-identifierare).\n";
+
 int main(int argc, char** argv) {
+  if (auto status = plat::AnswerStandardOption(argc, argv, "plovrc", UsageText)) return *status;
   if (argc != 4 || !isIdentifier(argv[3])) {
-    std::cerr << "usage: plovrc INPUT.rc OUTPUT.cpp SYMBOL (SYMBOL a C++ identifier)\n";
-    return 1;
+    std::cerr << UsageText;
+    return plat::UsageStatus;
   }
   const std::string input = argv[1];
   const std::filesystem::path output = argv[2];

@@ -1,13 +1,26 @@
 // Libraries: dlopen with every symbol bound at load and kept to the library.
 #include <dlfcn.h>
+#include <unistd.h>
+
+#include <string>
 
 #include "plat/system.h"
 #include "plat/text.h"
 
 namespace plat {
 
+// A name without a folder is looked for in the program's own folder first,
+// as the original platform does, then where the loader looks.
 Library LoadLibrary(std::u16string_view path) {
-  return dlopen(ToUtf8(path).c_str(), RTLD_NOW | RTLD_LOCAL);
+  const std::string name = ToUtf8(path);
+  if (!name.empty() && name.find('/') == std::string::npos) {
+    const std::string program = ToUtf8(GetModuleFileName(nullptr));
+    const std::string beside = program.substr(0, program.rfind('/') + 1) + name;
+    if (access(beside.c_str(), F_OK) == 0) {
+      if (Library library = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL)) return library;
+    }
+  }
+  return dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
 void* GetProcAddress(Library library, const char* name) {

@@ -15,6 +15,7 @@
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
+#include "plat/standard_options.h"
 #include "plat/system.h"
 #include "plat/text.h"
 #include "plat/window.h"
@@ -319,6 +320,7 @@ int Run(const std::vector<std::u16string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (auto status = plat::AnswerStandardOption(argc, argv, "plovbook", UsageText)) return *status;
   DllInitialize(plat::ModuleOf(reinterpret_cast<const void*>(&WorkWindowProc)), ProcessAttach, nullptr);
   ConsoleUser user;
   plat::SetUserAgent(&user);

@@ -8,25 +8,16 @@
 #include "driver/addon_library.h"
 #include "driver/host_context.h"
 #include "fax_records.h"
+#include "support/real_addons.h"
 
 namespace {
 
 class AddOnTables : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string error;
-    auto uiLib = LoadAddOnLibrary(PLOVUI_PATH, error);
-    ASSERT_TRUE(uiLib) << error;
-    auto rdLib = LoadAddOnLibrary(PLOVRD_PATH, error);
-    ASSERT_TRUE(rdLib) << error;
-    ui = *uiLib;
-    render = *rdLib;
-  }
-  void TearDown() override {
-    UnloadAddOnLibrary(render);
-    UnloadAddOnLibrary(ui);
-  }
-  AddOnLibrary ui, render;
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(addOns.load()); }
+  RealAddOns addOns;
+  const AddOnLibrary& ui = addOns.ui;
+  const AddOnLibrary& render = addOns.render;
 };
 
 TEST_F(AddOnTables, BothTablesHoldTheirSlots) {

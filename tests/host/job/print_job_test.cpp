@@ -16,6 +16,7 @@
 #include "plat/system.h"
 #include "render/pclxl_stream.h"
 #include "support/file_bytes.h"
+#include "support/real_addons.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -177,19 +178,11 @@ class RealAddOnsJob : public PrintJobTest {
  protected:
   void SetUp() override {
     PrintJobTest::SetUp();
-    auto uiLib = LoadAddOnLibrary(PLOVUI_PATH, error);
-    ASSERT_TRUE(uiLib) << error;
-    auto rdLib = LoadAddOnLibrary(PLOVRD_PATH, error);
-    ASSERT_TRUE(rdLib) << error;
-    ui = *uiLib;
-    render = *rdLib;
+    ASSERT_NO_FATAL_FAILURE(addOns.load());
   }
-  void TearDown() override {
-    UnloadAddOnLibrary(render);
-    UnloadAddOnLibrary(ui);
-    PrintJobTest::TearDown();
-  }
-  AddOnLibrary ui, render;
+  RealAddOns addOns;
+  const AddOnLibrary& ui = addOns.ui;
+  const AddOnLibrary& render = addOns.render;
 };
 
 TEST_F(RealAddOnsJob, APdfThroughGhostscriptGivesAFramedPclXlJob) {
@@ -257,7 +250,9 @@ TEST_F(PrintCommandTest, TheHoldKeyComesFromStandardInputAndIsNeverStoredOrShown
   }
   EXPECT_EQ(std::filesystem::status(output).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-  EXPECT_TRUE(out.str().empty());
+  // Standard output gets the request id and nothing else.
+  EXPECT_EQ(out.str(), "begäran-id är " + output + " (2 sidor, " + std::to_string(ReadBytes(output).size()) +
+                           " byte)\n");
 }
 
 TEST_F(PrintCommandTest, HoldKeyMistakesAreRefusedWithoutEchoingTheKey) {

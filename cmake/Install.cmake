@@ -1,0 +1,40 @@
+# Installation and the Debian package. Programs go to bin/, the add-ons and
+# the platform library to lib/plov/, found through RUNPATHs relative to
+# $ORIGIN so that an installed tree works wherever it is put; samples and
+# documents go to share/plov/, the manual pages to share/man/.
+set(PLOV_INSTALL_LIBDIR lib/plov)
+set(plov_programs plovhost plovbook plovimp plovimp-compact plovrc)
+set(plov_libraries plovui plovrd plovplatform)
+
+foreach(target ${plov_programs})
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/../${PLOV_INSTALL_LIBDIR}")
+endforeach()
+foreach(target ${plov_libraries})
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
+endforeach()
+foreach(target ${plov_programs} ${plov_libraries})
+  target_link_options(${target} PRIVATE LINKER:--enable-new-dtags)
+endforeach()
+
+install(TARGETS ${plov_programs} RUNTIME DESTINATION bin)
+install(TARGETS ${plov_libraries} LIBRARY DESTINATION ${PLOV_INSTALL_LIBDIR})
+# The address-book providers: the import program opens them by name, which
+# the platform library's RUNPATH finds here.
+install(TARGETS mapi_provider wab_provider LIBRARY DESTINATION ${PLOV_INSTALL_LIBDIR})
+# The UI add-on starts the import program from its own folder.
+install(CODE "file(CREATE_LINK ../../bin/plovimp \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${PLOV_INSTALL_LIBDIR}/plovimp\" SYMBOLIC)")
+install(DIRECTORY samples/ DESTINATION share/plov/samples USE_SOURCE_PERMISSIONS)
+install(DIRECTORY docs/ DESTINATION share/plov/doc)
+install(DIRECTORY man/ DESTINATION share/man FILES_MATCHING PATTERN "*.[15]")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME plov)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Fax and secure print add-ons of a PCL XL printer driver, with their host")
+set(CPACK_PACKAGE_CONTACT "plov developers <plov@localhost>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+# Ghostscript renders the documents plovhost prints.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "ghostscript, libc6, libstdc++6")
+include(CPack)

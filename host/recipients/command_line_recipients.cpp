@@ -1,0 +1,87 @@
+#include "recipients/command_line_recipients.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "driver/host_settings.h"
+
+namespace {
+
+constexpr const char* PhonebookChoiceFile = "TFD.INI";
+
+std::optional<std::string> ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool ReadPassword(const std::optional<std::string>& file, std::string& password, const StandardInput& input,
+                  const std::string& what, std::string& error) {
+  if (!file) return true;
+  std::optional<std::string> line = ReadSecretLine(*file, input, what + ": ", error);
+  if (!line) {
+    error = what + ": " + error;
+    return false;
+  }
+  password = std::move(*line);
+  return true;
+}
+
+}  // namespace
+
+bool ReadRecipientSecrets(FaxRequest& request, const StandardInput& input, std::string& error) {
+  for (RecipientRequest& recipient : request.recipients) {
+    if (!recipient.comm) continue;
+    CommRequest& comm = *recipient.comm;
+    if (!ReadPassword(comm.fCodePasswordFile, comm.fCodePassword, input, "F-kodens lösenord", error) ||
+        !ReadPassword(comm.mailboxPasswordFile, comm.mailboxPassword, input, "Lösenord till brevlåda", error)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+CommandLineRecipients::CommandLineRecipients(const FaxRequest& request)
+    : agent_(request), previous_(plat::GetUserAgent()) {
+  if (request.phonebook) phonebookChoicePath_ = SettingsFilePath(PhonebookChoiceFile);
+  if (!phonebookChoicePath_.empty()) phonebookChoice_ = ReadWhole(phonebookChoicePath_);
+  plat::SetUserAgent(&agent_);
+}
+
+CommandLineRecipients::~CommandLineRecipients() {
+  plat::SetUserAgent(previous_);
+  // Another phonebook opened for this job's entries stays a choice of this job only.
+  if (phonebookChoicePath_.empty()) return;
+  if (ReadWhole(phonebookChoicePath_) == phonebookChoice_) return;
+  std::error_code ignored;
+  if (!phonebookChoice_) {
+    std::filesystem::remove(phonebookChoicePath_, ignored);
+    return;
+  }
+  std::ofstream(phonebookChoicePath_, std::ios::binary | std::ios::trunc) << *phonebookChoice_;
+}
+
+std::vector<std::string> FaxAddressLines(std::string_view job) {
+  constexpr std::string_view Command = "@PJL TELRIN FAXNUM = ";
+  constexpr std::string_view Pages = "@PJL ENTER LANGUAGE";
+  const std::string_view header = job.substr(0, job.find(Pages));
+  std::vector<std::string> lines;
+  for (auto at = header.find(Command); at != std::string_view::npos; at = header.find(Command, at)) {
+    at += Command.size();
+    lines.emplace_back(header.substr(at, header.find('\n', at) - at));
+  }
+  return lines;
+}
+
+std::string MaskedAddressLine(std::string_view line) {
+  // '{' never stands in a number: each one opens a group, named by its first character.
+  std::string masked(line);
+  for (auto open = masked.find('{'); open != std::string::npos; open = masked.find('{', open + 1)) {
+    const auto close = masked.find('}', open);
+    if (close == std::string::npos) break;
+    const std::size_t secretFrom = masked[open + 1] == '4' ? open + 6 : masked[open + 1] == '6' ? open + 2 : close;
+    for (std::size_t i = secretFrom; i < close; ++i) masked[i] = '*';
+  }
+  return masked;
+}

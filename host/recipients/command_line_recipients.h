@@ -1,0 +1,39 @@
+// A fax job whose recipients come from the command line: while an instance
+// lives, a RecipientAgent answers the fax dialogs instead of the process's
+// user (so no user script and no screen is asked), and the current
+// phonebook is left as it was even when the entries came from another file.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "command/secret_line.h"
+#include "plat/agent.h"
+#include "recipients/recipient_agent.h"
+#include "recipients/recipient_request.h"
+
+// Reads the passwords the request names by file into its settings. False,
+// with a message that never holds a password, when one cannot be read.
+bool ReadRecipientSecrets(FaxRequest& request, const StandardInput& input, std::string& error);
+
+class CommandLineRecipients {
+ public:
+  explicit CommandLineRecipients(const FaxRequest& request);
+  ~CommandLineRecipients();
+  CommandLineRecipients(const CommandLineRecipients&) = delete;
+  CommandLineRecipients& operator=(const CommandLineRecipients&) = delete;
+
+  const RecipientAgent& agent() const { return agent_; }
+
+ private:
+  RecipientAgent agent_;
+  plat::UserAgent* previous_;
+  std::string phonebookChoicePath_;             // TFD.INI, when --phonebook may change it
+  std::optional<std::string> phonebookChoice_;   // TFD.INI's bytes, nothing when it did not exist
+};
+
+// The address lines the device gets, one per recipient, read from the job's PJL header.
+std::vector<std::string> FaxAddressLines(std::string_view job);
+
+// The address line with the passwords it carries (the mailbox code after the
+// mailbox's four digits, the F-code password) shown as asterisks.
+std::string MaskedAddressLine(std::string_view line);

@@ -1,0 +1,230 @@
+// Fax jobs whose recipients come from the command line, through the real
+// add-ons: their dialogs are filled as a user would fill them, so their
+// rules and messages decide.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <sys/wait.h>
+
+#include <sstream>
+
+#include "command/print_command.h"
+#include "driver/addon_library.h"
+#include "driver/host_context.h"
+#include "job/print_job.h"
+#include "plat/system.h"
+#include "support/file_bytes.h"
+#include "support/real_addons.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+const std::string Uel = "\x1B%-12345X";
+
+class FaxCommandTest : public ::testing::Test {
+ protected:
+  // The sample rendered once: a PCL XL document passes without Ghostscript,
+  // so the many jobs here cost only their dialogs.
+  static void SetUpTestSuite() {
+    document = new ScratchFolder;
+    PrintJobRequest request;
+    request.input = SAMPLE_PDF;
+    request.workDirectory = document->path();
+    std::string error;
+    const auto job = RunPrintJob({ForeignAddOnTable()}, request, error);
+    ASSERT_TRUE(job) << error;
+    const std::string frame = Uel + "@PJL\r\n@PJL ENTER LANGUAGE=PCLXL\r\n";
+    WriteBytes(document->file("sample.pxl"),
+                   job->stream.substr(frame.size(), job->stream.size() - frame.size() - 2 * Uel.size()));
+  }
+  static void TearDownTestSuite() { delete document; }
+  static inline ScratchFolder* document = nullptr;
+
+  void SetUp() override {
+    ASSERT_FALSE(folder.path().empty());
+    plat::SetSetting("PLOV_WINDIR", folder.file("windows"));
+    plat::SetSetting("PLOV_LOCAL_TIME", "2024-05-02 14:03:09");
+    plat::SetSetting("PLOV_USER_NAME", "anna");
+    plat::SetSetting("PLOV_COMPUTER_NAME", "PC7");
+    ASSERT_NO_FATAL_FAILURE(addOns.load());
+  }
+  void TearDown() override {
+    for (const char* name : {"PLOV_WINDIR", "PLOV_LOCAL_TIME", "PLOV_USER_NAME", "PLOV_COMPUTER_NAME"})
+      plat::ClearSetting(name);
+  }
+
+  // plovhost print ARGS... DOCUMENT: the exit status, 2 for a wrong command line.
+  int print(std::vector<std::string> args, const std::string& standardInput = "") {
+    args.push_back(document->file("sample.pxl"));
+    out.str("");
+    messages.str("");
+    std::string parseError;
+    const auto options = ParsePrintOptions(args, parseError);
+    if (!options) {
+      messages << parseError;
+      return 2;
+    }
+    std::istringstream in(standardInput);
+    return RunPrintCommand(*options, {addOns.ui.table, addOns.render.table}, in, out, messages);
+  }
+
+  // The fax address lines of the job written to standard output.
+  std::string faxLines() const {
+    std::istringstream job(out.str());
+    std::string lines;
+    for (std::string line; std::getline(job, line);)
+      if (line.starts_with("@PJL TELRIN FAXNUM")) lines += line.substr(21) + "\n";
+    return lines;
+  }
+
+  ScratchFolder folder;
+  RealAddOns addOns;
+  std::string error;
+  std::ostringstream out, messages;
+};
+
+TEST_F(FaxCommandTest, TheWorkedExampleComesOutByteForByte) {
+  ASSERT_EQ(print({"-o", "-", "--to", "Anna Berg <555>", "--speed-dial", "5", "--delay", "08:05"}), 0)
+      << messages.str();
+  const std::string header = Uel + "@PJL\r\n" +
+                             "@PJL COMMENT - Job started at \"Time 14:03:09\"\r\n"
+                             "@PJL JOBINFO ACCTUSER=\"@anna\\PC7\"\r\n"
+                             "@PJL TELRIN FAXNUM = 555{20}{30}\n"
+                             "@PJL TELRIN FAXNUM = '005'\n"
+                             "@PJL TELRIN FAXRES = FINE\r\n"
+                             "@PJL TELRIN TXRPT = ONERROR\r\n"
+                             "@PJL TELRIN TXHDR = ON\n"
+                             "@PJL TELRIN DELAYSEND = 08:05\n"
+                             "@PJL ENTER LANGUAGE=PCLXL\r\n";
+  EXPECT_EQ(out.str().substr(0, header.size()), header);
+  // Standard output is the job: the report goes to standard error.
+  EXPECT_EQ(messages.str(), "fax till 555{20}{30} (Anna Berg <555>)\nfax till '005' (<'005'>)\n");
+}
+
+TEST_F(FaxCommandTest, ARecipientToAFileReportsEachAddressAndTheRequestId) {
+  const std::string job = folder.file("fax.prn");
+  ASSERT_EQ(print({"-o", job, "--to-number", "08-555a"}), 0) << messages.str();
+  // The filter raises the lower-case letter; the device gets its keypad digit.
+  EXPECT_EQ(out.str(), "fax till 08-5552{20}{30} (<08-555A>)\nbegäran-id är " + job + " (2 sidor, " +
+                           std::to_string(ReadBytes(job).size()) + " byte)\n");
+}
+
+TEST_F(FaxCommandTest, CommunicationSettingsGoThroughTheirDialog) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string input, lines;
+  };
+  const Case cases[] = {
+      {{"--to", "A <555>", "--mode", "f4800", "--f-code", "123"}, "", "555{20}{32}{5123}\n"},
+      {{"--to", "A <555>", "--relay", "7", "--relay-print", "--destination", "12", "--group-destination", "3",
+        "--destination", "12"},
+       "",
+       "555{100071001200#3}{20}{30}\n"},
+      {{"--to", "A <555>", "--mailbox", "15", "--mailbox-password-file", "-"}, "2468\n", "555{20}{30}{400152468}\n"},
+      {{"--to", "A <555>", "--f-code", "9", "--f-code-password-file", "-", "--to", "B <666>"}, "*1#\n",
+       "555{20}{30}{59}{6*1#}\n666{20}{30}\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"-o", "-"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ASSERT_EQ(print(args, c.input), 0) << messages.str();
+    EXPECT_EQ(faxLines(), c.lines);
+    // The device gets the password; the report shows it masked.
+    if (!c.input.empty()) {
+      EXPECT_EQ(messages.str().find(c.input.substr(0, 3)), std::string::npos) << messages.str();
+      const std::string& shown = messages.str();
+      EXPECT_TRUE(shown.find("{40015****}") != std::string::npos || shown.find("{6***}") != std::string::npos)
+          << shown;
+    }
+  }
+}
+
+TEST_F(FaxCommandTest, WhatTheDialogsRefuseGivesTheirMessageAndNoJob) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  std::vector<std::string> fiftyOne;
+  for (int i = 0; i < 51; ++i) fiftyOne.insert(fiftyOne.end(), {"--to-number", std::to_string(1000 + i)});
+  const Case cases[] = {
+      {{"--to-number", "12,3"}, "--to-number \"12,3\": tecknet \",\" tas inte emot"},
+      {{"--to-number", "12 3"}, "tecknet \" \" tas inte emot"},
+      {{"--to-number", "08å"}, "tecknet \"å\" tas inte emot"},
+      {{"--to", "Anna [x] <555>"}, "tecknet \"[\" tas inte emot"},
+      {{"--to-number", "1234567890123456789012345678901"}, "högst 30 tecken"},
+      {{"--speed-dial", "0"}, "Lägg till mottagare i listan: Det angivna kortnumret är utanför gränser."},
+      {{"--speed-dial", "201"}, "Det angivna kortnumret är utanför gränser."},
+      {{"--speed-dial", "*5"}, "Ogiltigt kortnummer.\nJokertecknet (*) kan bara användas med formaten dd* och ***."},
+      {{"--speed-dial", "5x"}, "tecknet \"x\" tas inte emot"},
+      {{"--to", "Anna <555>", "--to", "ANNA <555>"}, "Mottagaren finns redan i listan."},
+      {{"--to", "A <555>", "--mode", "G4 auto"},
+       "kommunikationsläget \"G4 auto\" finns inte här (\"G3 auto\", \"F4800\")"},
+      {{"--to", "A <555>", "--mailbox", "201"}, "Du måste ange brevlådans ID (1 - 200) vid en skyddad faxsändning."},
+      {{"--to", "A <555>", "--mailbox", "1a"}, "tecknet \"a\" tas inte emot"},
+      {{"--to", "A <555>", "--relay", "00", "--destination", "1"}, "Du måste ange relästationens ID (1 - 99)"},
+      {{"--to", "A <555>", "--relay", "7"}, "Du måste lägga till destinationens ID i mållistan"},
+      {{"--to", "A <555>", "--relay", "7", "--destination", "*5"}, "Du behöver inte ange en siffra efter '*'"},
+      {{"--to", "A <555>", "--relay", "7", "--group-destination", "0"}, "destinationens ID (1 - 9) för en grupp"},
+      {{"--to", "A <555>", "--delay", "25:00"}, "--delay 25:00: tecknet \"5\" tas inte emot"},
+      {{"--to", "A <555>", "--delay", "08:x5"}, "tecknet \"x\" tas inte emot"},
+      {{"--entry", "Nobody <1>"}, "--entry \"Nobody <1>\": posten finns inte i faxboken"},
+      {fiftyOne, "--to-number \"1050\": listan har redan 50 mottagare"},
+  };
+  const std::string job = folder.file("refused.prn");
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"-o", job};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    EXPECT_EQ(print(args), 1) << c.message;
+    EXPECT_NE(messages.str().find(c.message), std::string::npos) << messages.str();
+    EXPECT_NE(messages.str().find("plovhost: inget faxjobb skapades"), std::string::npos) << messages.str();
+    EXPECT_TRUE(out.str().empty()) << out.str();
+    EXPECT_FALSE(std::filesystem::exists(job)) << c.message;
+  }
+}
+
+TEST_F(FaxCommandTest, WrongRecipientOptionsAreUsageErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--mode", "F4800", "--to", "A <1>"}, "ange det efter --to eller --to-number"},
+      {{"--speed-dial", "5", "--relay-print"}, "ange det efter --to eller --to-number"},
+      {{"--to", "Anna 555"}, "skriv mottagaren som \"NAMN <NUMMER>\""},
+      {{"--to", "A <1>", "--delay", "0805"}, "skriv tiden som TT:MM"},
+      {{"--phonebook", "x.TFD", "--to", "A <1>"}, "--phonebook används med --entry eller --group"},
+      {{"--to", "A <1>", "--mailbox", "1", "--relay", "2"}, "utesluter varandra"},
+      {{"--to", "A <1>", "--mode", "F4800", "--mode", "G3 auto"}, "--mode anges bara en gång"},
+      {{"--to", "A <1>", "--delay", "08:05", "--delay", "09:00"}, "--delay anges bara en gång"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"-o", "-"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    EXPECT_EQ(print(args), 2);
+    EXPECT_NE(messages.str().find(c.message), std::string::npos) << messages.str();
+  }
+  EXPECT_EQ(print({"-o", "-", "--set", "OutputMode=1", "--to", "A <1>"}), 1);
+  EXPECT_NE(messages.str().find("hör bara till ett faxjobb"), std::string::npos) << messages.str();
+}
+
+TEST_F(FaxCommandTest, EntriesComeFromTheNamedPhonebookWhichDoesNotBecomeCurrent) {
+  // The phonebook is made by the administrators' program, as a user would make it.
+  ASSERT_EQ(print({"-o", "-", "--to-number", "1"}), 0) << messages.str();
+  const std::string choice = ReadBytes(folder.file("windows/TFD.INI"));
+  ASSERT_FALSE(choice.empty());
+  std::filesystem::copy_file(folder.file("windows/DEFAULT.TFD"), folder.file("kontor.TFD"));
+  const std::string command = std::string("PLOV_WINDIR='") + folder.file("windows") + "' '" + PLOVBOOK_PATH +
+                              "' add '" + folder.file("kontor.TFD") + "' --name 'Berit Ek' --number 0123";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+
+  ASSERT_EQ(print({"-o", "-", "--phonebook", folder.file("kontor.TFD"), "--entry", "berit ek <0123>", "--to-number",
+                   "555", "--mode", "F4800"}),
+            0)
+      << messages.str();
+  EXPECT_EQ(faxLines(), "0123{20}{30}\n555{20}{32}\n");
+  EXPECT_NE(messages.str().find("fax till 0123{20}{30} (Berit Ek <0123>)"), std::string::npos) << messages.str();
+  EXPECT_EQ(ReadBytes(folder.file("windows/TFD.INI")), choice);
+}
+
+}  // namespace
