@@ -52,7 +52,12 @@ bool RecordHasLine(const char* record, const char* end, std::u16string_view line
   const bool group = record[-1] == GroupStart;
   const std::optional<std::string_view> number = group ? std::string_view() : AsciiField(ReadField(p, end));
   if (!name || !number) return plat::CompareNoCase(RecordLine(record, end), line) == 0;
-  scratch.assign(group ? "[" : "").append(*name).append(group ? "]" : " <").append(*number).append(group ? "" : ">");
+  scratch.clear();
+  scratch += group ? "[" : "";
+  scratch += *name;
+  scratch += group ? "]" : " <";
+  scratch += *number;
+  scratch += group ? "" : ">";
   return scratch.size() == upperLine.size() &&
          std::equal(scratch.begin(), scratch.end(), upperLine.begin(),
                     [](char c, char16_t upper) { return plat::CharUpper(static_cast<char16_t>(c)) == upper; });
