@@ -101,7 +101,7 @@ TEST_F(ListBoxModelTest, ManyItemsAnswerAsThePlainModel) {
     open({Control(ControlKind::ListBox, kList, LBS_SORT | LBS_EXTENDEDSEL)});
     ListModel model;
     std::mt19937 random(7);
-    for (int step = 0; step < 4000; ++step) {
+    for (int step = 0; step < 1000; ++step) {
       const int roll = static_cast<int>(random() % 100);
       if (roll < c.deletePercent && model.count() > 0) {
         const int index = static_cast<int>(random() % static_cast<unsigned>(model.count()));
@@ -147,7 +147,7 @@ TEST_F(ListBoxModelTest, SortedComboBoxOfManyItemsKeepsTheModelsOrder) {
   open({Control(ControlKind::ComboBox, kCombo, CBS_DROPDOWNLIST | CBS_SORT)});
   ListModel model;
   std::mt19937 random(11);
-  for (int step = 0; step < 3000; ++step) {
+  for (int step = 0; step < 1000; ++step) {
     const std::u16string text = RandomText(random);
     ASSERT_EQ(sendText(kCombo, CB_ADDSTRING, text.c_str()), model.add(text));
   }

@@ -1,8 +1,8 @@
 // The conversions of single-byte code pages, which go through tables, against
 // iconv itself: every byte, every pair of high bytes, every character of the
-// Basic Multilingual Plane. Pages that join a letter and the accent after
-// it (windows-1255, windows-1258) keep iconv for reading, with its own
-// rules for a letter at the end.
+// Basic Multilingual Plane where such pages have theirs. Pages that join a
+// letter and the accent after it (windows-1255, windows-1258) keep iconv for
+// reading, with its own rules for a letter at the end.
 #include <gtest/gtest.h>
 #include <iconv.h>
 
@@ -76,8 +76,9 @@ TEST_P(ByteCodePageAgainstIconv, EveryByteAndPairOfHighBytesReadsAsIconvReadsIt)
 
 TEST_P(CodePageAgainstIconv, EveryCharacterWritesAsIconvWritesIt) {
   const Iconv toAnsi(GetParam(), kUtf16);
+  // Below U+3000 and the presentation forms: where the pages' characters lie.
   for (char32_t c = 0x80; c < 0x10000; ++c) {
-    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    if (c == 0x3000) c = 0xFB00;
     const std::u16string text(1, static_cast<char16_t>(c));
     if (plat::Precompose(text) != text) continue;
     const std::optional<std::string> expected =
