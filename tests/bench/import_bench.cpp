@@ -35,7 +35,7 @@ const std::string& CsvFile(int lines) {
   std::string bytes = "Namn,F\xf6retag,Telefon,Fax,E-post\n";
   for (int i = 0; i < lines - 1; ++i) {
     const std::string n = std::to_string(1000000 + i);
-    bytes += (i % 10 ? "Anna Andersson " : "\xc5sa \xd6berg ") + n + ",F\xf6retaget AB,08-" + n + ",08-7" + n +
+    bytes += (i % 10 ? "Anna Andersson " : "\xc5sa \xd6" "berg ") + n + ",F\xf6retaget AB,08-" + n + ",08-7" + n +
              ",anna" + n + "@example.se\n";
   }
   bench::WriteFile(path, bytes);

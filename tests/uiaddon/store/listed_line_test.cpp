@@ -18,7 +18,7 @@ class ListedLineTest : public PhonebookTest {};
 TEST_F(ListedLineTest, FindsWhatTheFilledListFinds) {
   const std::string longName(34, 'L');
   UsePhonebook("FAXBOOK.TFD",
-               Phonebook(EntryRecord("Anna Berg", "0812345") + EntryRecord("\xC5sa \xD6berg", "0313") +
+               Phonebook(EntryRecord("Anna Berg", "0812345") + EntryRecord("\xC5sa \xD6" "berg", "0313") +
                          EntryRecord(longName, "99") + EntryRecord("Tv\xE5", std::string("12\0" "3", 4)) +
                          GroupRecord("Kontoret", {{"Anna Berg", "0812345"}}) + EntryRecord("Sj\x81", "7")));
   ASSERT_TRUE(LoadPhonebookList(window_, SortedList));
