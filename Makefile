@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 
-.PHONY: demo test deps build-asan build-m32 build-demo package clean
+.PHONY: demo test bench deps build-asan build-m32 build-demo build-bench package clean
 
 # What a fresh machine of this kind may lack (Ghostscript renders the demo's and
 # the host tests' documents). Installed with apt-get when run as
@@ -47,6 +47,15 @@ test:
 # The Debian package of the plain 64-bit build, in $(BUILD)/demo.
 package: build-demo
 	cmake --build $(BUILD)/demo --target package
+
+build-bench: deps
+	cmake -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD)/bench -j $(JOBS) --target speed_bench import_bench platform_bench
+
+# The speed goals' measurements, each beside its yardstick (docs/performance.md).
+bench: build-bench
+	$(BUILD)/bench/bin/speed_bench --benchmark_min_time=0.5
+	$(BUILD)/bench/bin/import_bench --benchmark_min_time=0.5
 
 demo: build-demo
 	./samples/demo.sh $(BUILD)/demo/bin

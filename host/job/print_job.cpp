@@ -75,6 +75,8 @@ std::optional<PrintedJob> RunPrintJob(const std::vector<const AddOnTable*>& addO
 
   PrintedJob job;
   job.pages = pages->pages;
+  // One buffer for the whole job: the pages are copied into it once.
+  job.stream.reserve(pages->stream.size() + 64 * 1024);
   JobWriter writer(job.stream, request.documentName);
   job.stream.append(UniversalExitLanguage).append("@PJL\r\n");
   run.writePhase(writer.writer(), 0);

@@ -1,17 +1,22 @@
 #include "render/document_renderer.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <sstream>
-#include <thread>
 
 #include "plat/system.h"
 #include "plat/text.h"
@@ -22,11 +27,31 @@ namespace {
 // A document of many pages takes Ghostscript long; one that never ends is stopped.
 constexpr auto GhostscriptTimeLimit = std::chrono::minutes(10);
 
+// In blocks of a mebibyte at least, into a buffer the size of the file.
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  constexpr std::size_t Block = 1 << 20;
+  bytes.clear();
+  bytes.reserve(fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : Block);
+  bool ok = true;
+  for (;;) {
+    const std::size_t used = bytes.size();
+    bytes.resize(used + std::max(Block, bytes.capacity() - used));
+    const ssize_t got = read(fd, bytes.data() + used, bytes.size() - used);
+    if (got < 0 && errno == EINTR) {
+      bytes.resize(used);
+      continue;
+    }
+    bytes.resize(used + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    if (got <= 0) {
+      ok = got == 0;
+      break;
+    }
+  }
+  close(fd);
+  return ok;
 }
 
 std::string FindOnPath(const std::string& program) {
@@ -65,23 +90,34 @@ std::string CreateOutputFile(const std::string& directory) {
 }
 
 // The exit status, or -1 when the program did not end by itself in time.
+// The process's descriptor becomes readable when it ends: no polling.
 int WaitWithLimit(int pid) {
+  const int process = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
   const auto deadline = std::chrono::steady_clock::now() + GhostscriptTimeLimit;
-  for (;;) {
-    int status = 0;
-    const pid_t result = waitpid(pid, &status, WNOHANG);
-    if (result == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (result < 0) return -1;
-    if (std::chrono::steady_clock::now() >= deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  bool ended = process < 0;  // without a descriptor, only a wait without limit is left
+  while (!ended) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    pollfd ready{process, POLLIN, 0};
+    const int polled = poll(&ready, 1, static_cast<int>(std::min<long long>(left.count(), 60000)));
+    ended = polled > 0;
+    if (polled < 0 && errno != EINTR) break;
   }
+  if (process >= 0) close(process);
+  int status = 0;
+  if (!ended) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+  }
+  pid_t result;
+  do result = waitpid(pid, &status, 0);
+  while (result < 0 && errno == EINTR);
+  return result == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::optional<RenderedPages> PagesOf(std::string_view bytes, const char* source, std::string& error) {
+// The stream is cut out of the bytes in place: no second buffer.
+std::optional<RenderedPages> PagesOf(std::string&& bytes, const char* source, std::string& error) {
   const std::optional<PclXlStream> stream = FindPclXlStream(bytes);
   if (!stream) {
     error = std::string(source) + " är ingen hel PCL XL-ström";
@@ -91,7 +127,9 @@ std::optional<RenderedPages> PagesOf(std::string_view bytes, const char* source,
     error = std::string(source) + " har inga sidor";
     return std::nullopt;
   }
-  return RenderedPages{std::string(bytes.substr(stream->begin, stream->end - stream->begin)), stream->pages};
+  bytes.resize(stream->end);
+  bytes.erase(0, stream->begin);
+  return RenderedPages{std::move(bytes), stream->pages};
 }
 
 std::optional<RenderedPages> RunGhostscript(const RenderRequest& request, std::string& error) {
@@ -136,7 +174,7 @@ std::optional<RenderedPages> RunGhostscript(const RenderRequest& request, std::s
     error = "Ghostscripts utdata kan inte läsas";
     return std::nullopt;
   }
-  return PagesOf(bytes, "Ghostscripts utdata", error);
+  return PagesOf(std::move(bytes), "Ghostscripts utdata", error);
 }
 
 }  // namespace
@@ -164,7 +202,7 @@ std::optional<RenderedPages> RenderDocument(const RenderRequest& request, std::s
       return RunGhostscript(request, error);
     case DocumentKind::PclXl:
       if (!ReadWholeFile(request.input, bytes)) break;
-      return PagesOf(bytes, request.input.c_str(), error);
+      return PagesOf(std::move(bytes), request.input.c_str(), error);
     case DocumentKind::Unknown:
       error = request.input + ": dokumentet är varken PDF, PostScript eller PCL XL och kan inte skrivas ut";
       return std::nullopt;

@@ -1,15 +1,19 @@
-// The system ANSI code page: conversions through iconv, lead bytes and the
-// process-wide setting.
+// The system ANSI code page: conversions through iconv (through tables for a
+// single-byte page), lead bytes and the process-wide setting.
 #include "plat/text.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <iconv.h>
+#include <memory>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace plat {
 namespace {
@@ -22,18 +26,18 @@ struct CodePage {
   std::string name;
   iconv_t toWide = kNoConverter;
   iconv_t toAnsi = kNoConverter;
+  std::mutex converting;  // an iconv converter serves one call at a time
   std::array<bool, 256> lead{};
   // Bytes 0x80..0x9F that are neither a character nor a lead byte stand for
   // the C1 control of the same value, both ways, as on the original system
   // (windows-1252 0x81, 0x8D, 0x8F, 0x90, 0x9D).
   std::array<bool, 256> c1Control{};
+  // A single-byte page converts through tables built once: the character of
+  // each byte (0: none), and the byte of each character iconv gives it (0:
+  // ask iconv). Empty for a page with lead bytes or that joins bytes.
+  std::vector<char16_t> wide;
+  std::vector<unsigned char> ansi;
 };
-
-void Close(CodePage& page) {
-  if (page.toWide != kNoConverter) iconv_close(page.toWide);
-  if (page.toAnsi != kNoConverter) iconv_close(page.toAnsi);
-  page.toWide = page.toAnsi = kNoConverter;
-}
 
 // Converts as much of in as fits into out, advancing both; returns false
 // with errno as iconv leaves it.
@@ -46,12 +50,68 @@ bool Convert(iconv_t cd, std::string_view& in, char*& out, std::size_t& outLeft)
   return ok;
 }
 
+// The UTF-16 text iconv makes of bytes that all convert; empty on failure.
+std::u16string ConvertWhole(iconv_t toWide, std::string_view bytes) {
+  std::u16string out(bytes.size() * 2, u'\0');
+  char* end = reinterpret_cast<char*>(out.data());
+  std::size_t left = out.size() * sizeof(char16_t);
+  if (!Convert(toWide, bytes, end, left) || !bytes.empty()) return {};
+  out.resize(out.size() - left / sizeof(char16_t));
+  return out;
+}
+
+// The tables of a page whose every byte is one character by itself, also
+// after any other: some pages join a letter and the accent that follows it.
+void BuildTables(CodePage& page) {
+  std::string ascii(0x80, '\0');
+  for (std::size_t b = 0; b < ascii.size(); ++b) ascii[b] = static_cast<char>(b);
+  if (ConvertWhole(page.toWide, ascii) != std::u16string(ascii.begin(), ascii.end())) return;
+  std::vector<char16_t> wide(256, u'\0');
+  std::string characters;  // the bytes that are characters
+  for (int b = 0x20; b < 256; ++b) {
+    if (page.lead[b]) return;
+    const char byte = static_cast<char>(b);
+    const std::u16string one = ConvertWhole(page.toWide, std::string_view(&byte, 1));
+    if (one.size() > 1) return;
+    if (one.size() == 1 && !(b <= 0x9F && page.c1Control[b])) {
+      wide[b] = one[0];
+      characters += byte;
+    }
+  }
+  std::string pairs;
+  std::u16string expected;
+  for (char first : characters) {
+    for (char second : characters) {
+      if (static_cast<unsigned char>(second) < 0x80) continue;
+      pairs.append({first, second});
+      expected.append({wide[static_cast<unsigned char>(first)], wide[static_cast<unsigned char>(second)]});
+    }
+  }
+  if (ConvertWhole(page.toWide, pairs) != expected) return;
+  std::vector<unsigned char> ansi(0x10000, 0);
+  for (int b = 0x80; b < 256; ++b) {
+    const char16_t c = wide[b];
+    if (c < 0x80 || (c >= 0xD800 && c <= 0xDFFF)) continue;
+    std::string_view in(reinterpret_cast<const char*>(&c), sizeof c);
+    char bytes[8];
+    char* end = bytes;
+    std::size_t left = sizeof bytes;
+    // Only where iconv would answer the same byte.
+    if (Convert(page.toAnsi, in, end, left) && end - bytes == 1 && static_cast<unsigned char>(bytes[0]) == b)
+      ansi[c] = static_cast<unsigned char>(b);
+  }
+  page.wide = std::move(wide);
+  page.ansi = std::move(ansi);
+}
+
 bool Open(const std::string& name, CodePage& page) {
   page.name = name;
   page.toWide = iconv_open(kUtf16, name.c_str());
   page.toAnsi = iconv_open(name.c_str(), kUtf16);
   if (page.toWide == kNoConverter || page.toAnsi == kNoConverter) {
-    Close(page);
+    if (page.toWide != kNoConverter) iconv_close(page.toWide);
+    if (page.toAnsi != kNoConverter) iconv_close(page.toAnsi);
+    page.toWide = page.toAnsi = kNoConverter;
     return false;
   }
   // A lead byte is one that iconv reports as an incomplete character alone.
@@ -65,32 +125,44 @@ bool Open(const std::string& name, CodePage& page) {
     page.lead[b] = !ok && errno == EINVAL;
     page.c1Control[b] = !ok && !page.lead[b] && b <= 0x9F;
   }
+  BuildTables(page);
   return true;
 }
 
-struct State {
-  std::mutex mutex;
-  CodePage page;
-};
-
-State& GetState() {
-  // Never destroyed: text may still be converted while other static objects
-  // are torn down at exit.
-  static State& state = *[] {
-    auto* s = new State;
-    const char* configured = std::getenv("PLOV_ANSI_CODEPAGE");
-    if (!configured || !*configured || !Open(configured, s->page)) Open(kDefaultCodePage, s->page);
-    return s;
-  }();
-  return state;
+// A page once current is never freed (nor its converters closed): a
+// conversion on another thread may still be reading it.
+void Retire(CodePage* page) {
+  static std::mutex mutex;
+  static auto* retired = new std::vector<CodePage*>;
+  std::lock_guard lock(mutex);
+  retired->push_back(page);
 }
+
+std::atomic<CodePage*>& Current() {
+  static std::atomic<CodePage*> current{[] {
+    auto* page = new CodePage;
+    const char* configured = std::getenv("PLOV_ANSI_CODEPAGE");
+    if (!configured || !*configured || !Open(configured, *page)) Open(kDefaultCodePage, *page);
+    return page;
+  }()};
+  return current;
+}
+
+CodePage& Page() { return *Current().load(std::memory_order_acquire); }
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
+// Only the combining diacritical marks compose with the letter before them.
+bool MayCompose(std::u16string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char16_t c) { return c >= 0x0300 && c <= 0x036F; });
+}
+
+std::u16string Composed(std::u16string text) { return MayCompose(text) ? Precompose(text) : text; }
+
 // Appends the composed text in the code page, at most maxBytes bytes, whole
 // characters only.
-void AppendAnsi(const CodePage& page, std::u16string_view text, std::string& out, std::size_t maxBytes) {
+void AppendAnsi(CodePage& page, std::u16string_view text, std::string& out, std::size_t maxBytes) {
   for (std::size_t i = 0; i < text.size();) {
     char16_t c = text[i];
     std::size_t units = IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]) ? 2 : 1;
@@ -100,10 +172,13 @@ void AppendAnsi(const CodePage& page, std::u16string_view text, std::string& out
       bytes[0] = static_cast<char>(c);  // every ANSI code page keeps ASCII
     } else if (c <= 0xFF && page.c1Control[c]) {
       bytes[0] = static_cast<char>(c);
+    } else if (!page.ansi.empty() && page.ansi[c] != 0) {
+      bytes[0] = static_cast<char>(page.ansi[c]);
     } else {
       std::string_view in(reinterpret_cast<const char*>(text.data() + i), units * sizeof(char16_t));
       char* end = bytes;
       std::size_t left = sizeof bytes;
+      std::lock_guard lock(page.converting);
       count = Convert(page.toAnsi, in, end, left) ? static_cast<std::size_t>(end - bytes) : 0;
       if (count == 0) {
         bytes[0] = '?';
@@ -116,9 +191,21 @@ void AppendAnsi(const CodePage& page, std::u16string_view text, std::string& out
   }
 }
 
-std::u16string ToWide(const CodePage& page, std::string_view src) {
+std::u16string ToWideByTable(const CodePage& page, std::string_view src) {
+  std::u16string out(src.size(), u'\0');
+  for (std::size_t i = 0; i < src.size(); ++i) {
+    const auto b = static_cast<unsigned char>(src[i]);
+    const char16_t c = b < 0x80 ? char16_t{b} : page.wide[b];
+    out[i] = c != 0 || b == 0 ? c : page.c1Control[b] ? char16_t{b} : u'\uFFFD';
+  }
+  return out;
+}
+
+std::u16string ToWide(CodePage& page, std::string_view src) {
+  if (!page.wide.empty()) return Composed(ToWideByTable(page, src));
   std::u16string out;
   char16_t buffer[256];
+  std::lock_guard lock(page.converting);
   while (!src.empty()) {
     char* end = reinterpret_cast<char*>(buffer);
     std::size_t left = sizeof buffer;
@@ -134,51 +221,36 @@ std::u16string ToWide(const CodePage& page, std::string_view src) {
     src.remove_prefix(1);
     out.push_back(page.c1Control[bad] ? char16_t{bad} : u'\uFFFD');
   }
-  return Precompose(out);
+  return Composed(std::move(out));
+}
+
+std::u16string ComposedView(std::u16string_view text) {
+  return MayCompose(text) ? Precompose(text) : std::u16string(text);
 }
 
 }  // namespace
 
 bool SetAnsiCodePage(const std::string& iconvName) {
-  State& state = GetState();
-  CodePage page;
-  if (!Open(iconvName, page)) return false;
-  std::lock_guard lock(state.mutex);
-  Close(state.page);
-  state.page = page;
+  auto page = std::make_unique<CodePage>();
+  if (!Open(iconvName, *page)) return false;
+  Retire(Current().exchange(page.release(), std::memory_order_acq_rel));
   return true;
 }
 
-const std::string& AnsiCodePage() {
-  State& state = GetState();
-  std::lock_guard lock(state.mutex);
-  return state.page.name;
-}
+const std::string& AnsiCodePage() { return Page().name; }
 
-bool IsDBCSLeadByte(unsigned char b) {
-  State& state = GetState();
-  std::lock_guard lock(state.mutex);
-  return state.page.lead[b];
-}
+bool IsDBCSLeadByte(unsigned char b) { return Page().lead[b]; }
 
 std::string WideToAnsi(std::u16string_view src) {
-  std::u16string composed = Precompose(src);
   std::string out;
-  State& state = GetState();
-  std::lock_guard lock(state.mutex);
-  AppendAnsi(state.page, composed, out, static_cast<std::size_t>(-1));
+  AppendAnsi(Page(), ComposedView(src), out, static_cast<std::size_t>(-1));
   return out;
 }
 
 int WideToAnsi(std::u16string_view src, char* dst, int dstBytes) {
   if (dstBytes <= 0) return 0;
-  std::u16string composed = Precompose(src);
   std::string out;
-  {
-    State& state = GetState();
-    std::lock_guard lock(state.mutex);
-    AppendAnsi(state.page, composed, out, static_cast<std::size_t>(dstBytes));
-  }
+  AppendAnsi(Page(), ComposedView(src), out, static_cast<std::size_t>(dstBytes));
   out.copy(dst, out.size());
   return static_cast<int>(out.size());
 }
@@ -189,11 +261,7 @@ void WideToAnsiField(std::u16string_view src, char* field, int fieldBytes) {
   std::memset(field + written, 0, static_cast<std::size_t>(fieldBytes - written));
 }
 
-std::u16string AnsiToWide(std::string_view src) {
-  State& state = GetState();
-  std::lock_guard lock(state.mutex);
-  return ToWide(state.page, src);
-}
+std::u16string AnsiToWide(std::string_view src) { return ToWide(Page(), src); }
 
 int AnsiToWide(const char* src, int srcBytes, char16_t* dst, int dstChars) {
   std::size_t length = srcBytes < 0 ? std::strlen(src) : static_cast<std::size_t>(srcBytes);

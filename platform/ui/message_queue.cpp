@@ -22,9 +22,12 @@ std::deque<QueuedMessage>& queue() {
   return instance;
 }
 
+std::uint64_t sentMessages = 0;
+
 }  // namespace
 
 LResult SendMessage(Wnd wnd, unsigned msg, WParam wParam, LParam lParam) {
+  ++sentMessages;
   detail::DeliveryScope scope;
   detail::Window* window = detail::Find(wnd);
   if (!window) return 0;
@@ -71,6 +74,8 @@ Delivery DeliverQueuedMessage() {
   SendMessage(m.wnd, m.msg, m.wParam, m.lParam);
   return Delivery::Delivered;
 }
+
+MessageActivity CurrentMessageActivity() { return {sentMessages, queue().size()}; }
 
 }  // namespace detail
 }  // namespace plat

@@ -20,8 +20,11 @@ std::vector<Wnd>& modalStack() {
 
 // An agent that acts without ever ending the dialog, or a procedure that
 // keeps posting to itself, must not hold the loop for ever: each delivered
-// message and each action of the agent is a round.
+// message and each action of the agent is a round. A round that sends
+// nothing (beyond the delivery itself) and leaves as many messages waiting
+// changes nothing; so many of those in a row end the loop early.
 constexpr int kMaxRounds = 1000000;
+constexpr int kMaxStillRounds = 4096;
 
 std::string describe(const detail::Window& dialog) {
   return "dialog " + std::to_string(dialog.id) + " \"" + ToUtf8(dialog.text) + "\"";
@@ -29,20 +32,36 @@ std::string describe(const detail::Window& dialog) {
 
 // Runs until the dialog is ended (or destroyed); returns its result.
 LResult runLoop(Wnd dialog) {
+  int still = 0;
+  const auto changed = [](const detail::MessageActivity& before, std::uint64_t ownSends) {
+    const detail::MessageActivity after = detail::CurrentMessageActivity();
+    return after.sent != before.sent + ownSends || after.queued != before.queued;
+  };
   for (int round = 0;; ++round) {
     detail::Window* window = detail::Find(dialog);
     if (!window) return -1;
     if (window->ended) return window->result;
-    if (round < kMaxRounds && detail::DeliverQueuedMessage() != detail::Delivery::QueueEmpty) {
-      continue;
+    const bool stop = round >= kMaxRounds || still >= kMaxStillRounds;
+    detail::MessageActivity before = detail::CurrentMessageActivity();
+    if (!stop) {
+      const detail::Delivery delivery = detail::DeliverQueuedMessage();
+      if (delivery != detail::Delivery::QueueEmpty) {
+        still = delivery == detail::Delivery::Delivered && !changed(before, 1) ? still + 1 : 0;
+        continue;
+      }
     }
     // Other processes' requests come before the user.
-    if (round < kMaxRounds && ServeDesktop() > 0) continue;
+    if (!stop && ServeDesktop() > 0) {
+      still = 0;
+      continue;
+    }
     UserAgent* agent = GetUserAgent();
-    if (round >= kMaxRounds || !agent->act(dialog)) {
+    before = detail::CurrentMessageActivity();
+    if (stop || !agent->act(dialog)) {
       if ((window = detail::Find(dialog))) agent->unanswered(describe(*window));
       return -1;
     }
+    still = changed(before, 0) ? 0 : still + 1;
   }
 }
 

@@ -87,6 +87,15 @@ class DeliveryScope {
 enum class Delivery { QueueEmpty, Delivered, Dropped };
 Delivery DeliverQueuedMessage();
 
+// The messages sent so far and those waiting: the modal loop compares them
+// before and after a round to see whether the round did anything.
+struct MessageActivity {
+  std::uint64_t sent = 0;
+  std::size_t queued = 0;
+  bool operator==(const MessageActivity&) const = default;
+};
+MessageActivity CurrentMessageActivity();
+
 // Builds a hidden dialog and its controls from a template (each control
 // gets WM_CREATE once all are built); NoWnd when the template is missing.
 Wnd BuildDialog(Instance instance, int templateId, Wnd owner, DialogProc proc, bool modal);

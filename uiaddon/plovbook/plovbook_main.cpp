@@ -218,10 +218,9 @@ int Add(std::map<std::string, std::u16string> options) {
   }
   const std::u16string name = Trimmed(options["--name"]);
   const std::u16string& number = options["--number"];
-  if (!LoadPhonebookList(workWindow, IDC_PHONEBOOK_LIST)) return Failed;
-  const std::u16string line = FormatEntryLine(name, number);
-  if (plat::SendDlgItemMessage(workWindow, IDC_PHONEBOOK_LIST, plat::LB_FINDSTRINGEXACT, static_cast<plat::WParam>(-1),
-                               reinterpret_cast<plat::LParam>(line.c_str())) != plat::LB_ERR) {
+  bool duplicate = false;
+  if (!FindListedLine(workWindow, FormatEntryLine(name, number), duplicate)) return Failed;
+  if (duplicate) {
     Message(u"Personen finns redan i den aktuella faxbokens datafil.\nAnge ett annat namn.", caption,
             plat::MB_ICONWARNING);
     return Failed;

@@ -1,6 +1,9 @@
 // Reading the current phonebook: the listing, the walk it shares with the
 // group expansion, and the lookup of one individual entry.
+#include <algorithm>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "plat/controls.h"
 #include "plat/shell.h"
@@ -29,6 +32,35 @@ std::u16string RecordLine(const char* record, const char* end) {
   const std::u16string name = WideText(ReadField(p, end), 30);
   if (record[-1] == GroupStart) return FormatGroupLine(name);
   return FormatEntryLine(name, WideText(ReadField(p, end), 30));
+}
+
+// A field as its display text shows it (the first 30 characters), when every
+// byte is an ASCII character of its own; nothing otherwise.
+std::optional<std::string_view> AsciiField(std::string_view field) {
+  field = field.substr(0, 30);
+  if (std::any_of(field.begin(), field.end(), [](char c) { return c == '\0' || (c & 0x80) != 0; })) return std::nullopt;
+  return field;
+}
+
+// Whether the record's display line equals line without regard to case
+// (upperLine: line in upper case): plain ASCII fields byte by byte, any other
+// through the display line itself.
+bool RecordHasLine(const char* record, const char* end, std::u16string_view line, std::u16string_view upperLine,
+                   std::string& scratch) {
+  const char* p = record;
+  const std::optional<std::string_view> name = AsciiField(ReadField(p, end));
+  const bool group = record[-1] == GroupStart;
+  const std::optional<std::string_view> number = group ? std::string_view() : AsciiField(ReadField(p, end));
+  if (!name || !number) return plat::CompareNoCase(RecordLine(record, end), line) == 0;
+  scratch.clear();
+  scratch += group ? "[" : "";
+  scratch += *name;
+  scratch += group ? "]" : " <";
+  scratch += *number;
+  scratch += group ? "" : ">";
+  return scratch.size() == upperLine.size() &&
+         std::equal(scratch.begin(), scratch.end(), upperLine.begin(),
+                    [](char c, char16_t upper) { return plat::CharUpper(static_cast<char16_t>(c)) == upper; });
 }
 
 void SetLineField(std::u16string_view text, char* field) {
@@ -75,6 +107,16 @@ int LoadPhonebookList(plat::Wnd dialog, int listId) {
     const int kind = record[-1] == GroupStart ? GroupItem : IndividualItem;
     plat::SendDlgItemMessage(dialog, listId, plat::LB_SETITEMDATA, static_cast<plat::WParam>(index), kind);
     return true;
+  });
+}
+
+int FindListedLine(plat::Wnd owner, std::u16string_view line, bool& found) {
+  found = false;
+  const std::u16string upperLine = plat::ToUpper(line);
+  std::string scratch;
+  return WalkListedRecords(owner, nullptr, [&](const char* record, const char* end) {
+    found = RecordHasLine(record, end, line, upperLine, scratch);
+    return !found;
   });
 }
 

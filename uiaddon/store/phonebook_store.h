@@ -41,6 +41,10 @@ int ValidateCurrentPhonebook(plat::Wnd owner);
 // Appends one display line per record to the list box, in file order, with
 // item data IndividualItem or GroupItem.
 int LoadPhonebookList(plat::Wnd dialog, int listId);
+// Whether the list LoadPhonebookList fills would hold `line` (LB_FINDSTRINGEXACT:
+// equal without regard to case), found without filling it, by the same walk
+// and with the same messages.
+int FindListedLine(plat::Wnd owner, std::u16string_view line, bool& found);
 
 enum ExpandPurpose { ExpandToMemberList = 0, ExpandToSelection = 1 };
 // Adds the display lines of the named group's members to the list box. For

@@ -1,5 +1,5 @@
 // Internal: the classes of the standard controls, made by the factory, and
-// what the list controls share.
+// what they share.
 #pragma once
 #include <algorithm>
 #include <memory>
@@ -37,45 +37,5 @@ inline std::u16string_view TextArg(LParam lParam) {
 
 // An index passed in wParam, where -1 has a meaning of its own.
 inline int IndexArg(WParam wParam) { return static_cast<int>(static_cast<LParam>(wParam)); }
-
-struct ListItem {
-  std::u16string text;
-  LParam data = 0;
-  bool selected = false;  // multiple-selection list boxes only
-};
-
-// Where a sorted list inserts text: after the items equal to it, so equal
-// texts keep their order of insertion.
-inline int SortedPosition(const std::vector<ListItem>& items, std::u16string_view text) {
-  const auto after = std::upper_bound(items.begin(), items.end(), text,
-                                      [](std::u16string_view t, const ListItem& item) {
-                                        return CompareNoCase(t, item.text) < 0;
-                                      });
-  return static_cast<int>(after - items.begin());
-}
-
-// Searches from the item after start to the end, then from the top up to and
-// including start (every item when start is not an index); -1 when none matches.
-inline int FindItem(const std::vector<ListItem>& items, int start, std::u16string_view text,
-                    bool exact) {
-  const int count = static_cast<int>(items.size());
-  if (start < 0 || start >= count) start = count - 1;
-  for (int step = 1; step <= count; ++step) {
-    const int index = (start + step) % count;
-    const std::u16string& candidate = items[index].text;
-    if (exact ? CompareNoCase(candidate, text) == 0 : StartsWithNoCase(candidate, text))
-      return index;
-  }
-  return -1;
-}
-
-// Copies an item's text with its terminator into a caller's buffer large enough.
-inline LResult CopyItemText(const ListItem& item, LParam buffer) {
-  if (auto* out = reinterpret_cast<char16_t*>(buffer)) {
-    item.text.copy(out, item.text.size());
-    out[item.text.size()] = u'\0';
-  }
-  return static_cast<LResult>(item.text.size());
-}
 
 }  // namespace plat::detail

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "control_classes.h"
+#include "list_items.h"
 #include "plat/controls.h"
 
 namespace plat::detail {
@@ -18,7 +19,7 @@ class ListBoxClass : public WindowClass {
     const int index = IndexArg(wParam);
     switch (msg) {
       case LB_ADDSTRING:
-        return insert((style_ & LBS_SORT) ? SortedPosition(items_, TextArg(lParam)) : count(),
+        return insert((style_ & LBS_SORT) ? items_.sortedPosition(TextArg(lParam)) : count(),
                       TextArg(lParam));
       case LB_INSERTSTRING:
         if (index == -1) return insert(count(), TextArg(lParam));
@@ -30,14 +31,14 @@ class ListBoxClass : public WindowClass {
         caret_ = top_ = 0;
         return 0;
       case LB_GETCOUNT: return count();
-      case LB_GETTEXT: return valid(index) ? CopyItemText(items_[index], lParam) : LB_ERR;
+      case LB_GETTEXT: return valid(index) ? CopyItemText(items_.text(index), lParam) : LB_ERR;
       case LB_GETTEXTLEN:
-        return valid(index) ? static_cast<LResult>(items_[index].text.size()) : LB_ERR;
+        return valid(index) ? static_cast<LResult>(items_.text(index).size()) : LB_ERR;
       case LB_SETITEMDATA:
         if (!valid(index)) return LB_ERR;
-        items_[index].data = lParam;
+        items_.setData(index, lParam);
         return 1;
-      case LB_GETITEMDATA: return valid(index) ? items_[index].data : LB_ERR;
+      case LB_GETITEMDATA: return valid(index) ? items_.data(index) : LB_ERR;
       case LB_SETCURSEL:
         if (multiple_) return LB_ERR;
         if (index == -1) current_ = -1;
@@ -50,19 +51,18 @@ class ListBoxClass : public WindowClass {
       case LB_SETSEL: return setSelected(static_cast<int>(lParam), wParam != 0);
       case LB_GETSEL:
         if (!valid(index)) return LB_ERR;
-        return multiple_ ? items_[index].selected : index == current_;
+        return multiple_ ? items_.selected(index) : index == current_;
       case LB_GETSELCOUNT:
         if (!multiple_) return LB_ERR;
-        return std::count_if(items_.begin(), items_.end(),
-                             [](const ListItem& i) { return i.selected; });
+        return items_.selectedCount();
       case LB_GETSELITEMS:
         return selectedItems(static_cast<int>(wParam), reinterpret_cast<int*>(lParam));
       case LB_FINDSTRING:
       case LB_FINDSTRINGEXACT:
-        return FindItem(items_, index, TextArg(lParam), msg == LB_FINDSTRINGEXACT);
+        return items_.find(index, TextArg(lParam), msg == LB_FINDSTRINGEXACT);
       case LB_SELECTSTRING: {
         if (multiple_) return LB_ERR;
-        const int found = FindItem(items_, index, TextArg(lParam), false);
+        const int found = items_.find(index, TextArg(lParam), false);
         if (found >= 0) current_ = caret_ = found;
         return found;
       }
@@ -96,19 +96,19 @@ class ListBoxClass : public WindowClass {
   }
 
  private:
-  int count() const { return static_cast<int>(items_.size()); }
+  int count() const { return items_.size(); }
   bool valid(int index) const { return index >= 0 && index < count(); }
 
   LResult insert(int position, std::u16string_view text) {
     const bool wasEmpty = items_.empty();
-    items_.insert(items_.begin() + position, ListItem{std::u16string(text)});
+    items_.insert(position, text);
     if (current_ >= position) ++current_;
     if (caret_ >= position && !wasEmpty) ++caret_;
     return position;
   }
 
   LResult erase(int index) {
-    items_.erase(items_.begin() + index);
+    items_.erase(index);
     if (current_ > index) --current_;
     else if (current_ == index) current_ = -1;
     if (caret_ > index) --caret_;
@@ -120,9 +120,9 @@ class ListBoxClass : public WindowClass {
   LResult setSelected(int index, bool selected) {
     if (!multiple_ || (index != -1 && !valid(index))) return LB_ERR;
     if (index == -1) {
-      for (ListItem& item : items_) item.selected = selected;
+      items_.setAllSelected(selected);
     } else {
-      items_[index].selected = selected;
+      items_.setSelected(index, selected);
       caret_ = index;
     }
     return 0;
@@ -130,10 +130,7 @@ class ListBoxClass : public WindowClass {
 
   LResult selectedItems(int capacity, int* out) const {
     if (!multiple_) return LB_ERR;
-    int written = 0;
-    for (int i = 0; i < count() && written < capacity && out; ++i)
-      if (items_[i].selected) out[written++] = i;
-    return written;
+    return items_.selectedIndices(capacity, out);
   }
 
   LResult userSelect(const Window& self, int selectCount, const int* indices) {
@@ -141,8 +138,8 @@ class ListBoxClass : public WindowClass {
     for (int i = 0; i < selectCount; ++i)
       if (!valid(indices[i])) return LB_ERR;
     if (multiple_) {
-      for (ListItem& item : items_) item.selected = false;
-      for (int i = 0; i < selectCount; ++i) items_[indices[i]].selected = true;
+      items_.setAllSelected(false);
+      for (int i = 0; i < selectCount; ++i) items_.setSelected(indices[i], true);
       if (selectCount > 0) caret_ = indices[selectCount - 1];
     } else {
       current_ = selectCount > 0 ? indices[0] : -1;
@@ -171,7 +168,7 @@ class ListBoxClass : public WindowClass {
 
   const std::uint32_t style_;
   const bool multiple_;
-  std::vector<ListItem> items_;
+  ListItems items_;
   int current_ = -1;  // single selection: the selected item, -1 for none
   int caret_ = 0;
   int top_ = 0;

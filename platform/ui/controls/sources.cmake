@@ -5,6 +5,7 @@ set(PLAT_CONTROL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/edit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/label.cpp
   ${CMAKE_CURRENT_LIST_DIR}/list_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/list_items.cpp
   ${CMAKE_CURRENT_LIST_DIR}/push_button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/radio_button.cpp
 )

@@ -1,0 +1,203 @@
+#include "list_items.h"
+
+#include <algorithm>
+
+#include "plat/text.h"
+
+namespace plat::detail {
+namespace {
+
+// Large enough that the chunk index stays small, small enough that moving
+// the items behind an insert costs little.
+constexpr std::size_t MaxChunkItems = 256;
+
+}  // namespace
+
+std::pair<std::size_t, std::size_t> ListItems::locate(int index) const {
+  const auto after = std::upper_bound(firsts_.begin(), firsts_.end(), index);
+  const auto chunk = static_cast<std::size_t>(after - firsts_.begin()) - 1;
+  return {chunk, static_cast<std::size_t>(index - firsts_[chunk])};
+}
+
+ListItems::Item& ListItems::item(int index) {
+  const auto [chunk, at] = locate(index);
+  return chunks_[chunk].items[at];
+}
+
+const ListItems::Item& ListItems::item(int index) const {
+  const auto [chunk, at] = locate(index);
+  return chunks_[chunk].items[at];
+}
+
+std::u16string_view ListItems::text(int index) const {
+  const auto [chunk, at] = locate(index);
+  return textOf(chunks_[chunk], chunks_[chunk].items[at]);
+}
+
+void ListItems::setAllSelected(bool selected) {
+  for (Chunk& chunk : chunks_)
+    for (Item& item : chunk.items) item.selected = selected;
+}
+
+int ListItems::selectedCount() const {
+  int selected = 0;
+  for (const Chunk& chunk : chunks_)
+    for (const Item& item : chunk.items) selected += item.selected ? 1 : 0;
+  return selected;
+}
+
+int ListItems::selectedIndices(int capacity, int* out) const {
+  int written = 0;
+  for (std::size_t c = 0; c < chunks_.size() && written < capacity && out; ++c) {
+    const std::vector<Item>& items = chunks_[c].items;
+    for (std::size_t i = 0; i < items.size() && written < capacity; ++i)
+      if (items[i].selected) out[written++] = firsts_[c] + static_cast<int>(i);
+  }
+  return written;
+}
+
+int ListItems::sortedPosition(std::u16string_view text) const {
+  int first = 0;
+  int length = count_;
+  while (length > 0) {
+    const int half = length / 2;
+    const int middle = first + half;
+    if (CompareNoCase(text, this->text(middle)) < 0) {
+      length = half;
+    } else {
+      first = middle + 1;
+      length -= half + 1;
+    }
+  }
+  return first;
+}
+
+bool ListItems::inOrderAround(int position, std::u16string_view text) const {
+  return (position == 0 || CompareNoCase(this->text(position - 1), text) <= 0) &&
+         (position == count_ || CompareNoCase(text, this->text(position)) <= 0);
+}
+
+void ListItems::insert(int position, std::u16string_view text) {
+  inOrder_ = inOrder_ && inOrderAround(position, text);
+  if (chunks_.empty()) {
+    chunks_.emplace_back();
+    firsts_.push_back(0);
+  }
+  // The end of the list goes to the last chunk; any other index to the chunk holding it.
+  const auto [chunk, at] =
+      position == count_ ? std::pair{chunks_.size() - 1, chunks_.back().items.size()} : locate(position);
+  Chunk& target = chunks_[chunk];
+  const Item added{static_cast<std::uint32_t>(target.pool.size()), static_cast<std::uint32_t>(text.size()), 0,
+                   false};
+  target.pool.append(text);
+  target.liveChars += text.size();
+  target.items.insert(target.items.begin() + static_cast<std::ptrdiff_t>(at), added);
+  ++count_;
+  if (target.items.size() > MaxChunkItems) split(chunk);
+  renumberFrom(chunk + 1);
+}
+
+void ListItems::erase(int index) {
+  const auto [chunk, at] = locate(index);
+  Chunk& target = chunks_[chunk];
+  target.liveChars -= target.items[at].length;
+  target.items.erase(target.items.begin() + static_cast<std::ptrdiff_t>(at));
+  --count_;
+  if (target.items.empty()) {
+    chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk));
+    firsts_.erase(firsts_.begin() + static_cast<std::ptrdiff_t>(chunk));
+    renumberFrom(chunk);
+    return;
+  }
+  if (target.pool.size() > 2 * target.liveChars + 64) compact(target);
+  renumberFrom(chunk + 1);
+}
+
+void ListItems::clear() {
+  chunks_.clear();
+  firsts_.clear();
+  count_ = 0;
+  inOrder_ = true;
+}
+
+// Rewrites the pool with only the texts still in use.
+void ListItems::compact(Chunk& chunk) {
+  std::u16string pool;
+  pool.reserve(chunk.liveChars);
+  for (Item& item : chunk.items) {
+    const std::u16string_view text = textOf(chunk, item);
+    item.offset = static_cast<std::uint32_t>(pool.size());
+    pool.append(text);
+  }
+  chunk.pool = std::move(pool);
+}
+
+void ListItems::split(std::size_t chunk) {
+  Chunk second;
+  std::vector<Item>& items = chunks_[chunk].items;
+  const auto half = items.begin() + static_cast<std::ptrdiff_t>(items.size() / 2);
+  second.items.assign(half, items.end());
+  second.pool = chunks_[chunk].pool;
+  for (const Item& item : second.items) second.liveChars += item.length;
+  items.erase(half, items.end());
+  chunks_[chunk].liveChars -= second.liveChars;
+  compact(chunks_[chunk]);
+  compact(second);
+  chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk) + 1, std::move(second));
+  firsts_.insert(firsts_.begin() + static_cast<std::ptrdiff_t>(chunk) + 1, 0);
+}
+
+void ListItems::renumberFrom(std::size_t chunk) {
+  for (std::size_t c = std::max<std::size_t>(chunk, 1); c < chunks_.size(); ++c)
+    firsts_[c] = firsts_[c - 1] + static_cast<int>(chunks_[c - 1].items.size());
+}
+
+int ListItems::find(int start, std::u16string_view text, bool exact) const {
+  if (start < 0 || start >= count_) start = count_ - 1;
+  if (inOrder_) return findInOrder(start, text, exact);
+  const auto matches = [&](const Chunk& chunk, const Item& item) {
+    const std::u16string_view candidate = textOf(chunk, item);
+    return exact ? CompareNoCase(candidate, text) == 0 : StartsWithNoCase(candidate, text);
+  };
+  // From start + 1 to the end, then from the top to start.
+  for (int from : {start + 1, 0}) {
+    const int to = from == 0 ? start + 1 : count_;
+    if (from >= to) continue;
+    auto [c, at] = locate(from);
+    for (int index = from; index < to; ++c, at = 0) {
+      const Chunk& chunk = chunks_[c];
+      for (; at < chunk.items.size() && index < to; ++at, ++index)
+        if (matches(chunk, chunk.items[at])) return index;
+    }
+  }
+  return -1;
+}
+
+int ListItems::findInOrder(int start, std::u16string_view text, bool exact) const {
+  // Compared as far as the text goes (the whole item for an exact match):
+  // in a list in order the items that match lie between these two bounds.
+  const auto order = [&](int index) {
+    const std::u16string_view candidate = this->text(index);
+    return CompareNoCase(exact ? candidate : candidate.substr(0, text.size()), text);
+  };
+  const auto partition = [&](auto before) {
+    int first = 0;
+    for (int length = count_; length > 0;) {
+      const int half = length / 2;
+      if (before(order(first + half))) {
+        first += half + 1;
+        length -= half + 1;
+      } else {
+        length = half;
+      }
+    }
+    return first;
+  };
+  const int low = partition([](int o) { return o < 0; });
+  const int high = partition([](int o) { return o <= 0; });
+  if (low == high) return -1;
+  const int next = std::max(low, start + 1);
+  return next < high ? next : low;
+}
+
+}  // namespace plat::detail

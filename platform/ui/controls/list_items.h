@@ -1,0 +1,85 @@
+// Internal: the items of the list controls, kept in chunks of at most a few
+// hundred so that an insert or delete anywhere moves only one chunk, and an
+// index is found by a binary search over the chunks' first indices. Each
+// chunk keeps its texts in one character pool rather than one allocation per
+// item: a list of a million lines stays about as large as its text.
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "plat/types.h"
+
+namespace plat::detail {
+
+class ListItems {
+ public:
+  int size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+
+  std::u16string_view text(int index) const;
+  LParam data(int index) const { return item(index).data; }
+  void setData(int index, LParam data) { item(index).data = data; }
+  bool selected(int index) const { return item(index).selected; }
+  void setSelected(int index, bool selected) { item(index).selected = selected; }
+  void setAllSelected(bool selected);
+  int selectedCount() const;
+  // The selected indices, ascending, at most capacity of them; how many were written.
+  int selectedIndices(int capacity, int* out) const;
+
+  // Where a sorted list inserts text: after the items equal to it, so equal
+  // texts keep their order of insertion. The probes are those of a binary
+  // search over all indices, so that a list put out of order by an insert at
+  // a given index still answers as it always has.
+  int sortedPosition(std::u16string_view text) const;
+  void insert(int position, std::u16string_view text);
+  void erase(int index);
+  void clear();
+
+  // Searches from the item after start to the end, then from the top up to and
+  // including start (every item when start is not an index); -1 when none
+  // matches. A list in order is searched by bisection: the matches are one run.
+  int find(int start, std::u16string_view text, bool exact) const;
+
+ private:
+  struct Item {
+    std::uint32_t offset;   // in the chunk's pool
+    std::uint32_t length;
+    LParam data;
+    bool selected;          // multiple-selection list boxes only
+  };
+  struct Chunk {
+    std::vector<Item> items;
+    std::u16string pool;    // the texts, in no particular order; erased ones stay until compacted
+    std::size_t liveChars = 0;
+  };
+
+  // The chunk holding index and the index's place in it.
+  std::pair<std::size_t, std::size_t> locate(int index) const;
+  Item& item(int index);
+  const Item& item(int index) const;
+  static std::u16string_view textOf(const Chunk& chunk, const Item& item) {
+    return std::u16string_view(chunk.pool).substr(item.offset, item.length);
+  }
+  static void compact(Chunk& chunk);
+  void split(std::size_t chunk);
+  void renumberFrom(std::size_t chunk);
+  bool inOrderAround(int position, std::u16string_view text) const;
+  int findInOrder(int start, std::u16string_view text, bool exact) const;
+
+  std::vector<Chunk> chunks_;
+  std::vector<int> firsts_;   // the index of each chunk's first item
+  int count_ = 0;
+  bool inOrder_ = true;       // every item no greater than the next, without regard to case
+};
+
+// Copies an item's text with its terminator into a caller's buffer large enough.
+inline LResult CopyItemText(std::u16string_view text, LParam buffer) {
+  if (auto* out = reinterpret_cast<char16_t*>(buffer)) {
+    text.copy(out, text.size());
+    out[text.size()] = u'\0';
+  }
+  return static_cast<LResult>(text.size());
+}
+
+}  // namespace plat::detail

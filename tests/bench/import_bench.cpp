@@ -1,0 +1,75 @@
+// The CSV import's candidates: the file read and cut into candidates, and the
+// candidate list filled as the selection dialog fills it, beside wc -l of the
+// same file in the same run, at ten thousand to a million lines.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+#include "bench_support.h"
+#include "dialogs/display_text.h"
+#include "plat/app/controls.h"
+#include "plat/controls.h"
+#include "plat/dialog.h"
+#include "plat/resources.h"
+#include "plat/system.h"
+#include "plat/text.h"
+#include "plat/window.h"
+#include "readers/csv_reader.h"
+#include "records/source_type.h"
+
+namespace {
+
+const plat::ControlTemplate listControl{plat::ControlKind::ListBox, 1004, u"",
+                                        plat::WS_VISIBLE | plat::LBS_NOTIFY | plat::LBS_EXTENDEDSEL, 0, 0, 100, 100};
+const plat::DialogTemplate listDialog{1, u"CSV-import", u"MS Shell Dlg", 8, plat::WS_POPUP, 0, 0, 200, 200,
+                                      &listControl, 1};
+const plat::ResourceTable listResources{&listDialog, 1, nullptr, 0, nullptr, 0};
+
+// A contacts export: name, company, phone, fax and e-mail on each line.
+const std::string& CsvFile(int lines) {
+  static std::map<int, std::string> made;
+  std::string& path = made[lines];
+  if (!path.empty()) return path;
+  path = bench::ScratchFile("kontakter-" + std::to_string(lines) + ".csv");
+  std::string bytes = "Namn,F\xf6retag,Telefon,Fax,E-post\n";
+  for (int i = 0; i < lines - 1; ++i) {
+    const std::string n = std::to_string(1000000 + i);
+    bytes += (i % 10 ? "Anna Andersson " : "\xc5sa \xd6" "berg ") + n + ",F\xf6retaget AB,08-" + n + ",08-7" + n +
+             ",anna" + n + "@example.se\n";
+  }
+  bench::WriteFile(path, bytes);
+  return path;
+}
+
+void CsvImportCandidates(benchmark::State& state) {
+  const std::u16string path = plat::FromUtf8(CsvFile(static_cast<int>(state.range(0))));
+  const plat::Instance self = plat::ModuleOf(&listResources);
+  plat::RegisterResources(self, &listResources);
+  for (auto _ : state) {
+    CsvCandidates candidates;
+    if (LoadCsvCandidates(path, SourceCsvAutomatic, candidates) != 0) state.SkipWithError("CSV not read");
+    const plat::Wnd dialog = plat::CreateDialogParam(self, 1, plat::NoWnd, nullptr, 0);
+    plat::ListBox list;
+    list.Attach(plat::GetDlgItem(dialog, 1004));
+    for (std::size_t i = 0; i < candidates.records.size(); ++i) {
+      const ShortRecord& record = candidates.records[i];
+      const int index = list.AddString(plat::AnsiToWide(FormatDisplayText(record.name, record.faxNumber)));
+      list.SetItemData(index, static_cast<plat::LParam>(i));
+    }
+    list.SetSel(0, true);
+    plat::DestroyWindow(dialog);
+  }
+  plat::UnregisterResources(self, &listResources);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(CsvImportCandidates)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void WcLines(benchmark::State& state) {
+  const std::string& path = CsvFile(static_cast<int>(state.range(0)));
+  for (auto _ : state) bench::Run({"wc", "-l", path});
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(WcLines)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
