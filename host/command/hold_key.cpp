@@ -24,6 +24,10 @@ std::optional<std::string> ReadHoldKey(const std::string& file, std::istream& st
     return std::nullopt;
   }
   if (!key.empty() && key.back() == '\r') key.pop_back();
+  return CheckHoldKey(key, error);
+}
+
+std::optional<std::string> CheckHoldKey(const std::string& key, std::string& error) {
   const std::u16string characters = plat::FromUtf8(key);
   bool valid = !characters.empty() && characters.size() <= HoldKeyMaxChars;
   for (char16_t c : characters) valid = valid && c >= 0x20 && c != u'"';

@@ -10,3 +10,7 @@ constexpr std::size_t HoldKeyMaxChars = 4;
 // The first line of the file ("-": of `standardInput`). 1 to 4 characters,
 // none of them a control character or a double quote. Messages never hold the key.
 std::optional<std::string> ReadHoldKey(const std::string& file, std::istream& standardInput, std::string& error);
+
+// A key given in UTF-8, checked as a read one is; the key in the ANSI code
+// page, or nothing with the reason in `error`.
+std::optional<std::string> CheckHoldKey(const std::string& key, std::string& error);

@@ -5,7 +5,7 @@ std::optional<PrintOptions> ParsePrintOptions(const std::vector<std::string>& ar
   bool haveOutput = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const bool takesValue = arg == "-o" || arg == "--device" || arg == "--set" || arg == "--name" ||
+    const bool takesValue = arg == "-o" || arg == "--device" || arg == "-d" || arg == "--queue" || arg == "--set" || arg == "--name" ||
                             arg == "--hold-key-file";
     if (takesValue && i + 1 == args.size()) {
       error = arg + " saknar sitt värde";
@@ -17,6 +17,12 @@ std::optional<PrintOptions> ParsePrintOptions(const std::vector<std::string>& ar
     } else if (arg == "--device") {
       options.device = ParseDeviceAddress(args[++i], error);
       if (!options.device) return std::nullopt;
+    } else if (arg == "-d" || arg == "--queue") {
+      options.queue = args[++i];
+      if (options.queue.empty()) {
+        error = arg + ": köns namn saknas";
+        return std::nullopt;
+      }
     } else if (arg == "--set") {
       options.settings.push_back(args[++i]);
     } else if (arg == "--name") {
@@ -42,8 +48,8 @@ std::optional<PrintOptions> ParsePrintOptions(const std::vector<std::string>& ar
     error = "dokumentet saknas";
     return std::nullopt;
   }
-  if (haveOutput == options.device.has_value()) {
-    error = "ange antingen -o FIL eller --device VÄRD[:PORT]";
+  if (int(haveOutput) + int(options.device.has_value()) + int(!options.queue.empty()) != 1) {
+    error = "ange en av -o FIL, --device VÄRD[:PORT] och -d KÖ";
     return std::nullopt;
   }
   return options;

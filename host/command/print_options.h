@@ -10,6 +10,7 @@ struct PrintOptions {
   std::string input;
   std::string output;                     // a file, or "-" for standard output
   std::optional<DeviceAddress> device;    // instead of an output
+  std::string queue;                      // a print queue of the scheduler, instead of both
   std::vector<std::string> settings;      // "KEY=VALUE", applied in order
   std::optional<std::string> documentName;// else the input's file name
   std::string holdKeyFile;                // "-": standard input
@@ -17,7 +18,7 @@ struct PrintOptions {
 };
 
 constexpr const char* PrintUsage =
-    "användning: plovhost print (-o FIL | -o - | --device VÄRD[:PORT]) [--set NAMN=VÄRDE]...\n"
+    "användning: plovhost print (-o FIL | -o - | --device VÄRD[:PORT] | -d KÖ) [--set NAMN=VÄRDE]...\n"
     "                          [--name DOKUMENTNAMN] [--hold-key-file FIL | --hold-key-file -]\n"
     "                          [--color] DOKUMENT\n";
 
