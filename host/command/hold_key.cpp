@@ -8,7 +8,11 @@ std::optional<std::string> ReadHoldKey(const std::string& file, const StandardIn
     error = "ingen kod för säker utskrift: " + error;
     return std::nullopt;
   }
-  const std::u16string characters = plat::FromUtf8(*key);
+  return CheckHoldKey(*key, error);
+}
+
+std::optional<std::string> CheckHoldKey(const std::string& key, std::string& error) {
+  const std::u16string characters = plat::FromUtf8(key);
   bool valid = !characters.empty() && characters.size() <= HoldKeyMaxChars;
   for (char16_t c : characters) valid = valid && c >= 0x20 && c != u'"';
   if (!valid) {

@@ -12,3 +12,7 @@ constexpr std::size_t HoldKeyMaxChars = 4;
 // with the echo off). 1 to 4 characters, none of them a control character or
 // a double quote. Messages never hold the key.
 std::optional<std::string> ReadHoldKey(const std::string& file, const StandardInput& input, std::string& error);
+
+// A key given in UTF-8, checked as a read one is; the key in the ANSI code
+// page, or nothing with the reason in `error`.
+std::optional<std::string> CheckHoldKey(const std::string& key, std::string& error);

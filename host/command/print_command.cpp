@@ -8,6 +8,7 @@
 #include "job/job_file.h"
 #include "job/print_job.h"
 #include "plat/text.h"
+#include "queue/print_queue.h"
 #include "recipients/command_line_recipients.h"
 
 namespace {
@@ -80,7 +81,7 @@ int RunPrintCommand(const PrintOptions& options, const std::vector<const AddOnTa
   request.documentName = plat::FromUtf8(options.documentName.value_or(FileName(options.input)));
   request.settings = std::move(*settings);
   request.color = options.color;
-  const bool toFile = !options.device && options.output != "-";
+  const bool toFile = !options.device && options.queue.empty() && options.output != "-";
   request.workDirectory = toFile ? DirectoryOf(options.output) : TemporaryDirectory();
 
   std::optional<PrintedJob> job;
@@ -100,7 +101,12 @@ int RunPrintCommand(const PrintOptions& options, const std::vector<const AddOnTa
   std::ostream& report = !options.device && options.output == "-" ? messages : out;
   ReportRecipients(report, job->stream, shown);
   const std::string pages = std::to_string(job->pages) + (job->pages == 1 ? " sida" : " sidor");
-  if (options.device) {
+  if (!options.queue.empty()) {
+    const std::optional<int> id = SendJobToQueue(options.queue, plat::ToUtf8(request.documentName), job->stream, error);
+    if (!id) return Fail(messages, error);
+    report << "begäran-id är " << options.queue << "-" << *id << " (" << pages << ", " << job->stream.size()
+           << " byte)\n";
+  } else if (options.device) {
     if (!SendJobToDevice(*options.device, job->stream, error)) return Fail(messages, error);
     report << pages << " skickades till " << options.device->host << ":" << options.device->port << "\n";
   } else if (options.output == "-") {

@@ -8,8 +8,8 @@ std::optional<PrintOptions> ParsePrintOptions(const std::vector<std::string>& ar
     const RecipientOption recipient = TakeRecipientOption(args, i, options.fax, error);
     if (recipient == RecipientOption::Wrong) return std::nullopt;
     if (recipient == RecipientOption::Taken) continue;
-    const bool takesValue = arg == "-o" || arg == "--device" || arg == "--set" || arg == "--name" ||
-                            arg == "--hold-key-file";
+    const bool takesValue = arg == "-o" || arg == "--device" || arg == "-d" || arg == "--queue" || arg == "--set" ||
+                            arg == "--name" || arg == "--hold-key-file";
     if (takesValue && i + 1 == args.size()) {
       error = arg + " saknar sitt värde";
       return std::nullopt;
@@ -20,6 +20,12 @@ std::optional<PrintOptions> ParsePrintOptions(const std::vector<std::string>& ar
     } else if (arg == "--device") {
       options.device = ParseDeviceAddress(args[++i], error);
       if (!options.device) return std::nullopt;
+    } else if (arg == "-d" || arg == "--queue") {
+      options.queue = args[++i];
+      if (options.queue.empty()) {
+        error = arg + ": köns namn saknas";
+        return std::nullopt;
+      }
     } else if (arg == "--set") {
       options.settings.push_back(args[++i]);
     } else if (arg == "--name") {
@@ -46,8 +52,8 @@ std::optional<PrintOptions> ParsePrintOptions(const std::vector<std::string>& ar
     return std::nullopt;
   }
   if (!CheckFaxRequest(options.fax, error)) return std::nullopt;
-  if (haveOutput == options.device.has_value()) {
-    error = "ange antingen -o FIL eller --device VÄRD[:PORT]";
+  if (int(haveOutput) + int(options.device.has_value()) + int(!options.queue.empty()) != 1) {
+    error = "ange en av -o FIL, --device VÄRD[:PORT] och -d KÖ";
     return std::nullopt;
   }
   return options;

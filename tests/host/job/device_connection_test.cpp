@@ -82,8 +82,10 @@ TEST(PrintOptions, WrongCommandLinesAreRefused) {
     std::string message;
   };
   const Case cases[] = {
-      {{"doc.pdf"}, "antingen -o FIL eller --device"},
-      {{"-o", "a.prn", "--device", "h", "doc.pdf"}, "antingen -o FIL eller --device"},
+      {{"doc.pdf"}, "ange en av -o FIL, --device VÄRD[:PORT] och -d KÖ"},
+      {{"-o", "a.prn", "--device", "h", "doc.pdf"}, "ange en av -o FIL, --device VÄRD[:PORT] och -d KÖ"},
+      {{"-d", "PLOV", "--device", "h", "doc.pdf"}, "ange en av -o FIL, --device VÄRD[:PORT] och -d KÖ"},
+      {{"-d", "", "doc.pdf"}, "-d: köns namn saknas"},
       {{"-o", "a.prn"}, "dokumentet saknas"},
       {{"-o", "a.prn", "a.pdf", "b.pdf"}, "bara ett dokument"},
       {{"-o"}, "-o saknar sitt värde"},

@@ -1,0 +1,199 @@
+// plovfilter: the print queue's filter. The scheduler runs it as
+//   plovfilter JOB USER TITLE COPIES OPTIONS [FILE]
+// with a PDF or PostScript document (the file, else standard input); it builds
+// the job data from the queue's defaults and the job's options, runs both
+// add-ons as the host does and writes the framed job to standard output.
+// Status goes to standard error as the scheduler reads it: PAGE: lines for
+// each page and copy, INFO: and ERROR: lines.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "command/hold_key.h"
+#include "driver/addon_library.h"
+#include "filter/job_options.h"
+#include "filter/queue_options.h"
+#include "host_records.h"
+#include "job/print_job.h"
+#include "plat/system.h"
+#include "plat/text.h"
+
+namespace {
+
+constexpr const char* Usage = "användning: plovfilter JOBB ANVÄNDARE TITEL EXEMPLAR FLAGGOR [FIL]\n";
+
+int Fail(const std::string& message) {
+  std::cerr << "ERROR: " << message << "\n";
+  return 1;
+}
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+std::string Directory(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+bool MakeDirectories(const std::string& path) {
+  for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    const std::string part = path.substr(0, slash);
+    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (slash == std::string::npos) return true;
+  }
+}
+
+// Each queue keeps its settings in a Windows directory of its own: under the
+// scheduler's state directory where the filter may write there, else under
+// its cache directory (the state directory is the scheduler's alone in a
+// default installation).
+bool UseQueueDirectory() {
+  const std::string queue = Environment("PRINTER");
+  if (queue.empty() || queue.find('/') != std::string::npos || queue.starts_with(".")) return true;
+  for (const char* root : {"CUPS_STATEDIR", "CUPS_CACHEDIR"}) {
+    const std::string base = Environment(root);
+    if (base.empty()) continue;
+    const std::string directory = base + "/plov/" + queue;
+    if (MakeDirectories(directory) && access(directory.c_str(), W_OK) == 0) {
+      plat::SetSetting("PLOV_WINDIR", directory);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The add-ons beside the filter (a build tree), else in lib/plov of the
+// installation the filter belongs to (lib/cups/filter/plovfilter).
+std::string AddOnDirectory() {
+  const std::string self = Directory(plat::ToUtf8(plat::GetModuleFileName(nullptr)));
+  return access((self + "plovui.so").c_str(), R_OK) == 0 ? self : self + "../../plov/";
+}
+
+// The document as a file: the one named, else standard input copied into the
+// scheduler's temporary directory, removed again when the job is done.
+class Document {
+ public:
+  Document(int argc, char** argv) {
+    if (argc == 7) {
+      path_ = argv[6];
+      return;
+    }
+    const std::string tmp = Environment("TMPDIR");
+    std::string name = (tmp.empty() ? "/tmp" : tmp) + "/plovfilter-XXXXXX";
+    const int fd = mkstemp(name.data());
+    if (fd < 0) return;
+    temporary_ = name;
+    std::vector<char> block(1 << 16);
+    while (std::cin.read(block.data(), static_cast<std::streamsize>(block.size())), std::cin.gcount() > 0) {
+      if (write(fd, block.data(), static_cast<std::size_t>(std::cin.gcount())) != std::cin.gcount()) {
+        close(fd);
+        return;
+      }
+    }
+    if (close(fd) == 0) path_ = name;
+  }
+  ~Document() {
+    if (!temporary_.empty()) unlink(temporary_.c_str());
+  }
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_, temporary_;
+};
+
+// The queue's defaults, then the job's options over them, then the copies.
+bool ApplyQueueOptions(HostSettings& settings, const OptionMap& options, const char* copies, std::string& error) {
+  const OptionMap defaults = ReadDescriptionDefaults(Environment("PPD"));
+  for (const QueueOption& option : QueueOptions()) {
+    const auto given = options.find(option.keyword);
+    const auto standing = defaults.find(option.keyword);
+    if (given == options.end() && standing == defaults.end()) continue;
+    const std::string& value = given != options.end() ? given->second : standing->second;
+    const std::optional<std::string> setting = SettingFor(option, value, error);
+    if (!error.empty()) return false;
+    if (setting && !ApplySetting(settings, *setting, error)) return false;
+  }
+  return ApplySetting(settings, std::string("Copies=") + copies, error);
+}
+
+// The hold key of a secure print: the queue's passcode option, else the job
+// password the scheduler passes on. Checked like a typed key; never written
+// anywhere but into the job.
+bool TakeHoldKey(const HostSettings& settings, const OptionMap& options, std::string& key, std::string& error) {
+  const bool secure = settings.job.outputMode == OutputModeSecure;
+  std::string given;
+  if (auto passcode = options.find(HoldKeyKeyword); passcode != options.end() && passcode->second != "None") {
+    given = passcode->second.starts_with("Custom.") ? passcode->second.substr(7) : passcode->second;
+  } else if (auto password = options.find("job-password"); password != options.end()) {
+    given = password->second;
+  }
+  if (!secure) return true;
+  if (given.empty()) {
+    error = "säker utskrift kräver en kod: ange " + std::string(HoldKeyKeyword) + "=Custom.KOD eller job-password";
+    return false;
+  }
+  std::optional<std::string> checked = CheckHoldKey(given, error);
+  if (!checked) return false;
+  key = std::move(*checked);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--help") {
+    std::cout << Usage;
+    return 0;
+  }
+  if (argc < 6 || argc > 7) {
+    std::cerr << Usage;
+    return 2;
+  }
+  if (!UseQueueDirectory()) return Fail("köns Windows-katalog kan inte skapas");
+  plat::SetSetting("PLOV_USER_NAME", argv[2]);
+
+  std::string error;
+  std::optional<HostSettings> settings = LoadHostSettings(error);
+  if (!settings) return Fail(error);
+  const OptionMap options = ParseJobOptions(argv[5]);
+  if (!ApplyQueueOptions(*settings, options, argv[4], error)) return Fail(error);
+
+  PrintJobRequest request;
+  if (!TakeHoldKey(*settings, options, request.holdKey, error)) return Fail(error);
+  request.documentName = plat::FromUtf8(argv[3]);
+  request.settings = std::move(*settings);
+  const Document document(argc, argv);
+  if (document.path().empty()) return Fail("dokumentet kan inte läsas från standardinmatningen");
+  request.input = document.path();
+  const std::string tmp = Environment("TMPDIR");
+  request.workDirectory = tmp.empty() ? "/tmp" : tmp;
+
+  const std::string addOns = AddOnDirectory();
+  auto ui = LoadAddOnLibrary(addOns + "plovui.so", error);
+  if (!ui) return Fail(error);
+  auto render = LoadAddOnLibrary(addOns + "plovrd.so", error);
+  if (!render) {
+    UnloadAddOnLibrary(*ui);
+    return Fail(error);
+  }
+  std::cerr << "INFO: jobbet skickas genom tilläggen\n";
+  const std::optional<PrintedJob> job = RunPrintJob({ui->table, render->table}, request, error);
+  UnloadAddOnLibrary(*render);
+  UnloadAddOnLibrary(*ui);
+  if (!job) return Fail(error);
+
+  if (!std::cout.write(job->stream.data(), static_cast<std::streamsize>(job->stream.size())) || !std::cout.flush()) {
+    return Fail("jobbet kunde inte skrivas till skrivaren");
+  }
+  for (int page = 1; page <= job->pages; ++page) {
+    std::cerr << "PAGE: " << page << " " << request.settings.job.copies << "\n";
+  }
+  return 0;
+}

@@ -1,0 +1,56 @@
+#include "filter/queue_options.h"
+
+namespace {
+const HostSettings Defaults{};
+
+std::vector<QueueChoice> YesNo() { return {{"False", "Nej", 0}, {"True", "Ja", 1}}; }
+}  // namespace
+
+const std::vector<QueueOption>& QueueOptions() {
+  static const std::vector<QueueOption> options = {
+      {"PLOVOutputMode", "Utmatning", "OutputMode", &JobSettings::outputMode, nullptr, nullptr,
+       {{"Normal", "Vanlig utskrift", 0}, {"Secure", "Säker utskrift", 1}, {"Sample", "Provutskrift", 2},
+        {"Fax", "Fax", 3}}},
+      {"PLOVOutputBin", "Utmatningsfack", "OutputBin", &JobSettings::outputBin, nullptr, nullptr,
+       {{"Bin1", "Fack 1", 0}, {"Bin2", "Fack 2", 1}, {"Bin3", "Fack 3", 2}, {"Bin4", "Fack 4", 3}}},
+      {"PLOVUserID", "Användar-ID", "UserID", nullptr, nullptr, &JobSettings::userId, {}, 24},
+      {"PLOVDocumentName", "Dokumentnamn", "DocumentName", nullptr, nullptr, &JobSettings::documentName, {}, 24},
+      {"PLOVJobMonitor", "Jobbövervakare (klient-ID)", "JobMonitor", &JobSettings::jobMonitor, nullptr, nullptr,
+       YesNo()},
+      {"PLOVFaxResolution", "Faxupplösning", "FaxResolution", &JobSettings::faxResolution, nullptr, nullptr,
+       {{"Normal", "Normal - 100 x 200 dpi", 0}, {"Fine", "Fin - 200 x 200 dpi", 1},
+        {"Superfine400", "Superfin - 400 x 400 dpi", 2}, {"Superfine600", "Superfin - 600 x 600 dpi", 3}}},
+      {"PLOVFaxReport", "Överföringsrapport", "FaxReport", &JobSettings::faxReport, nullptr, nullptr,
+       {{"Always", "Alltid rapport", 0}, {"OnError", "Rapport vid fel", 1}, {"None", "Ingen rapport", 2}}},
+      {"PLOVFaxHeader", "Sänd sidhuvud", "FaxHeader", &JobSettings::faxHeader, nullptr, nullptr, YesNo()},
+      {"PLOVG4Offered", "Kommunikationsläget G4 auto", "G4Offered", nullptr, &PrinterDescription::g4Offered,
+       nullptr, YesNo(), 0, true},
+      {"PLOVExtendedSpeedDial", "Kortnummer till 999", "ExtendedSpeedDial", nullptr,
+       &PrinterDescription::extendedSpeedDial, nullptr, YesNo(), 0, true},
+  };
+  return options;
+}
+
+const QueueChoice& DefaultChoice(const QueueOption& option) {
+  const int value = option.jobNumber ? Defaults.job.*option.jobNumber : Defaults.printer.*option.printerNumber;
+  for (const QueueChoice& choice : option.choices) {
+    if (choice.value == value) return choice;
+  }
+  return option.choices.front();
+}
+
+std::optional<std::string> SettingFor(const QueueOption& option, const std::string& value, std::string& error) {
+  const std::string assign = std::string(option.setting) + "=";
+  if (!option.jobText) {
+    for (const QueueChoice& choice : option.choices) {
+      if (value == choice.name) return assign + std::to_string(choice.value);
+    }
+    error = std::string(option.keyword) + ": okänt val \"" + value + "\"";
+    return std::nullopt;
+  }
+  if (value == "None" || value.empty()) return std::nullopt;
+  std::string text = value;
+  if (text.starts_with("Custom.")) text = text.substr(7);
+  if (text.size() >= 2 && text.front() == '{' && text.back() == '}') text = text.substr(1, text.size() - 2);
+  return assign + text;
+}

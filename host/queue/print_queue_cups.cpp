@@ -1,0 +1,85 @@
+// Jobs to a CUPS queue: the queue is checked, then the job is created, its
+// one raw document started, written and finished. Any failure after the job
+// exists cancels it.
+#include "queue/print_queue.h"
+
+#include <cups/cups.h>
+
+#include <memory>
+
+namespace {
+
+struct HttpClose {
+  void operator()(http_t* http) const { httpClose(http); }
+};
+using Connection = std::unique_ptr<http_t, HttpClose>;
+
+struct DestFree {
+  void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+};
+
+std::string Quoted(const std::string& queue) { return "kön \"" + queue + "\""; }
+
+std::string SchedulerName() { return std::string(cupsServer()) + ":" + std::to_string(ippPort()); }
+
+// The reason the scheduler gave, in its own words, after ours.
+std::string Because(const std::string& ours) {
+  const char* theirs = cupsLastErrorString();
+  return theirs && *theirs ? ours + " (" + theirs + ")" : ours;
+}
+
+// The queue's refusal to take a job now, or empty when it takes it.
+std::string QueueRefusal(http_t* http, const std::string& queue) {
+  std::unique_ptr<cups_dest_t, DestFree> dest(cupsGetNamedDest(http, queue.c_str(), nullptr));
+  if (!dest) {
+    return cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND || cupsLastError() == IPP_STATUS_OK
+               ? Quoted(queue) + " finns inte hos utskriftssystemet på " + SchedulerName()
+               : Because(Quoted(queue) + " kan inte slås upp hos utskriftssystemet på " + SchedulerName());
+  }
+  const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+  if (accepting && std::string_view(accepting) != "true") return Quoted(queue) + " tar inte emot jobb";
+  const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+  if (state && std::atoi(state) == IPP_PSTATE_STOPPED) return Quoted(queue) + " är stoppad";
+  return {};
+}
+
+}  // namespace
+
+bool PrintQueuesAvailable() { return true; }
+
+std::optional<int> SendJobToQueue(const std::string& queue, const std::string& title, std::string_view stream,
+                                  std::string& error) {
+  Connection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr));
+  if (!http) {
+    error = "utskriftssystemet (CUPS) svarar inte på " + SchedulerName();
+    return std::nullopt;
+  }
+  error = QueueRefusal(http.get(), queue);
+  if (!error.empty()) return std::nullopt;
+
+  const int job = cupsCreateJob(http.get(), queue.c_str(), title.c_str(), 0, nullptr);
+  if (job == 0) {
+    error = Because("jobbet kunde inte skapas i " + Quoted(queue));
+    return std::nullopt;
+  }
+  auto cancel = [&](const std::string& what) {
+    error = Because(what);
+    cupsCancelJob2(http.get(), queue.c_str(), job, 0);
+    return std::nullopt;
+  };
+  if (cupsStartDocument(http.get(), queue.c_str(), job, title.c_str(), CUPS_FORMAT_RAW, 1) !=
+      HTTP_STATUS_CONTINUE) {
+    return cancel("jobbets data kunde inte börja skickas till " + Quoted(queue));
+  }
+  constexpr std::size_t Block = 64 * 1024;
+  for (std::size_t at = 0; at < stream.size(); at += Block) {
+    const std::size_t bytes = std::min(Block, stream.size() - at);
+    if (cupsWriteRequestData(http.get(), stream.data() + at, bytes) != HTTP_STATUS_CONTINUE) {
+      return cancel("jobbets data kunde inte skickas till " + Quoted(queue));
+    }
+  }
+  if (cupsFinishDocument(http.get(), queue.c_str()) != IPP_STATUS_OK) {
+    return cancel("jobbet kunde inte avslutas i " + Quoted(queue));
+  }
+  return job;
+}

@@ -1,0 +1,64 @@
+// A scheduler (cupsd) of the test's own on 127.0.0.1, with its own server
+// root, spool, log, cache and state folders and a filter folder holding the
+// build's plovfilter; and a device on a loopback port that keeps what each
+// connection sends. Both are stopped and removed at the end.
+#pragma once
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct ProgramRun {
+  int status = -1;   // the exit status; -1 when it did not start or end
+  std::string out, err;
+};
+
+// Runs a program from an argument vector, with the scheduler's address in
+// its environment, and waits up to a minute for it.
+ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& input = {});
+
+class PrivateScheduler {
+ public:
+  PrivateScheduler() = default;
+  ~PrivateScheduler();
+  PrivateScheduler(const PrivateScheduler&) = delete;
+  PrivateScheduler& operator=(const PrivateScheduler&) = delete;
+
+  // Starts cupsd and waits until it answers; false with the reason when it
+  // cannot start here. Sets CUPS_SERVER for this process and its children.
+  // The filters see the named variables of this process's environment.
+  bool start(const std::string& filter, std::string& why, const std::vector<std::string>& passed = {});
+  void stop();
+  const std::string& server() const { return server_; }
+  std::string root() const { return root_; }
+  std::string log(const std::string& name) const;   // "error_log", "page_log"
+  // A queue on the device socket://127.0.0.1:PORT, with the description
+  // `ppd` (empty: a raw queue); false with lpadmin's words.
+  bool addQueue(const std::string& name, int port, const std::string& ppd, std::string& why);
+  // The scheduler's log lines about the job, for failure messages.
+  std::string jobLog(int job) const;
+  // Waits until the job is completed; false after 30 s.
+  bool waitCompleted(const std::string& queue, int job);
+
+ private:
+  std::string root_, server_;
+  int pid_ = -1;
+};
+
+class LoopbackDevice {
+ public:
+  LoopbackDevice();
+  ~LoopbackDevice();
+  int port() const { return port_; }
+  // What the n-th connection (from 1) sent, once it closed; waits up to 30 s.
+  std::string job(int n);
+
+ private:
+  void serve();
+  int listener_ = -1, port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::mutex mutex_;
+  std::vector<std::string> jobs_;
+  std::thread thread_;
+};

@@ -1,0 +1,179 @@
+// Printing through a real scheduler: plovhost's jobs to a raw queue, and the
+// queue whose filter runs both add-ons for any application's job.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "private_scheduler.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The request id lp and plovhost print: "PLOV-12" gives 12, else 0.
+int JobId(const std::string& output, const std::string& queue) {
+  std::smatch match;
+  return std::regex_search(output, match, std::regex(queue + "-([0-9]+)")) ? std::stoi(match[1]) : 0;
+}
+
+class QueueTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    scheduler_ = std::make_unique<PrivateScheduler>();
+    device_ = std::make_unique<LoopbackDevice>();
+    char folder[] = "/tmp/plov-queue-XXXXXX";
+    windows_ = mkdtemp(folder) ? folder : "";
+    // The clock and names the host and the queue's filter both see.
+    setenv("PLOV_WINDIR", windows_.c_str(), 1);
+    setenv("PLOV_LOCAL_TIME", "2026-12-21 08:05:00", 1);
+    setenv("PLOV_COMPUTER_NAME", "PC7", 1);
+    started_ = scheduler_->start(PLOVFILTER_PATH, why_, {"PLOV_LOCAL_TIME", "PLOV_COMPUTER_NAME"}) &&
+               scheduler_->addQueue("RAW", device_->port(), "", why_) &&
+               scheduler_->addQueue("PLOV", device_->port(), PLOV_PPD_PATH, why_);
+  }
+  static void TearDownTestSuite() {
+    scheduler_.reset();
+    device_.reset();
+    fs::remove_all(windows_);
+  }
+  void SetUp() override {
+    ASSERT_TRUE(started_) << "the tests need a scheduler of their own and could not start one: " << why_;
+  }
+
+  // The next job the device receives.
+  std::string nextJob() { return device_->job(++jobsSeen_); }
+  // Prints through the queue with lp as user anna; the request id.
+  int lp(const std::vector<std::string>& options, const std::string& document = SAMPLE_PDF) {
+    std::vector<std::string> argv = {"lp", "-U", "anna", "-d", "PLOV", "-t", "brev.pdf"};
+    for (const std::string& option : options) {
+      argv.push_back("-o");
+      argv.push_back(option);
+    }
+    argv.push_back(document);
+    const ProgramRun run = RunProgram(argv);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return JobId(run.out, "PLOV");
+  }
+
+  static std::unique_ptr<PrivateScheduler> scheduler_;
+  static std::unique_ptr<LoopbackDevice> device_;
+  static std::string windows_, why_;
+  static bool started_;
+  static int jobsSeen_;
+};
+std::unique_ptr<PrivateScheduler> QueueTest::scheduler_;
+std::unique_ptr<LoopbackDevice> QueueTest::device_;
+std::string QueueTest::windows_, QueueTest::why_;
+bool QueueTest::started_ = false;
+int QueueTest::jobsSeen_ = 0;
+
+TEST_F(QueueTest, PlovhostDeliversToTheQueueWhatItWritesToAFile) {
+  const std::string file = windows_ + "/job.prn";
+  ProgramRun toFile = RunProgram({PLOVHOST_PATH, "print", "-o", file, SAMPLE_PDF});
+  ASSERT_EQ(toFile.status, 0) << toFile.err;
+
+  ProgramRun toQueue = RunProgram({PLOVHOST_PATH, "print", "-d", "RAW", SAMPLE_PDF});
+  ASSERT_EQ(toQueue.status, 0) << toQueue.err;
+  const int id = JobId(toQueue.out, "RAW");
+  EXPECT_EQ(toQueue.out, "begäran-id är RAW-" + std::to_string(id) + " (2 sidor, " +
+                            std::to_string(ReadAll(file).size()) + " byte)\n");
+  EXPECT_EQ(nextJob(), ReadAll(file));
+  EXPECT_TRUE(scheduler_->waitCompleted("RAW", id));
+}
+
+TEST_F(QueueTest, EachOutputModeReachesTheDeviceThroughTheFilter) {
+  const struct {
+    std::vector<std::string> options;
+    std::vector<std::string> present, absent;
+  } cases[] = {
+      {{"PLOVOutputMode=Normal"}, {"@PJL JOBINFO ACCTUSER=\"@anna\\PC7\"\r\n"}, {"HOLD"}},
+      {{"PLOVOutputMode=Sample", "PLOVUserID=Custom.anna"},
+       {"@PJL SET USERNAME=\"anna\"\r\n", "@PJL SET JOBNAME=\"brev.pdf\"\r\n", "@PJL SET HOLD=PROOF\r\n"},
+       {"HOLDKEY"}},
+      {{"PLOVOutputMode=Secure", "PLOVUserID=Custom.anna", "PLOVHoldKey=Custom.4711"},
+       {"@PJL SET HOLDKEY=\"4711\"\r\n", "@PJL SET HOLD=STORE\r\n"},
+       {}},
+      {{"PLOVOutputMode=Secure", "PLOVUserID=Custom.anna", "job-password=0815"}, {"@PJL SET HOLDKEY=\"0815\"\r\n"}, {}},
+      {{"PLOVOutputMode=Sample", "copies=3"}, {"@PJL SET QTY=3\n"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.front() + (c.options.size() > 1 ? " " + c.options.back() : ""));
+    const int id = lp(c.options);
+    const std::string job = nextJob();
+    const std::string header = job.substr(0, job.find("ENTER LANGUAGE"));
+    for (const std::string& line : c.present) EXPECT_NE(job.find(line), std::string::npos) << line << " in\n" << header;
+    for (const std::string& text : c.absent) EXPECT_EQ(job.find(text), std::string::npos) << text;
+    EXPECT_TRUE(scheduler_->waitCompleted("PLOV", id));
+  }
+}
+
+TEST_F(QueueTest, ThePageLogCountsTheSamplesTwoPages) {
+  const int id = lp({"PLOVOutputMode=Normal"});
+  nextJob();
+  ASSERT_TRUE(scheduler_->waitCompleted("PLOV", id));
+  EXPECT_NE(scheduler_->log("page_log").find("PLOV anna " + std::to_string(id) + " "), std::string::npos);
+  EXPECT_NE(scheduler_->log("page_log").find("total 2"), std::string::npos) << scheduler_->jobLog(id);
+}
+
+// The scheduler writes the filter's command line into its own debug log; the
+// filter itself never writes the key anywhere but into the job.
+TEST_F(QueueTest, TheHoldKeyReachesOnlyTheJob) {
+  const int id = lp({"PLOVOutputMode=Secure", "PLOVUserID=Custom.anna", "PLOVHoldKey=Custom.9264"});
+  EXPECT_NE(nextJob().find("HOLDKEY=\"9264\""), std::string::npos);
+  ASSERT_TRUE(scheduler_->waitCompleted("PLOV", id));
+  std::istringstream log(scheduler_->log("error_log"));
+  for (std::string line; std::getline(log, line);) {
+    if (line.find("9264") == std::string::npos) continue;
+    const bool schedulersOwn = line.find("] argv[5]=\"") != std::string::npos;
+    EXPECT_TRUE(schedulersOwn) << line;
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(scheduler_->root() + "/cache")) {
+    if (entry.is_regular_file()) {
+      EXPECT_EQ(ReadAll(entry.path()).find("9264"), std::string::npos) << entry.path();
+    }
+  }
+}
+
+TEST_F(QueueTest, RefusedJobsSayWhy) {
+  const struct {
+    std::vector<std::string> prepare;
+    std::string queue, message;
+  } cases[] = {
+      {{}, "FINNS_INTE", "plovhost: kön \"FINNS_INTE\" finns inte hos utskriftssystemet"},
+      {{"cupsdisable", "RAW"}, "RAW", "plovhost: kön \"RAW\" är stoppad\n"},
+      {{"cupsreject", "RAW"}, "RAW", "plovhost: kön \"RAW\" tar inte emot jobb\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    if (!c.prepare.empty()) {
+      ASSERT_EQ(RunProgram(c.prepare).status, 0);
+    }
+    const ProgramRun run = RunProgram({PLOVHOST_PATH, "print", "-d", c.queue, SAMPLE_PDF});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.substr(0, c.message.size()), c.message);
+    EXPECT_EQ(run.out, "");
+    RunProgram({"cupsenable", "RAW"});
+    RunProgram({"cupsaccept", "RAW"});
+  }
+}
+
+TEST_F(QueueTest, AStoppedSchedulerIsNamed) {
+  scheduler_->stop();
+  const ProgramRun run = RunProgram({PLOVHOST_PATH, "print", "-d", "RAW", SAMPLE_PDF});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "plovhost: utskriftssystemet (CUPS) svarar inte på " + scheduler_->server() + "\n");
+}
+
+}  // namespace
