@@ -5,9 +5,11 @@ BUILD ?= build
 .PHONY: demo test bench deps build-asan build-m32 build-demo build-bench package clean
 
 # What a fresh machine of this kind may lack (Ghostscript renders the demo's and
-# the host tests' documents). Installed with apt-get when run as
+# the host tests' documents; the print queue tests start a scheduler of their
+# own with CUPS). Installed with apt-get when run as
 # root; otherwise the exact command is printed and the run stops.
-PACKAGES = g++ g++-multilib cmake make googletest libbenchmark-dev ghostscript
+PACKAGES = g++ g++-multilib cmake make googletest libbenchmark-dev ghostscript \
+           cups cups-daemon cups-client libcups2-dev
 deps:
 	@missing=""; \
 	for p in $(PACKAGES); do \
@@ -16,8 +18,8 @@ deps:
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
 	    echo "installing:$$missing"; \
-	    DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing >/dev/null || \
-	      { apt-get update >/dev/null && DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing >/dev/null; }; \
+	    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing >/dev/null || \
+	      { apt-get update >/dev/null && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing >/dev/null; }; \
 	  else \
 	    echo "missing packages:$$missing"; \
 	    echo "install them with: sudo apt-get install$$missing"; \

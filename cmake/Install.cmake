@@ -16,7 +16,15 @@ foreach(target ${plov_programs} ${plov_libraries})
   target_link_options(${target} PRIVATE LINKER:--enable-new-dtags)
 endforeach()
 
+# The print queue's filter goes where the scheduler looks for filters under
+# the prefix (lib/cups/filter: the scheduler's own folder for prefix /usr),
+# its description where the scheduler looks for descriptions.
+set_target_properties(plovfilter PROPERTIES INSTALL_RPATH "$ORIGIN/../../plov")
+target_link_options(plovfilter PRIVATE LINKER:--enable-new-dtags)
+
 install(TARGETS ${plov_programs} RUNTIME DESTINATION bin)
+install(TARGETS plovfilter RUNTIME DESTINATION lib/cups/filter)
+install(FILES ${PLOV_PPD} DESTINATION share/ppd/plov)
 install(TARGETS ${plov_libraries} LIBRARY DESTINATION ${PLOV_INSTALL_LIBDIR})
 # The address-book providers: the import program opens them by name, which
 # the platform library's RUNPATH finds here.

@@ -84,17 +84,11 @@ int RunPrintCommand(const PrintOptions& options, const std::vector<const AddOnTa
   const bool toFile = !options.device && options.queue.empty() && options.output != "-";
   request.workDirectory = toFile ? DirectoryOf(options.output) : TemporaryDirectory();
 
-  std::optional<PrintedJob> job;
-  std::vector<std::u16string> shown;
-  if (recipientOptions) {
-    CommandLineRecipients recipients(fax);
-    job = RunPrintJob(addOns, request, error);
-    for (const std::string& refusal : recipients.agent().refusals()) Fail(messages, refusal);
-    if (!recipients.agent().refusals().empty()) return Fail(messages, "inget faxjobb skapades");
-    shown = recipients.agent().confirmedLines();
-  } else {
-    job = RunPrintJob(addOns, request, error);
-  }
+  RecipientsJob run = RunJobWithRecipients(addOns, request, fax, error);
+  for (const std::string& refusal : run.refusals) Fail(messages, refusal);
+  if (!run.refusals.empty()) return Fail(messages, "inget faxjobb skapades");
+  const std::optional<PrintedJob>& job = run.job;
+  const std::vector<std::u16string>& shown = run.shown;
   if (!job) return Fail(messages, error);
 
   // With "-o -" standard output is the job itself: the report goes with the messages.

@@ -17,12 +17,14 @@
 
 #include "command/hold_key.h"
 #include "driver/addon_library.h"
+#include "filter/fax_options.h"
 #include "filter/job_options.h"
 #include "filter/queue_options.h"
 #include "host_records.h"
 #include "job/print_job.h"
 #include "plat/system.h"
 #include "plat/text.h"
+#include "recipients/command_line_recipients.h"
 
 namespace {
 
@@ -123,6 +125,25 @@ bool ApplyQueueOptions(HostSettings& settings, const OptionMap& options, const c
   return ApplySetting(settings, std::string("Copies=") + copies, error);
 }
 
+// Recipients make the job a fax, and a fax needs recipients.
+bool TakeRecipients(HostSettings& settings, const OptionMap& options, FaxRequest& fax, std::string& error) {
+  if (!FaxRequestFromOptions(options, fax, error)) return false;
+  if (!fax.empty()) {
+    const auto mode = options.find("PLOVOutputMode");
+    if (mode != options.end() && mode->second != "Fax") {
+      error = "mottagarna hör bara till ett faxjobb (PLOVOutputMode=Fax)";
+      return false;
+    }
+    settings.job.outputMode = OutputModeFax;
+  }
+  if (settings.job.outputMode == OutputModeFax && fax.recipients.empty()) {
+    error = std::string("faxjobbet har inga mottagare: ange phone=NUMMER eller ") + RecipientOptionName +
+            "=\"Namn <nummer>\"";
+    return false;
+  }
+  return true;
+}
+
 // The hold key of a secure print: the queue's passcode option, else the job
 // password the scheduler passes on. Checked like a typed key; never written
 // anywhere but into the job.
@@ -165,6 +186,8 @@ int main(int argc, char** argv) {
   const OptionMap options = ParseJobOptions(argv[5]);
   if (!ApplyQueueOptions(*settings, options, argv[4], error)) return Fail(error);
 
+  FaxRequest fax;
+  if (!TakeRecipients(*settings, options, fax, error)) return Fail(error);
   PrintJobRequest request;
   if (!TakeHoldKey(*settings, options, request.holdKey, error)) return Fail(error);
   request.documentName = plat::FromUtf8(argv[3]);
@@ -184,10 +207,13 @@ int main(int argc, char** argv) {
     return Fail(error);
   }
   std::cerr << "INFO: jobbet skickas genom tilläggen\n";
-  const std::optional<PrintedJob> job = RunPrintJob({ui->table, render->table}, request, error);
+  const RecipientsJob run = RunJobWithRecipients({ui->table, render->table}, request, fax, error);
   UnloadAddOnLibrary(*render);
   UnloadAddOnLibrary(*ui);
-  if (!job) return Fail(error);
+  for (const std::string& refusal : run.refusals) std::cerr << "ERROR: " << refusal << "\n";
+  if (!run.refusals.empty()) return Fail("inget faxjobb skapades");
+  if (!run.job) return Fail(error);
+  const PrintedJob* job = &*run.job;
 
   if (!std::cout.write(job->stream.data(), static_cast<std::streamsize>(job->stream.size())) || !std::cout.flush()) {
     return Fail("jobbet kunde inte skrivas till skrivaren");

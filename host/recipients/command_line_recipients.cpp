@@ -85,3 +85,18 @@ std::string MaskedAddressLine(std::string_view line) {
   }
   return masked;
 }
+
+RecipientsJob RunJobWithRecipients(const std::vector<const AddOnTable*>& addOns, const PrintJobRequest& request,
+                                   const FaxRequest& fax, std::string& error) {
+  RecipientsJob result;
+  if (fax.empty()) {
+    result.job = RunPrintJob(addOns, request, error);
+    return result;
+  }
+  CommandLineRecipients recipients(fax);
+  result.job = RunPrintJob(addOns, request, error);
+  result.refusals = recipients.agent().refusals();
+  result.shown = recipients.agent().confirmedLines();
+  if (!result.refusals.empty()) result.job.reset();
+  return result;
+}

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "command/secret_line.h"
+#include "job/print_job.h"
 #include "plat/agent.h"
 #include "recipients/recipient_agent.h"
 #include "recipients/recipient_request.h"
@@ -30,6 +31,18 @@ class CommandLineRecipients {
   std::string phonebookChoicePath_;             // TFD.INI, when --phonebook may change it
   std::optional<std::string> phonebookChoice_;   // TFD.INI's bytes, nothing when it did not exist
 };
+
+// A job run with the request's recipients answering its fax dialogs (an
+// empty request: run as it stands). `refusals` holds the dialogs' messages
+// for refused recipients, and then there is no job; `shown` the list lines
+// the dialog confirmed.
+struct RecipientsJob {
+  std::optional<PrintedJob> job;
+  std::vector<std::string> refusals;
+  std::vector<std::u16string> shown;
+};
+RecipientsJob RunJobWithRecipients(const std::vector<const AddOnTable*>& addOns, const PrintJobRequest& request,
+                                   const FaxRequest& fax, std::string& error);
 
 // The address lines the device gets, one per recipient, read from the job's PJL header.
 std::vector<std::string> FaxAddressLines(std::string_view job);

@@ -16,11 +16,12 @@ tree=$work/moved
 
 for file in bin/plovhost bin/plovbook bin/plovimp bin/plovimp-compact bin/plovrc \
             lib/plov/plovui.so lib/plov/plovrd.so lib/plov/libplovplatform.so \
-            share/man/man1/plovhost.1 share/man/man5/tfd.5 share/plov/samples/sample.pdf; do
+            share/man/man1/plovhost.1 share/man/man5/tfd.5 share/plov/samples/sample.pdf \
+            lib/cups/filter/plovfilter share/ppd/plov/plov.ppd lib/plov/MAPI32.DLL lib/plov/WAB32.DLL; do
   [ -e "$tree/$file" ] || fail "$file installerades inte"
 done
 [ "$(readlink "$tree/lib/plov/plovimp")" = ../../bin/plovimp ] || fail "lib/plov/plovimp pekar inte på bin/plovimp"
-for elf in "$tree"/bin/* "$tree"/lib/plov/*.so; do
+for elf in "$tree"/bin/* "$tree"/lib/plov/*.so "$tree"/lib/cups/filter/plovfilter; do
   dynamic=$(readelf -d "$elf")
   echo "$dynamic" | grep -q "(RUNPATH).*\\\$ORIGIN" || fail "$elf saknar RUNPATH relativ till \$ORIGIN"
   ! echo "$dynamic" | grep -q "$build" || fail "$elf pekar in i byggträdet"
@@ -46,4 +47,10 @@ grep -qx "fax till 555{20}{30} (Anna <555>)" "$work/out" || fail "mottagarraden:
 grep -qx "begäran-id är $work/fax.prn (2 sidor, [0-9]* byte)" "$work/out" || fail "begäran-id: $(cat "$work/out")"
 grep -qa "@PJL TELRIN FAXNUM = '005'" "$work/fax.prn" || fail "jobbet saknar kortnumret"
 "$tree/bin/plovbook" check "$PLOV_WINDIR/DEFAULT.TFD" | grep -qx Ok || fail "plovbook check"
+
+# The print queue's filter, run as the scheduler runs it, finds the add-ons of its tree.
+"$tree/lib/cups/filter/plovfilter" 7 anna brev.pdf 1 "PLOVOutputMode=Sample" "$document" >"$work/queue.prn" 2>"$work/queue.err" ||
+  fail "plovfilter: $(cat "$work/queue.err")"
+grep -qa "@PJL SET HOLD=PROOF" "$work/queue.prn" || fail "plovfilter skrev inget provutskriftsjobb"
+grep -qx "PAGE: 2 1" "$work/queue.err" || fail "plovfilter räknade inte sidorna: $(cat "$work/queue.err")"
 echo "ok"

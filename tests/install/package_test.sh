@@ -14,7 +14,8 @@ for file in ./usr/bin/plovhost ./usr/bin/plovbook ./usr/bin/plovimp ./usr/lib/pl
             ./usr/lib/plov/plovrd.so ./usr/lib/plov/libplovplatform.so ./usr/lib/plov/plovimp \
             ./usr/share/man/man1/plovhost.1 ./usr/share/man/man1/plovbook.1 ./usr/share/man/man1/plovimp.1 \
             ./usr/share/man/man5/plov-script.5 ./usr/share/man/man5/plovprn.ini.5 ./usr/share/man/man5/tfd.5 \
-            ./usr/share/plov/samples/sample.pdf ./usr/share/plov/doc/user-script.md; do
+            ./usr/share/plov/samples/sample.pdf ./usr/share/plov/doc/user-script.md \
+            ./usr/lib/cups/filter/plovfilter ./usr/share/ppd/plov/plov.ppd ./usr/lib/plov/MAPI32.DLL; do
   grep -qx "$file" "$work/contents" || fail "$file saknas i paketet"
 done
 ! grep -q "^./usr/bin/.*_tests$" "$work/contents" || fail "testprogram i paketet"

@@ -217,9 +217,21 @@ std::string PrivateScheduler::jobLog(int job) const {
   std::istringstream all(log("error_log"));
   std::string lines;
   for (std::string line; std::getline(all, line);) {
-    if (line.find(mark) != std::string::npos) lines += line + "\n";
+    if (line.find(mark) == std::string::npos) continue;
+    // The scheduler writes a filter's quotes as \".
+    for (std::size_t at; (at = line.find("\\\"")) != std::string::npos;) line.erase(at, 1);
+    lines += line + "\n";
   }
   return lines;
+}
+
+bool PrivateScheduler::waitForLog(int job, const std::string& text) {
+  const auto deadline = Clock::now() + std::chrono::seconds(30);
+  while (Clock::now() < deadline) {
+    if (jobLog(job).find(text) != std::string::npos) return true;
+    usleep(50000);
+  }
+  return false;
 }
 
 bool PrivateScheduler::waitCompleted(const std::string& queue, int job) {
@@ -277,4 +289,9 @@ std::string LoopbackDevice::job(int n) {
     usleep(20000);
   }
   return {};
+}
+
+int LoopbackDevice::received() {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(jobs_.size());
 }

@@ -36,8 +36,10 @@ class PrivateScheduler {
   // A queue on the device socket://127.0.0.1:PORT, with the description
   // `ppd` (empty: a raw queue); false with lpadmin's words.
   bool addQueue(const std::string& name, int port, const std::string& ppd, std::string& why);
-  // The scheduler's log lines about the job, for failure messages.
+  // The scheduler's log lines about the job, with a filter's quotes as it wrote them.
   std::string jobLog(int job) const;
+  // Waits until the scheduler's log holds the text about the job; false after 30 s.
+  bool waitForLog(int job, const std::string& text);
   // Waits until the job is completed; false after 30 s.
   bool waitCompleted(const std::string& queue, int job);
 
@@ -53,6 +55,8 @@ class LoopbackDevice {
   int port() const { return port_; }
   // What the n-th connection (from 1) sent, once it closed; waits up to 30 s.
   std::string job(int n);
+  // How many connections have closed so far.
+  int received();
 
  private:
   void serve();

@@ -107,6 +107,11 @@ TEST_F(QueueTest, EachOutputModeReachesTheDeviceThroughTheFilter) {
        {}},
       {{"PLOVOutputMode=Secure", "PLOVUserID=Custom.anna", "job-password=0815"}, {"@PJL SET HOLDKEY=\"0815\"\r\n"}, {}},
       {{"PLOVOutputMode=Sample", "copies=3"}, {"@PJL SET QTY=3\n"}, {}},
+      // The scheduler's fax convention and the queue's own recipient list.
+      {{"phone=555", "plov-recipient=\"Anna <556>;#5\"", "plov-delay=08:05"},
+       {"@PJL TELRIN FAXNUM = 555{20}{30}\n", "@PJL TELRIN FAXNUM = 556{20}{30}\n", "@PJL TELRIN FAXNUM = '005'\n",
+        "@PJL TELRIN DELAYSEND = 08:05\n"},
+       {"HOLD"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.options.front() + (c.options.size() > 1 ? " " + c.options.back() : ""));
@@ -117,6 +122,27 @@ TEST_F(QueueTest, EachOutputModeReachesTheDeviceThroughTheFilter) {
     for (const std::string& text : c.absent) EXPECT_EQ(job.find(text), std::string::npos) << text;
     EXPECT_TRUE(scheduler_->waitCompleted("PLOV", id));
   }
+}
+
+// A job the add-ons refuse stops with an ERROR line naming why, and nothing
+// reaches the device.
+TEST_F(QueueTest, ARefusedJobFailsWithItsReason) {
+  const struct {
+    std::vector<std::string> options;
+    std::string reason;
+  } cases[] = {
+      {{"plov-recipient=\"Bo <12\xC3\xA9" "3>\""}, "plov-recipient=\"Bo <12\xC3\xA9" "3>\": tecknet \"\xC3\xA9\" tas inte emot"},
+      {{"PLOVOutputMode=Fax"}, "faxjobbet har inga mottagare"},
+      {{"PLOVOutputMode=Secure", "PLOVUserID=Custom.anna"}, "s\xC3\xA4ker utskrift kr\xC3\xA4ver en kod"},
+      {{"PLOVOutputMode=Secure", "PLOVHoldKey=Custom.12345"}, "koden f\xC3\xB6r s\xC3\xA4ker utskrift ska ha 1 till 4 tecken"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    const int id = lp(c.options);
+    EXPECT_TRUE(scheduler_->waitForLog(id, "] " + c.reason)) << scheduler_->jobLog(id);
+    EXPECT_TRUE(scheduler_->waitForLog(id, "Job stopped due to filter errors"));
+  }
+  EXPECT_EQ(device_->received(), 0);
 }
 
 TEST_F(QueueTest, ThePageLogCountsTheSamplesTwoPages) {

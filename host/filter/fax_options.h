@@ -1,0 +1,16 @@
+// A fax job's recipients as a print queue's job names them: the scheduler's
+// fax convention "phone" (with "faxPrefix"), and "plov-recipient" holding
+// several recipients, each "Namn <nummer>", "nummer" or "#kortnummer",
+// separated by ';'; "plov-delay" TT:MM for delayed sending. They go through
+// the same recipient rules as plovhost's recipient options.
+#pragma once
+#include <string>
+
+#include "filter/job_options.h"
+#include "recipients/recipient_request.h"
+
+constexpr const char* RecipientOptionName = "plov-recipient";
+constexpr const char* DelayOptionName = "plov-delay";
+
+// False with a message when an option is wrong in itself.
+bool FaxRequestFromOptions(const OptionMap& options, FaxRequest& request, std::string& error);
