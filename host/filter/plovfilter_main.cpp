@@ -22,13 +22,17 @@
 #include "filter/queue_options.h"
 #include "host_records.h"
 #include "job/print_job.h"
+#include "plat/standard_options.h"
 #include "plat/system.h"
 #include "plat/text.h"
 #include "recipients/command_line_recipients.h"
 
 namespace {
 
-constexpr const char* Usage = "användning: plovfilter JOBB ANVÄNDARE TITEL EXEMPLAR FLAGGOR [FIL]\n";
+constexpr const char* Usage =
+    "användning: plovfilter JOBB ANVÄNDARE TITEL EXEMPLAR FLAGGOR [FIL]\n"
+    "Utskriftskön PLOV:s filter: kör fax- och utskriftstilläggen för ett jobb från CUPS och skriver\n"
+    "det färdiga jobbet på standardutmatningen. Startas av CUPS.\n";
 
 int Fail(const std::string& message) {
   std::cerr << "ERROR: " << message << "\n";
@@ -169,13 +173,12 @@ bool TakeHoldKey(const HostSettings& settings, const OptionMap& options, std::st
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string(argv[1]) == "--help") {
-    std::cout << Usage;
-    return 0;
+  if (argc == 2) {
+    if (auto status = plat::AnswerStandardOption(argc, argv, "plovfilter", Usage)) return *status;
   }
   if (argc < 6 || argc > 7) {
     std::cerr << Usage;
-    return 2;
+    return plat::UsageStatus;
   }
   if (!UseQueueDirectory()) return Fail("köns Windows-katalog kan inte skapas");
   plat::SetSetting("PLOV_USER_NAME", argv[2]);
