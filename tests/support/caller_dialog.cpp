@@ -27,7 +27,7 @@ plat::LResult CallerProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, pl
   if (msg == plat::WM_ENABLE) log->enables.push_back(static_cast<int>(wParam));
   if (msg == plat::WM_COMMAND) {
     const int id = plat::LoWord(wParam);
-    if (id != 1022 && id != 1028) return 0;
+    if (id != IDM_IMPORT_NAME_NUMBER && id != IDM_IMPORT_WHOLE_ENTRIES) return 0;
     log->commands.push_back(id);
     if (plat::GetProp(dialog, ModalProperty)) plat::EndDialog(dialog, id);
     return 1;

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "plat/types.h"
+#include "support/caller_dialog_ids.h"
 
-constexpr int RecipientCallerTemplate = 900;   // has the recipient list 1008
-constexpr int PhonebookCallerTemplate = 901;   // has not
+constexpr int RecipientCallerTemplate = IDD_RECIPIENT_CALLER;   // has the recipient list
+constexpr int PhonebookCallerTemplate = IDD_PHONEBOOK_CALLER;   // has not
 
 struct CallerLog {
   std::vector<int> enables;    // WM_ENABLE: 1 enabled, 0 disabled, in order
-  std::vector<int> commands;   // WM_COMMAND ids 1022 and 1028
+  std::vector<int> commands;   // WM_COMMAND ids IDM_IMPORT_NAME_NUMBER and IDM_IMPORT_WHOLE_ENTRIES
 };
 
 // Modeless, shown and made the foreground window.
