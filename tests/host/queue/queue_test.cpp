@@ -51,6 +51,8 @@ class QueueTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(started_) << "the tests need a scheduler of their own and could not start one: " << why_;
   }
+  // plovhost's jobs to a queue go through the scheduler's client library.
+  static bool plovhostReachesQueues() { return PLOV_CUPS_CLIENT; }
 
   // The next job the device receives.
   std::string nextJob() { return device_->job(++jobsSeen_); }
@@ -80,6 +82,7 @@ bool QueueTest::started_ = false;
 int QueueTest::jobsSeen_ = 0;
 
 TEST_F(QueueTest, PlovhostDeliversToTheQueueWhatItWritesToAFile) {
+  if (!plovhostReachesQueues()) GTEST_SKIP() << "this build of plovhost has no CUPS client (the 32-bit build)";
   const std::string file = windows_ + "/job.prn";
   ProgramRun toFile = RunProgram({PLOVHOST_PATH, "print", "-o", file, SAMPLE_PDF});
   ASSERT_EQ(toFile.status, 0) << toFile.err;
@@ -173,6 +176,7 @@ TEST_F(QueueTest, TheHoldKeyReachesOnlyTheJob) {
 }
 
 TEST_F(QueueTest, RefusedJobsSayWhy) {
+  if (!plovhostReachesQueues()) GTEST_SKIP() << "this build of plovhost has no CUPS client (the 32-bit build)";
   const struct {
     std::vector<std::string> prepare;
     std::string queue, message;
@@ -196,6 +200,7 @@ TEST_F(QueueTest, RefusedJobsSayWhy) {
 }
 
 TEST_F(QueueTest, AStoppedSchedulerIsNamed) {
+  if (!plovhostReachesQueues()) GTEST_SKIP() << "this build of plovhost has no CUPS client (the 32-bit build)";
   scheduler_->stop();
   const ProgramRun run = RunProgram({PLOVHOST_PATH, "print", "-d", "RAW", SAMPLE_PDF});
   EXPECT_EQ(run.status, 1);
