@@ -4,11 +4,19 @@
 #include <iostream>
 
 #include "filter/ppd_writer.h"
+#include "plat/standard_options.h"
+
+namespace {
+constexpr const char* Usage =
+    "användning: plovppd FIL\n"
+    "Skriver utskriftskön PLOV:s beskrivning (PPD) med värdprogrammets förval till FIL.\n";
+}  // namespace
 
 int main(int argc, char** argv) {
+  if (auto status = plat::AnswerStandardOption(argc, argv, "plovppd", Usage)) return *status;
   if (argc != 2) {
-    std::cerr << "användning: plovppd FIL\n";
-    return 2;
+    std::cerr << Usage;
+    return plat::UsageStatus;
   }
   std::ofstream out(argv[1], std::ios::binary);
   WritePrinterDescription(out);
