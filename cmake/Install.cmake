@@ -29,6 +29,12 @@ install(TARGETS ${plov_libraries} LIBRARY DESTINATION ${PLOV_INSTALL_LIBDIR})
 # The address-book providers: the import program opens them by name, which
 # the platform library's RUNPATH finds here.
 install(TARGETS mapi_provider wab_provider LIBRARY DESTINATION ${PLOV_INSTALL_LIBDIR})
+# The print queue module (where the build has it): the host opens it by name.
+if(TARGET plovqueue)
+  set_target_properties(plovqueue PROPERTIES INSTALL_RPATH "$ORIGIN")
+  target_link_options(plovqueue PRIVATE LINKER:--enable-new-dtags)
+  install(TARGETS plovqueue LIBRARY DESTINATION ${PLOV_INSTALL_LIBDIR})
+endif()
 # The UI add-on starts the import program from its own folder.
 install(CODE "file(CREATE_LINK ../../bin/plovimp \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${PLOV_INSTALL_LIBDIR}/plovimp\" SYMBOLIC)")
 install(DIRECTORY samples/ DESTINATION share/plov/samples USE_SOURCE_PERMISSIONS)

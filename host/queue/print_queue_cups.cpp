@@ -1,7 +1,7 @@
-// Jobs to a CUPS queue: the queue is checked, then the job is created, its
-// one raw document started, written and finished. Any failure after the job
-// exists cancels it.
-#include "queue/print_queue.h"
+// The queue module: jobs to a CUPS queue. The queue is checked, then the job
+// is created, its one raw document started, written and finished. Any
+// failure after the job exists cancels it.
+#include "queue/queue_module.h"
 
 #include <cups/cups.h>
 
@@ -45,27 +45,27 @@ std::string QueueRefusal(http_t* http, const std::string& queue) {
 
 }  // namespace
 
-bool PrintQueuesAvailable() { return true; }
-
-std::optional<int> SendJobToQueue(const std::string& queue, const std::string& title, std::string_view stream,
-                                  std::string& error) {
+extern "C" __attribute__((visibility("default"))) bool PlovSendJobToQueue(const std::string& queue,
+                                                                        const std::string& title,
+                                                                        std::string_view stream, int& job,
+                                                                        std::string& error) {
   Connection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr));
   if (!http) {
     error = "utskriftssystemet (CUPS) svarar inte på " + SchedulerName();
-    return std::nullopt;
+    return false;
   }
   error = QueueRefusal(http.get(), queue);
-  if (!error.empty()) return std::nullopt;
+  if (!error.empty()) return false;
 
-  const int job = cupsCreateJob(http.get(), queue.c_str(), title.c_str(), 0, nullptr);
+  job = cupsCreateJob(http.get(), queue.c_str(), title.c_str(), 0, nullptr);
   if (job == 0) {
     error = Because("jobbet kunde inte skapas i " + Quoted(queue));
-    return std::nullopt;
+    return false;
   }
   auto cancel = [&](const std::string& what) {
     error = Because(what);
     cupsCancelJob2(http.get(), queue.c_str(), job, 0);
-    return std::nullopt;
+    return false;
   };
   if (cupsStartDocument(http.get(), queue.c_str(), job, title.c_str(), CUPS_FORMAT_RAW, 1) !=
       HTTP_STATUS_CONTINUE) {
@@ -81,5 +81,5 @@ std::optional<int> SendJobToQueue(const std::string& queue, const std::string& t
   if (cupsFinishDocument(http.get(), queue.c_str()) != IPP_STATUS_OK) {
     return cancel("jobbet kunde inte avslutas i " + Quoted(queue));
   }
-  return job;
+  return true;
 }
