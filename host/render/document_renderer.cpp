@@ -27,29 +27,28 @@ namespace {
 // A document of many pages takes Ghostscript long; one that never ends is stopped.
 constexpr auto GhostscriptTimeLimit = std::chrono::minutes(10);
 
-// In blocks of a mebibyte at least, into a buffer the size of the file.
+// Into a buffer of the file's size, grown by a mebibyte at a time only when
+// the file turns out larger than it was: every byte is copied once.
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat info {};
   constexpr std::size_t Block = 1 << 20;
-  bytes.clear();
-  bytes.reserve(fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : Block);
+  // One byte more than the size, so that the end is seen without a second buffer.
+  bytes.resize(fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : Block);
+  std::size_t used = 0;
   bool ok = true;
   for (;;) {
-    const std::size_t used = bytes.size();
-    bytes.resize(used + std::max(Block, bytes.capacity() - used));
+    if (used == bytes.size()) bytes.resize(used + Block);
     const ssize_t got = read(fd, bytes.data() + used, bytes.size() - used);
-    if (got < 0 && errno == EINTR) {
-      bytes.resize(used);
-      continue;
-    }
-    bytes.resize(used + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
       ok = got == 0;
       break;
     }
+    used += static_cast<std::size_t>(got);
   }
+  bytes.resize(used);
   close(fd);
   return ok;
 }
