@@ -1,5 +1,6 @@
 #include "render/pclxl_stream.h"
 
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -40,27 +41,40 @@ class TagReader {
 
 // Element width of the data types 0xC0..0xC5 and of their arrays, pairs and
 // boxes: ubyte, uint16, uint32, sint16, sint32, real32.
-int ElementWidth(unsigned char low) {
-  static constexpr int widths[] = {1, 2, 4, 2, 4, 4};
+constexpr int ElementWidth(unsigned char low) {
+  constexpr int widths[] = {1, 2, 4, 2, 4, 4};
   return low < 6 ? widths[low] : 0;
 }
 
-bool IsWhiteSpace(unsigned char tag) { return tag == 0x00 || (tag >= 0x09 && tag <= 0x0D) || tag == 0x20; }
+constexpr bool IsWhiteSpace(unsigned char tag) { return tag == 0x00 || (tag >= 0x09 && tag <= 0x0D) || tag == 0x20; }
+
+// The bytes that follow each tag of a fixed size (whitespace, operators,
+// single values, pairs, boxes, attribute ids); -1 for the others.
+constexpr std::array<signed char, 256> FixedSizes = [] {
+  std::array<signed char, 256> sizes{};
+  for (int tag = 0; tag < 256; ++tag) {
+    const auto t = static_cast<unsigned char>(tag);
+    sizes[t] = IsWhiteSpace(t) || (t >= 0x41 && t <= 0xBF) ? 0
+               : t >= 0xC0 && t <= 0xC5                    ? static_cast<signed char>(ElementWidth(t - 0xC0))
+               : t >= 0xD0 && t <= 0xD5                    ? static_cast<signed char>(2 * ElementWidth(t - 0xD0))
+               : t >= 0xE0 && t <= 0xE5                    ? static_cast<signed char>(4 * ElementWidth(t - 0xE0))
+               : t == 0xF8                                 ? 1
+               : t == 0xF9                                 ? 2
+                                                           : -1;
+  }
+  return sizes;
+}();
 
 // Walks one tag and what belongs to it. False for a tag PCL XL does not know
 // or data that runs past the end.
 bool SkipTag(TagReader& reader, int& pages) {
   const unsigned char tag = reader.peek();
   reader.skip(1);
-  if (IsWhiteSpace(tag)) return true;
-  if (tag >= 0x41 && tag <= 0xBF) {
+  if (const int size = FixedSizes[tag]; size >= 0) {
     if (tag == BeginPage) ++pages;
-    return true;
+    return reader.skip(static_cast<std::uint64_t>(size));
   }
   std::uint64_t value = 0;
-  if (tag >= 0xC0 && tag <= 0xC5) return reader.skip(static_cast<std::uint64_t>(ElementWidth(tag - 0xC0)));
-  if (tag >= 0xD0 && tag <= 0xD5) return reader.skip(2u * static_cast<std::uint64_t>(ElementWidth(tag - 0xD0)));
-  if (tag >= 0xE0 && tag <= 0xE5) return reader.skip(4u * static_cast<std::uint64_t>(ElementWidth(tag - 0xE0)));
   if (tag >= 0xC8 && tag <= 0xCD) {
     // An array: its length is a ubyte or uint16 value of its own.
     if (reader.done()) return false;
@@ -70,8 +84,6 @@ bool SkipTag(TagReader& reader, int& pages) {
     return reader.number(lengthTag == 0xC0 ? 1 : 2, value) &&
            reader.skip(value * static_cast<std::uint64_t>(ElementWidth(tag - 0xC8)));
   }
-  if (tag == 0xF8) return reader.skip(1);
-  if (tag == 0xF9) return reader.skip(2);
   if (tag == 0xFA) return reader.number(4, value) && reader.skip(value);
   if (tag == 0xFB) return reader.number(1, value) && reader.skip(value);
   return false;
@@ -106,11 +118,29 @@ std::optional<PclXlStream> FindPclXlStream(std::string_view bytes) {
 
   PclXlStream stream;
   stream.begin = *header;
-  TagReader reader(bytes, headerEnd + 1, bytes[*header] == '(');
-  while (!reader.done() && reader.peek() != 0x1B) {
+  const bool bigEndian = bytes[*header] == '(';
+  // Most tags are of a fixed size or short ubyte arrays: walked here, the others by SkipTag.
+  const auto* const first = reinterpret_cast<const unsigned char*>(bytes.data());
+  const unsigned char* const end = first + bytes.size();
+  const unsigned char* at = first + headerEnd + 1;
+  while (at < end && *at != 0x1B) {
+    const unsigned char tag = *at;
+    const std::ptrdiff_t left = end - at - 1;
+    if (const int size = FixedSizes[tag]; size >= 0) {
+      if (size > left) return std::nullopt;
+      at += size + 1;
+      stream.pages += tag == BeginPage ? 1 : 0;
+      continue;
+    }
+    if (tag == 0xC8 && left >= 2 && at[1] == 0xC0 && at[2] <= left - 2) {
+      at += 3 + at[2];
+      continue;
+    }
+    TagReader reader(bytes, static_cast<std::size_t>(at - first), bigEndian);
     if (!SkipTag(reader, stream.pages)) return std::nullopt;
+    at = first + reader.at();
   }
-  stream.end = reader.at();
+  stream.end = static_cast<std::size_t>(at - first);
   if (stream.end < bytes.size() && bytes.substr(stream.end, Uel.size()) != Uel) return std::nullopt;
   return stream;
 }
