@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iconv.h>
 #include <memory>
 #include <mutex>
@@ -34,7 +35,11 @@ struct CodePage {
   std::array<bool, 256> c1Control{};
   // A single-byte page converts through tables built once: the character of
   // each byte (0: none), and the byte of each character iconv gives it (0:
-  // ask iconv). Empty for a page with lead bytes or that joins bytes.
+  // ask iconv). Empty for a page with lead bytes; `wide` also for a page that
+  // joins bytes, which is checked at the first conversion to UTF-16 only:
+  // a program that converts only the other way never pays for it.
+  std::vector<char16_t> singles;  // the character of each byte alone, until checked
+  std::once_flag joinsChecked;
   std::vector<char16_t> wide;
   std::vector<unsigned char> ansi;
 };
@@ -60,34 +65,19 @@ std::u16string ConvertWhole(iconv_t toWide, std::string_view bytes) {
   return out;
 }
 
-// The tables of a page whose every byte is one character by itself, also
-// after any other: some pages join a letter and the accent that follows it.
+// The tables of a page whose every byte is one character by itself.
 void BuildTables(CodePage& page) {
   std::string ascii(0x80, '\0');
   for (std::size_t b = 0; b < ascii.size(); ++b) ascii[b] = static_cast<char>(b);
   if (ConvertWhole(page.toWide, ascii) != std::u16string(ascii.begin(), ascii.end())) return;
   std::vector<char16_t> wide(256, u'\0');
-  std::string characters;  // the bytes that are characters
   for (int b = 0x20; b < 256; ++b) {
     if (page.lead[b]) return;
     const char byte = static_cast<char>(b);
     const std::u16string one = ConvertWhole(page.toWide, std::string_view(&byte, 1));
     if (one.size() > 1) return;
-    if (one.size() == 1 && !(b <= 0x9F && page.c1Control[b])) {
-      wide[b] = one[0];
-      characters += byte;
-    }
+    if (one.size() == 1 && !(b <= 0x9F && page.c1Control[b])) wide[b] = one[0];
   }
-  std::string pairs;
-  std::u16string expected;
-  for (char first : characters) {
-    for (char second : characters) {
-      if (static_cast<unsigned char>(second) < 0x80) continue;
-      pairs.append({first, second});
-      expected.append({wide[static_cast<unsigned char>(first)], wide[static_cast<unsigned char>(second)]});
-    }
-  }
-  if (ConvertWhole(page.toWide, pairs) != expected) return;
   std::vector<unsigned char> ansi(0x10000, 0);
   for (int b = 0x80; b < 256; ++b) {
     const char16_t c = wide[b];
@@ -100,8 +90,29 @@ void BuildTables(CodePage& page) {
     if (Convert(page.toAnsi, in, end, left) && end - bytes == 1 && static_cast<unsigned char>(bytes[0]) == b)
       ansi[c] = static_cast<unsigned char>(b);
   }
-  page.wide = std::move(wide);
+  page.singles = std::move(wide);
   page.ansi = std::move(ansi);
+}
+
+// The table to UTF-16 serves only where no byte joins the one before it:
+// some pages join a letter and the accent that follows it.
+void CheckJoins(CodePage& page) {
+  const std::vector<char16_t>& wide = page.singles;
+  if (wide.empty()) return;
+  std::string characters;  // the bytes that are characters
+  for (int b = 0x20; b < 256; ++b)
+    if (wide[b] != 0) characters += static_cast<char>(b);
+  std::string pairs;
+  std::u16string expected;
+  for (char first : characters) {
+    for (char second : characters) {
+      if (static_cast<unsigned char>(second) < 0x80) continue;
+      pairs.append({first, second});
+      expected.append({wide[static_cast<unsigned char>(first)], wide[static_cast<unsigned char>(second)]});
+    }
+  }
+  std::lock_guard lock(page.converting);
+  if (ConvertWhole(page.toWide, pairs) == expected) page.wide = wide;
 }
 
 bool Open(const std::string& name, CodePage& page) {
@@ -202,6 +213,7 @@ std::u16string ToWideByTable(const CodePage& page, std::string_view src) {
 }
 
 std::u16string ToWide(CodePage& page, std::string_view src) {
+  std::call_once(page.joinsChecked, CheckJoins, std::ref(page));
   if (!page.wide.empty()) return Composed(ToWideByTable(page, src));
   std::u16string out;
   char16_t buffer[256];
