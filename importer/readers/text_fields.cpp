@@ -63,7 +63,8 @@ int CleanFaxNumber(char* number) {
 
 void ReplaceBrackets(char* name) {
   for (char* p = name; *p; ++p) {
-    if (plat::IsDBCSLeadByte(static_cast<unsigned char>(*p))) {
+    // Lead bytes lie above ASCII in every code page.
+    if ((*p & 0x80) != 0 && plat::IsDBCSLeadByte(static_cast<unsigned char>(*p))) {
       if (p[1] == '\0') return;
       ++p;
     } else if (*p == '[') {

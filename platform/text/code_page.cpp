@@ -169,7 +169,10 @@ bool MayCompose(std::u16string_view text) {
   return std::any_of(text.begin(), text.end(), [](char16_t c) { return c >= 0x0300 && c <= 0x036F; });
 }
 
-std::u16string Composed(std::u16string text) { return MayCompose(text) ? Precompose(text) : text; }
+std::u16string Composed(std::u16string text) {
+  if (MayCompose(text)) return Precompose(text);
+  return text;  // moved, not copied
+}
 
 // Appends the composed text in the code page, at most maxBytes bytes, whole
 // characters only.
