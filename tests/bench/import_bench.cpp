@@ -1,8 +1,14 @@
 // The CSV import's candidates: the file read and cut into candidates, and the
 // candidate list filled as the selection dialog fills it, beside wc -l of the
-// same file in the same run, at ten thousand to a million lines.
+// same file in the same run, at ten thousand to a million lines; with the
+// peak memory of one such import against the file's size.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -42,24 +48,42 @@ const std::string& CsvFile(int lines) {
   return path;
 }
 
+// The file read and cut into candidates, and the list filled; false when the file was not read.
+bool ImportCandidates(plat::Instance self, const std::u16string& path) {
+  CsvCandidates candidates;
+  if (LoadCsvCandidates(path, SourceCsvAutomatic, candidates) != 0) return false;
+  const plat::Wnd dialog = plat::CreateDialogParam(self, 1, plat::NoWnd, nullptr, 0);
+  plat::ListBox list;
+  list.Attach(plat::GetDlgItem(dialog, 1004));
+  for (std::size_t i = 0; i < candidates.records.size(); ++i) {
+    const ShortRecord& record = candidates.records[i];
+    const int index = list.AddString(plat::AnsiToWide(FormatDisplayText(record.name, record.faxNumber)));
+    list.SetItemData(index, static_cast<plat::LParam>(i));
+  }
+  list.SetSel(0, true);
+  plat::DestroyWindow(dialog);
+  return true;
+}
+
+// The peak memory of one import in a child process of its own (its
+// ru_maxrss), against the file's size.
+double PeakPerFileByte(plat::Instance self, const std::u16string& path, std::uintmax_t fileBytes) {
+  const pid_t child = fork();
+  if (child == 0) _exit(ImportCandidates(self, path) ? 0 : 1);
+  int status = 0;
+  rusage usage{};
+  if (child < 0 || wait4(child, &status, 0, &usage) != child || status != 0) return -1;
+  return static_cast<double>(usage.ru_maxrss) * 1024 / static_cast<double>(fileBytes);
+}
+
 void CsvImportCandidates(benchmark::State& state) {
-  const std::u16string path = plat::FromUtf8(CsvFile(static_cast<int>(state.range(0))));
+  const std::string& file = CsvFile(static_cast<int>(state.range(0)));
+  const std::u16string path = plat::FromUtf8(file);
   const plat::Instance self = plat::ModuleOf(&listResources);
   plat::RegisterResources(self, &listResources);
-  for (auto _ : state) {
-    CsvCandidates candidates;
-    if (LoadCsvCandidates(path, SourceCsvAutomatic, candidates) != 0) state.SkipWithError("CSV not read");
-    const plat::Wnd dialog = plat::CreateDialogParam(self, 1, plat::NoWnd, nullptr, 0);
-    plat::ListBox list;
-    list.Attach(plat::GetDlgItem(dialog, 1004));
-    for (std::size_t i = 0; i < candidates.records.size(); ++i) {
-      const ShortRecord& record = candidates.records[i];
-      const int index = list.AddString(plat::AnsiToWide(FormatDisplayText(record.name, record.faxNumber)));
-      list.SetItemData(index, static_cast<plat::LParam>(i));
-    }
-    list.SetSel(0, true);
-    plat::DestroyWindow(dialog);
-  }
+  for (auto _ : state)
+    if (!ImportCandidates(self, path)) state.SkipWithError("CSV not read");
+  state.counters["peak_per_file_byte"] = PeakPerFileByte(self, path, std::filesystem::file_size(file));
   plat::UnregisterResources(self, &listResources);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
