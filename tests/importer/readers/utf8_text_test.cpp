@@ -40,8 +40,9 @@ TEST(Utf8Text, WellFormedSequencesOnlyAndTheRoundTripAgrees) {
   for (const Case& c : cases) {
     EXPECT_EQ(IsUtf8Text(c.bytes), c.utf8) << c.what;
     const bool high = std::any_of(c.bytes.begin(), c.bytes.end(), [](char b) { return (b & 0x80) != 0; });
-    if (!c.bytes.starts_with("\xEF\xBB\xBF"))
+    if (!c.bytes.starts_with("\xEF\xBB\xBF")) {
       EXPECT_EQ(IsUtf8Text(c.bytes), high && plat::ToUtf8(plat::FromUtf8(c.bytes)) == c.bytes) << c.what;
+    }
   }
 }
 
