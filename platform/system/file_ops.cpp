@@ -1,4 +1,4 @@
-// Operations on files by name: existence, size, attributes, delete, move, copy.
+// Operations on files by name: existence, attributes, delete, move, copy.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,12 +39,6 @@ bool copyContents(int from, int to) {
 bool FileExists(std::u16string_view path) {
   struct stat st {};
   return stat(ToUtf8(path).c_str(), &st) == 0;
-}
-
-std::int64_t GetFileSize(std::u16string_view path) {
-  struct stat st {};
-  if (stat(ToUtf8(path).c_str(), &st) != 0) return -1;
-  return st.st_size;
 }
 
 bool SetFileAttributesNormal(std::u16string_view path) {

@@ -63,9 +63,4 @@ int GetProfileInt(std::u16string_view section, std::u16string_view key, int defa
   return static_cast<int>(number);
 }
 
-std::u16string GetProfileString(std::u16string_view section, std::u16string_view key,
-                                std::u16string_view defaultValue) {
-  return findValue(section, key).value_or(std::u16string(defaultValue));
-}
-
 }  // namespace plat

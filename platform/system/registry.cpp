@@ -11,7 +11,6 @@ namespace {
 struct RegistryValue {
   bool isDword = false;
   std::u16string text;
-  std::uint32_t dword = 0;
 };
 
 std::string_view trim(std::string_view s) {
@@ -48,22 +47,16 @@ std::optional<std::string> quoted(std::string_view line, std::size_t& pos) {
   return std::nullopt;
 }
 
-std::optional<std::uint32_t> dwordData(std::string_view data) {
+// dword: and one to eight hexadecimal digits. Only strings are read, but a
+// well-formed dword still stands for its value name.
+bool isDwordData(std::string_view data) {
   constexpr std::string_view prefix = "dword:";
   if (data.size() <= prefix.size() || data.size() > prefix.size() + 8 ||
       data.substr(0, prefix.size()) != prefix) {
-    return std::nullopt;
+    return false;
   }
-  std::uint32_t value = 0;
-  for (char c : data.substr(prefix.size())) {
-    int digit = c >= '0' && c <= '9'   ? c - '0'
-                : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                       : -1;
-    if (digit < 0) return std::nullopt;
-    value = value * 16 + static_cast<std::uint32_t>(digit);
-  }
-  return value;
+  return data.substr(prefix.size()).find_first_not_of("0123456789abcdefABCDEF") ==
+         std::string_view::npos;
 }
 
 // One value line: @=data or "Name"=data. Nullopt when malformed.
@@ -83,9 +76,8 @@ std::optional<std::pair<std::string, RegistryValue>> valueLine(std::string_view 
   if (std::optional<std::string> text = quoted(line, pos)) {
     if (pos != line.size()) return std::nullopt;
     value.text = FromUtf8(*text);
-  } else if (std::optional<std::uint32_t> number = dwordData(line.substr(pos))) {
+  } else if (isDwordData(line.substr(pos))) {
     value.isDword = true;
-    value.dword = *number;
   } else {
     return std::nullopt;
   }
@@ -129,13 +121,6 @@ std::optional<std::u16string> ReadRegistryString(std::u16string_view keyPath,
   std::optional<RegistryValue> value = findValue(keyPath, valueName);
   if (!value || value->isDword) return std::nullopt;
   return value->text;
-}
-
-std::optional<std::uint32_t> ReadRegistryDword(std::u16string_view keyPath,
-                                               std::u16string_view valueName) {
-  std::optional<RegistryValue> value = findValue(keyPath, valueName);
-  if (!value || !value->isDword) return std::nullopt;
-  return value->dword;
 }
 
 }  // namespace plat

@@ -55,8 +55,6 @@ bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
   return text.size() >= prefix.size() && CompareNoCase(text.substr(0, prefix.size()), prefix) == 0;
 }
 
-bool IsCharAlpha(char16_t c) { return !IsSurrogate(c) && iswalpha_l(c, UnicodeLocale()); }
-
 bool IsCharDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace plat

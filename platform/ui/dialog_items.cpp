@@ -1,6 +1,5 @@
 // The controls of a dialog by their ids.
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "window_system.h"
@@ -43,31 +42,6 @@ std::u16string GetDlgItemText(Wnd dialog, int id, int maxChars) {
 bool SetDlgItemInt(Wnd dialog, int id, unsigned value, bool isSigned) {
   std::string digits = isSigned ? std::to_string(static_cast<int>(value)) : std::to_string(value);
   return SetDlgItemText(dialog, id, std::u16string(digits.begin(), digits.end()));
-}
-
-// Leading blanks are skipped; anything but digits after an optional sign
-// (signed only) fails, as does a value out of range.
-unsigned GetDlgItemInt(Wnd dialog, int id, bool* translated, bool isSigned) {
-  if (translated) *translated = false;
-  std::u16string text = GetWindowText(GetDlgItem(dialog, id));
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
-  bool negative = isSigned && i < text.size() && text[i] == u'-';
-  if (negative) ++i;
-  if (i == text.size()) return 0;
-  unsigned long long value = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < u'0' || text[i] > u'9') return 0;
-    value = value * 10 + static_cast<unsigned>(text[i] - u'0');
-    if (value > std::numeric_limits<unsigned>::max()) return 0;
-  }
-  if (isSigned) {
-    long long limit = negative ? -static_cast<long long>(std::numeric_limits<int>::min())
-                               : std::numeric_limits<int>::max();
-    if (static_cast<long long>(value) > limit) return 0;
-  }
-  if (translated) *translated = true;
-  return negative ? static_cast<unsigned>(-static_cast<long long>(value)) : static_cast<unsigned>(value);
 }
 
 }  // namespace plat

@@ -157,12 +157,6 @@ int GetDialogTemplateId(Wnd dialog) {
   return window && window->isDialog ? window->id : 0;
 }
 
-Rect MapDialogRect(Wnd dialog, Rect dialogUnits) {
-  const detail::Window* window = detail::Find(dialog);
-  const DialogTemplate* t = window ? FindDialogTemplate(window->instance, window->id) : nullptr;
-  return dialogUnitsToPixels(dialogUnits, t ? t->pointSize : 8);
-}
-
 void DialogKey(Wnd dialog, unsigned virtualKey) {
   const detail::Window* window = detail::Find(dialog);
   if (!window || !window->isDialog) return;

@@ -141,11 +141,6 @@ Rect GetClientRect(Wnd wnd) {
   return {0, 0, window->rect.width(), window->rect.height()};
 }
 
-Rect GetWindowRect(Wnd wnd) {
-  const detail::Window* window = detail::Find(wnd);
-  return window ? window->rect : Rect{};
-}
-
 bool SetProp(Wnd wnd, std::u16string_view name, void* value) {
   detail::Window* window = detail::Find(wnd);
   if (!window) return false;

@@ -116,7 +116,5 @@ enum : unsigned { BST_UNCHECKED = 0, BST_CHECKED = 1 };
 // --- Buttons of a dialog ------------------------------------------------------------
 bool CheckDlgButton(Wnd dialog, int id, unsigned state);
 unsigned IsDlgButtonChecked(Wnd dialog, int id);
-// Checks `check` and clears the other radio buttons from first to last.
-bool CheckRadioButton(Wnd dialog, int first, int last, int check);
 
 }  // namespace plat

@@ -31,10 +31,6 @@ bool EndDialog(Wnd dialog, LResult result);
 // The template number a dialog was built from; 0 for other windows.
 int GetDialogTemplateId(Wnd dialog);
 
-// Dialog units to pixels with the dialog's font (MS Shell Dlg 8: a base
-// unit of 6 x 13 pixels, that is 1.5 x 1.625 pixels per dialog unit).
-Rect MapDialogRect(Wnd dialog, Rect dialogUnits);
-
 // The dialog manager's handling of keys: Return clicks the default button
 // (IDOK when there is none), Escape sends WM_COMMAND IDCANCEL, Tab moves the
 // focus to the next tab stop.

@@ -88,7 +88,6 @@ class File {
 };
 
 bool FileExists(std::u16string_view path);
-std::int64_t GetFileSize(std::u16string_view path);   // -1 when missing
 bool SetFileAttributesNormal(std::u16string_view path);  // writable by the owner
 bool DeleteFile(std::u16string_view path);
 // Replaces the target atomically: at every instant it is the old or the new file.
@@ -118,13 +117,9 @@ void FreeLibrary(Library library);
 // key's default value.
 std::optional<std::u16string> ReadRegistryString(std::u16string_view keyPath,
                                                  std::u16string_view valueName);
-std::optional<std::uint32_t> ReadRegistryDword(std::u16string_view keyPath,
-                                               std::u16string_view valueName);
 
 // --- Profile (WIN.INI in the Windows directory) ------------------------------
 int GetProfileInt(std::u16string_view section, std::u16string_view key, int defaultValue);
-std::u16string GetProfileString(std::u16string_view section, std::u16string_view key,
-                                std::u16string_view defaultValue);
 
 // --- Shareable memory ---------------------------------------------------------
 // Zero-filled; null on failure.

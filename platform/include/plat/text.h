@@ -55,7 +55,6 @@ std::u16string ToUpper(std::u16string_view s);
 // Case-insensitive comparison as the list controls use it: <0, 0, >0.
 int CompareNoCase(std::u16string_view a, std::u16string_view b);
 bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix);
-bool IsCharAlpha(char16_t c);
 bool IsCharDigit(char16_t c);
 
 // --- Formatting --------------------------------------------------------------

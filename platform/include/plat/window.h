@@ -101,7 +101,6 @@ bool SetForegroundWindow(Wnd wnd);
 
 std::uint32_t GetWindowStyle(Wnd wnd);
 Rect GetClientRect(Wnd wnd);  // pixels
-Rect GetWindowRect(Wnd wnd);  // pixels, relative to the parent for controls
 
 // Window properties by name.
 bool SetProp(Wnd wnd, std::u16string_view name, void* value);
@@ -116,6 +115,5 @@ bool SetDlgItemText(Wnd dialog, int id, std::u16string_view text);
 int GetDlgItemText(Wnd dialog, int id, char16_t* buffer, int bufferChars);
 std::u16string GetDlgItemText(Wnd dialog, int id, int maxChars);
 bool SetDlgItemInt(Wnd dialog, int id, unsigned value, bool isSigned);
-unsigned GetDlgItemInt(Wnd dialog, int id, bool* translated, bool isSigned);
 
 }  // namespace plat

@@ -1,5 +1,5 @@
 // Radio buttons: the check state; a click on an automatic radio button checks
-// it and clears the other radio buttons of its group. Also CheckRadioButton.
+// it and clears the other radio buttons of its group.
 #include "control_classes.h"
 #include "plat/controls.h"
 
@@ -70,16 +70,5 @@ std::unique_ptr<WindowClass> CreateRadioButtonClass(std::uint32_t style) {
 }
 
 }  // namespace detail
-
-bool CheckRadioButton(Wnd dialog, int first, int last, int check) {
-  bool found = false;
-  for (int id = first; id <= last; ++id) {
-    const Wnd button = GetDlgItem(dialog, id);
-    if (button == NoWnd) continue;
-    found = found || id == check;
-    SendMessage(button, BM_SETCHECK, id == check ? BST_CHECKED : BST_UNCHECKED, 0);
-  }
-  return found;
-}
 
 }  // namespace plat

@@ -48,13 +48,13 @@ TEST_F(ButtonsTest, AutoRadioButtonClearsOnlyItsGroup) {
   }
 }
 
-TEST_F(ButtonsTest, CheckRadioButtonSetsTheRange) {
+TEST_F(ButtonsTest, CheckDlgButtonSetsOneButtonQuietly) {
   const Wnd dialog = open({Radio(10, WS_GROUP), Radio(11), Radio(12), Radio(13, WS_GROUP)});
   CheckDlgButton(dialog, 10, BST_CHECKED);
   CheckDlgButton(dialog, 13, BST_CHECKED);
-  EXPECT_TRUE(CheckRadioButton(dialog, 10, 12, 11));
+  EXPECT_TRUE(CheckDlgButton(dialog, 11, BST_CHECKED));
   EXPECT_EQ(checks({10, 11, 12, 13}),
-            (std::map<int, unsigned>{{10, 0}, {11, 1}, {12, 0}, {13, 1}}));
+            (std::map<int, unsigned>{{10, 1}, {11, 1}, {12, 0}, {13, 1}}));
   EXPECT_FALSE(CheckDlgButton(dialog, 99, BST_CHECKED));
   EXPECT_TRUE(notifications.empty());
 }

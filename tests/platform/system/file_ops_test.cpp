@@ -97,9 +97,9 @@ TEST_F(FileOpsTest, AttributesNormalMakesAReadOnlyFileWritable) {
   struct stat st {};
   ASSERT_EQ(stat(windowsDir.file("skrivskyddad.dat").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0644u);
-  EXPECT_EQ(plat::GetFileSize(windowsDir.wideFile("skrivskyddad.dat")), 1);
+  EXPECT_EQ(ReadBytes(windowsDir.file("skrivskyddad.dat")), "x");
   EXPECT_TRUE(plat::DeleteFile(windowsDir.wideFile("skrivskyddad.dat")));
-  EXPECT_EQ(plat::GetFileSize(windowsDir.wideFile("skrivskyddad.dat")), -1);
+  EXPECT_FALSE(plat::FileExists(windowsDir.wideFile("skrivskyddad.dat")));
 }
 
 }  // namespace

@@ -26,36 +26,33 @@ const char kWinIni[] =
     "[Annan]\r\n"
     "Sidor=3\r\n";
 
-TEST_F(ProfileTest, ReadsIntegersAndStringsCaseInsensitively) {
+TEST_F(ProfileTest, ReadsIntegersCaseInsensitively) {
   windowsDir.write("WIN.INI", kWinIni);
   struct Case {
     std::u16string_view section, key;
-    int expectedInt;             // with default -1
-    std::u16string_view expectedString;   // with default "std"
+    int expected;   // with default -1
   } cases[] = {
-      {u"Fax", u"Sidor", 12, u"12"},   // the first of two wins
-      {u"FAX", u"sidor", 12, u"12"},
-      {u"Annan", u"Sidor", 3, u"3"},
-      {u"Fax", u"Negativ", -7, u"-7 grader"},
-      {u"Fax", u"Text", -1, u"abc"},
-      {u"Fax", u"Minus", -1, u"-"},
-      {u"Fax", u"Tom", -1, u""},
-      {u"Fax", u"Stor", INT_MAX, u"99999999999"},
-      {u"fax", u"NAMN", -1, u"Småland"},
-      {u"windows", u"device", -1, u"Fax,winspool,FAX:"},
-      {u"Fax", u"Saknas", -1, u"std"},
-      {u"Saknas", u"Sidor", -1, u"std"},
+      {u"Fax", u"Sidor", 12},   // the first of two wins
+      {u"FAX", u"sidor", 12},
+      {u"Annan", u"Sidor", 3},
+      {u"Fax", u"Negativ", -7},
+      {u"Fax", u"Text", -1},
+      {u"Fax", u"Minus", -1},
+      {u"Fax", u"Tom", -1},
+      {u"Fax", u"Stor", INT_MAX},
+      {u"fax", u"NAMN", -1},
+      {u"windows", u"device", -1},
+      {u"Fax", u"Saknas", -1},
+      {u"Saknas", u"Sidor", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(plat::ToUtf8(std::u16string(c.section) + u" : " + std::u16string(c.key)));
-    EXPECT_EQ(plat::GetProfileInt(c.section, c.key, -1), c.expectedInt);
-    EXPECT_EQ(plat::GetProfileString(c.section, c.key, u"std"), c.expectedString);
+    EXPECT_EQ(plat::GetProfileInt(c.section, c.key, -1), c.expected);
   }
 }
 
 TEST_F(ProfileTest, MissingFileGivesTheDefaults) {
   EXPECT_EQ(plat::GetProfileInt(u"Fax", u"Sidor", 5), 5);
-  EXPECT_EQ(plat::GetProfileString(u"Fax", u"Sidor", u"fem"), u"fem");
 }
 
 }  // namespace

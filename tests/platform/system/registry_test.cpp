@@ -32,7 +32,7 @@ const char kRegistry[] =
 
 constexpr std::u16string_view kFax = u"HKEY_LOCAL_MACHINE\\Software\\Leverant\\Fax";
 
-TEST_F(RegistryTest, ReadsStringsAndDwordsOfTheNamedKey) {
+TEST_F(RegistryTest, ReadsStringsOfTheNamedKey) {
   windowsDir.write("registry.reg", kRegistry);
   struct StringCase {
     std::u16string_view key, name;
@@ -56,21 +56,6 @@ TEST_F(RegistryTest, ReadsStringsAndDwordsOfTheNamedKey) {
   for (const StringCase& c : strings) {
     SCOPED_TRACE(plat::ToUtf8(std::u16string(c.key) + u" : " + std::u16string(c.name)));
     EXPECT_EQ(plat::ReadRegistryString(c.key, c.name), c.expected);
-  }
-  struct DwordCase {
-    std::u16string_view name;
-    std::optional<std::uint32_t> expected;
-  } dwords[] = {
-      {u"Antal", 42u},
-      {u"antal", 42u},
-      {u"Stor", 0xFFFFFFFFu},
-      {u"Trasig", std::nullopt},
-      {u"Mapp", std::nullopt},   // a string is no dword
-      {u"Saknas", std::nullopt},
-  };
-  for (const DwordCase& c : dwords) {
-    SCOPED_TRACE(plat::ToUtf8(c.name));
-    EXPECT_EQ(plat::ReadRegistryDword(kFax, c.name), c.expected);
   }
 }
 

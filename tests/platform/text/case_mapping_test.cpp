@@ -53,8 +53,6 @@ TEST(TextCaseMapping, CompareNoCaseOrdersByUpperCase) {
 }
 
 TEST(TextCaseMapping, CharacterClasses) {
-  for (char16_t c : {u'a', u'Z', u'\u00E5', u'\u00D6', u'\u00DF', u'\u03B1'}) EXPECT_TRUE(plat::IsCharAlpha(c)) << int(c);
-  for (char16_t c : {u'1', u' ', u'-', u'\u00D7'}) EXPECT_FALSE(plat::IsCharAlpha(c)) << int(c);
   EXPECT_TRUE(plat::IsCharDigit(u'0'));
   EXPECT_TRUE(plat::IsCharDigit(u'9'));
   EXPECT_FALSE(plat::IsCharDigit(u'a'));
