@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "plat/resources.h"
-#include "registry.h"
+#include "resource_tables.h"
 
 namespace plat {
 namespace {
@@ -98,7 +98,7 @@ struct Cache {
   std::map<std::pair<Instance, int>, std::unique_ptr<Decoded>> bitmaps;
 };
 
-// Never destroyed, like the registry: modules unregister while exiting.
+// Never destroyed, like the resource tables: modules unregister while exiting.
 Cache& cache() {
   static Cache& instance = *new Cache;
   return instance;

@@ -1,4 +1,4 @@
-// The tables plovrc compiles from test_script.rc, as the registry gives them
+// The tables plovrc compiles from test_script.rc, as the resource tables give them
 // out under the instance of this program.
 #include <dlfcn.h>
 

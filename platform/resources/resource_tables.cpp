@@ -6,20 +6,20 @@
 #include <vector>
 
 #include "plat/resources.h"
-#include "registry.h"
+#include "resource_tables.h"
 
 namespace plat {
 namespace {
 
-struct Registry {
+struct ModuleTables {
   std::mutex mutex;
   std::unordered_map<Instance, std::vector<const ResourceTable*>> tables;
 };
 
 // Never destroyed: modules unregister from their static destructors, which
 // may run after this file's statics are gone.
-Registry& registry() {
-  static Registry& instance = *new Registry;
+ModuleTables& AllTables() {
+  static ModuleTables& instance = *new ModuleTables;
   return instance;
 }
 
@@ -34,7 +34,7 @@ const Item* findById(const Item* items, std::size_t count, int id) {
 template <typename Item>
 const Item* find(Instance instance, int id, const Item* ResourceTable::*items,
                  std::size_t ResourceTable::*count) {
-  Registry& r = registry();
+  ModuleTables& r = AllTables();
   std::lock_guard lock(r.mutex);
   auto tables = r.tables.find(instance);
   if (tables == r.tables.end()) return nullptr;
@@ -51,7 +51,7 @@ const StringEntry* findString(Instance instance, int id) {
 
 void RegisterResources(Instance instance, const ResourceTable* table) {
   {
-    Registry& r = registry();
+    ModuleTables& r = AllTables();
     std::lock_guard lock(r.mutex);
     auto& tables = r.tables[instance];
     if (std::find(tables.begin(), tables.end(), table) == tables.end()) tables.push_back(table);
@@ -61,7 +61,7 @@ void RegisterResources(Instance instance, const ResourceTable* table) {
 
 void UnregisterResources(Instance instance, const ResourceTable* table) {
   {
-    Registry& r = registry();
+    ModuleTables& r = AllTables();
     std::lock_guard lock(r.mutex);
     auto tables = r.tables.find(instance);
     if (tables != r.tables.end()) {

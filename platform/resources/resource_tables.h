@@ -1,4 +1,4 @@
-// Shared by the registry and the bitmap decoder of the resources area.
+// Shared by the resource tables and the bitmap decoder of the resources area.
 #pragma once
 #include "plat/resources.h"
 
