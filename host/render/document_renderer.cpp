@@ -80,7 +80,7 @@ std::string CreateOutputFile(const std::string& directory) {
   for (int attempt = 0; attempt < 16; ++attempt) {
     const std::string path = directory + "/.plovhost-" + std::to_string(getpid()) + "-" +
                              std::to_string(random()) + ".pxl";
-    if (plat::File::Open(plat::FromUtf8(path), plat::FileAccess::Write, plat::FileShare::Shared,
+    if (plat::File::open(plat::FromUtf8(path), plat::FileAccess::Write, plat::FileShare::Shared,
                          plat::FileCreate::CreateNew)) {
       return path;
     }

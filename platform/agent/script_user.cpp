@@ -131,39 +131,39 @@ int ButtonNamed(const std::string& name) {
   return button->second;
 }
 
-const std::string kControl = "a control number";
-constexpr int kDefaultWaitSeconds = 10;
+const std::string ControlNumber = "a control number";
+constexpr int DefaultWaitSeconds = 10;
 
 // The step of an action line meant for a dialog; the caller checks the end of the line.
 StepUser::Step DialogStep(Line& line) {
   const std::string& action = line.action();
   StepUser::Step step;
   if (action == "type" || action == "paste") {
-    int id = line.number(kControl);
+    int id = line.number(ControlNumber);
     std::u16string text = line.text();
     if (action == "type")
       step = [id, text](Wnd dialog) { user::Type(dialog, id, text); };
     else
       step = [id, text](Wnd dialog) { user::Paste(dialog, id, text); };
   } else if (action == "clear") {
-    int id = line.number(kControl);
+    int id = line.number(ControlNumber);
     step = [id](Wnd dialog) { user::ClearText(dialog, id); };
   } else if (action == "click") {
-    int id = line.number(kControl);
+    int id = line.number(ControlNumber);
     step = [id](Wnd dialog) { user::Click(dialog, id); };
   } else if (action == "check") {
-    int id = line.number(kControl);
+    int id = line.number(ControlNumber);
     std::string state = line.word("on or off");
     if (state != "on" && state != "off") throw ParseError{"'check' takes on or off, not '" + state + "'"};
     bool checked = state == "on";
     step = [id, checked](Wnd dialog) { user::SetCheck(dialog, id, checked); };
   } else if (action == "select") {
-    int id = line.number(kControl);
+    int id = line.number(ControlNumber);
     std::vector<int> indices = {line.number("an item index")};
     while (line.more()) indices.push_back(line.number("an item index"));
     step = [id, indices](Wnd dialog) { user::Select(dialog, id, indices); };
   } else if (action == "dblclick") {
-    int id = line.number(kControl);
+    int id = line.number(ControlNumber);
     int index = line.number("an item index");
     step = [id, index](Wnd dialog) { user::DoubleClick(dialog, id, index); };
   } else if (action == "key" && line.nextIs("dialog")) {
@@ -171,13 +171,13 @@ StepUser::Step DialogStep(Line& line) {
     unsigned key = KeyNamed(line.word("a key"), true);
     step = [key](Wnd dialog) { user::PressDialogKey(dialog, key); };
   } else if (action == "key") {
-    int id = line.number(kControl);
+    int id = line.number(ControlNumber);
     unsigned key = KeyNamed(line.word("a key"), false);
     step = [id, key](Wnd dialog) { user::PressKey(dialog, id, key); };
   } else if (action == "close") {
     step = [](Wnd dialog) { user::Close(dialog); };
   } else if (action == "expect") {
-    int id = line.number(kControl);
+    int id = line.number(ControlNumber);
     std::u16string expected = line.text();
     step = [id, expected](Wnd dialog) {
       std::u16string shown = inspect::Text(dialog, id);
@@ -209,16 +209,16 @@ StepUser::Step DialogStep(Line& line) {
 
 }  // namespace
 
-std::unique_ptr<ScriptUser> ScriptUser::FromFile(const std::u16string& path) {
+std::unique_ptr<ScriptUser> ScriptUser::fromFile(const std::u16string& path) {
   std::string name = ToUtf8(path);
   std::ifstream in(name, std::ios::binary);
   if (!in) throw UserError("script " + name + " cannot be read");
   std::ostringstream content;
   content << in.rdbuf();
-  return FromText(content.str(), name);
+  return fromText(content.str(), name);
 }
 
-std::unique_ptr<ScriptUser> ScriptUser::FromText(std::string_view text, std::string name) {
+std::unique_ptr<ScriptUser> ScriptUser::fromText(std::string_view text, std::string name) {
   auto user = std::make_unique<ScriptUser>();
   std::vector<StepUser::Entry>& entries = user->steps_.steps_;
   std::optional<int> dialog;
@@ -247,7 +247,7 @@ std::unique_ptr<ScriptUser> ScriptUser::FromText(std::string_view text, std::str
         entry.button = ButtonNamed(line.word("ok, cancel, yes or no"));
       } else if (action == "wait") {
         entry.kind = StepUser::Entry::Kind::Wait;
-        int seconds = line.more() ? line.number("a number of seconds") : kDefaultWaitSeconds;
+        int seconds = line.more() ? line.number("a number of seconds") : DefaultWaitSeconds;
         if (seconds <= 0 || seconds > 3600)
           throw ParseError{"'wait' takes 1 to 3600 seconds"};
         entry.timeoutMs = seconds * 1000;

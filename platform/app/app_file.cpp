@@ -12,7 +12,7 @@ bool AppFile::Open(std::u16string_view path, unsigned mode) {
   FileCreate create = !(mode & ModeCreate)     ? FileCreate::OpenExisting
                       : (mode & ModeNoTruncate) ? FileCreate::OpenAlways
                                                 : FileCreate::CreateAlways;
-  file_ = File::Open(path, access, share, create);
+  file_ = File::open(path, access, share, create);
   return file_.isOpen();
 }
 

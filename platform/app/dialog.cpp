@@ -9,7 +9,7 @@
 namespace plat {
 namespace {
 
-constexpr std::u16string_view kObjectProperty = u"plat.Dialog";
+constexpr std::u16string_view ObjectProperty = u"plat.Dialog";
 
 Instance ResourcesOf(Instance given) {
   if (given) return given;
@@ -45,7 +45,7 @@ bool Dialog::DestroyWindow() {
   if (wnd_ == NoWnd) return false;
   Wnd dialog = wnd_;
   wnd_ = NoWnd;
-  RemoveProp(dialog, kObjectProperty);
+  RemoveProp(dialog, ObjectProperty);
   return plat::DestroyWindow(dialog);
 }
 
@@ -103,13 +103,13 @@ LResult Dialog::Procedure(Wnd dialog, unsigned msg, WParam wParam, LParam lParam
   if (msg == WM_INITDIALOG) {
     self = reinterpret_cast<Dialog*>(lParam);
     self->wnd_ = dialog;
-    SetProp(dialog, kObjectProperty, self);
+    SetProp(dialog, ObjectProperty, self);
   } else {
-    self = static_cast<Dialog*>(GetProp(dialog, kObjectProperty));
+    self = static_cast<Dialog*>(GetProp(dialog, ObjectProperty));
   }
   if (!self) return 0;
   if (msg == WM_DESTROY) {
-    RemoveProp(dialog, kObjectProperty);
+    RemoveProp(dialog, ObjectProperty);
     LResult answer = self->Dispatch(msg, wParam, lParam);
     self->wnd_ = NoWnd;
     return answer;

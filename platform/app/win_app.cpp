@@ -8,7 +8,7 @@
 namespace plat {
 namespace {
 
-WinApp*& current() {
+WinApp*& Current() {
   static WinApp* app = nullptr;
   return app;
 }
@@ -18,14 +18,14 @@ WinApp*& current() {
 WinApp::WinApp() : instance_(ProgramInstance()) {}
 
 WinApp::~WinApp() {
-  if (current() == this) current() = nullptr;
+  if (Current() == this) Current() = nullptr;
 }
 
 bool WinApp::WinHelp(std::uintptr_t data, unsigned command) const {
   return plat::WinHelp(GetActiveWindow(), helpFile_, command, data);
 }
 
-WinApp* CurrentApp() { return current(); }
+WinApp* CurrentApp() { return Current(); }
 
 int RunApp(WinApp& app, int argc, char** argv) {
   std::u16string tail;
@@ -34,12 +34,12 @@ int RunApp(WinApp& app, int argc, char** argv) {
     tail += FromUtf8(argv[i]);
   }
   app.SetCommandTail(std::move(tail));
-  WinApp* previous = current();
-  current() = &app;
+  WinApp* previous = Current();
+  Current() = &app;
   // Without a main window there is nothing to wait for: what is queued is
   // delivered and the program ends.
   if (app.InitInstance()) PumpMessages();
-  current() = previous;
+  Current() = previous;
   return 0;
 }
 

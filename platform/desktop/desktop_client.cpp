@@ -15,7 +15,7 @@ namespace {
 
 // The other process answers from its message loop; a process that is busy
 // elsewhere for longer than this counts as not answering.
-constexpr int kReplyTimeoutMs = 3000;
+constexpr int ReplyTimeoutMs = 3000;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ std::optional<std::string> RequestDesktop(int pid, const std::string& request) {
 
   int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return std::nullopt;
-  timeval limit{kReplyTimeoutMs / 1000, (kReplyTimeoutMs % 1000) * 1000};
+  timeval limit{ReplyTimeoutMs / 1000, (ReplyTimeoutMs % 1000) * 1000};
   setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
   setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
   std::optional<std::string> reply;

@@ -16,16 +16,16 @@
 namespace plat {
 namespace {
 
-constexpr const char* kRecordName = "foreground";
+constexpr const char* RecordName = "foreground";
 
-std::string defaultDirectory() {
+std::string DefaultDirectory() {
   std::optional<std::string> runtime;
   if (const char* value = std::getenv("XDG_RUNTIME_DIR")) runtime = value;
   if (runtime && !runtime->empty()) return *runtime + "/plov-desktop";
   return "/tmp/plov-desktop-" + std::to_string(geteuid());
 }
 
-bool isPrivateDirectory(const std::string& path) {
+bool IsPrivateDirectory(const std::string& path) {
   struct stat info {};
   if (lstat(path.c_str(), &info) != 0) return false;
   return S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 07777) == 0700;
@@ -35,9 +35,9 @@ bool isPrivateDirectory(const std::string& path) {
 
 std::string DesktopDirectory() {
   std::optional<std::string> setting = GetSetting("PLOV_DESKTOP");
-  std::string path = setting && !setting->empty() ? *setting : defaultDirectory();
+  std::string path = setting && !setting->empty() ? *setting : DefaultDirectory();
   if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return {};
-  return isPrivateDirectory(path) ? path : std::string();
+  return IsPrivateDirectory(path) ? path : std::string();
 }
 
 namespace detail {
@@ -52,7 +52,7 @@ void PublishForeground(Wnd wnd) {
   if (directory.empty()) return;
   // Written beside the record and renamed over it, so that a reader sees
   // the old record or the new one, never a part.
-  std::string record = directory + "/" + kRecordName;
+  std::string record = directory + "/" + RecordName;
   std::string temporary = record + "." + std::to_string(getpid());
   int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return;
@@ -65,7 +65,7 @@ void PublishForeground(Wnd wnd) {
 std::optional<ForegroundRecord> ReadForegroundRecord() {
   std::string directory = DesktopDirectory();
   if (directory.empty()) return std::nullopt;
-  std::FILE* file = std::fopen((directory + "/" + kRecordName).c_str(), "r");
+  std::FILE* file = std::fopen((directory + "/" + RecordName).c_str(), "r");
   if (!file) return std::nullopt;
   ForegroundRecord record;
   unsigned long wnd = 0;

@@ -20,7 +20,7 @@ struct Remote {
   auto operator<=>(const Remote&) const = default;
 };
 
-std::map<Wnd, Remote>& remotes() {
+std::map<Wnd, Remote>& Remotes() {
   static std::map<Wnd, Remote> instance;
   return instance;
 }
@@ -35,7 +35,7 @@ class ProxyClass : public WindowClass {
                                         (wParam ? " 1" : " 0"));
         return 0;
       case WM_DESTROY:
-        remotes().erase(self.handle);
+        Remotes().erase(self.handle);
         return 0;
       default:
         return DefaultHandling(self, msg, wParam, lParam);
@@ -46,32 +46,32 @@ class ProxyClass : public WindowClass {
   Remote remote_;
 };
 
-Wnd findProxy(Remote remote) {
-  for (const auto& [local, target] : remotes())
+Wnd FindProxy(Remote remote) {
+  for (const auto& [local, target] : Remotes())
     if (target == remote && Find(local)) return local;
   return NoWnd;
 }
 
-Wnd makeProxy(Remote remote, Wnd parent, int id) {
+Wnd MakeProxy(Remote remote, Wnd parent, int id) {
   auto window = std::make_unique<Window>();
   window->parent = parent;
   window->id = id;
   window->behaviour = std::make_unique<ProxyClass>(remote);
   Wnd local = Add(std::move(window));
-  remotes()[local] = remote;
+  Remotes()[local] = remote;
   if (Window* dialog = Find(parent)) dialog->children.push_back(local);
   return local;
 }
 
-bool alive(int pid) { return pid > 0 && kill(pid, 0) == 0; }
+bool Alive(int pid) { return pid > 0 && kill(pid, 0) == 0; }
 
 }  // namespace
 
-bool IsProxy(Wnd wnd) { return remotes().count(wnd) != 0 && Find(wnd); }
+bool IsProxy(Wnd wnd) { return Remotes().count(wnd) != 0 && Find(wnd); }
 
 Wnd RemoteForeground() {
   std::optional<ForegroundRecord> record = ReadForegroundRecord();
-  if (!record || record->pid == getpid() || !alive(record->pid)) return NoWnd;
+  if (!record || record->pid == getpid() || !Alive(record->pid)) return NoWnd;
   std::optional<std::string> reply =
       RequestDesktop(record->pid, "describe " + std::to_string(record->wnd));
   std::istringstream in(reply.value_or(""));
@@ -80,8 +80,8 @@ Wnd RemoteForeground() {
   if (!(in >> status >> enabled) || status != "ok") return NoWnd;
 
   const Remote dialog{record->pid, record->wnd};
-  Wnd proxy = findProxy(dialog);
-  if (proxy == NoWnd) proxy = makeProxy(dialog, NoWnd, -1);
+  Wnd proxy = FindProxy(dialog);
+  if (proxy == NoWnd) proxy = MakeProxy(dialog, NoWnd, -1);
   Find(proxy)->enabled = enabled != 0;
   for (std::string control; in >> control;) {
     std::istringstream fields(control);
@@ -90,20 +90,20 @@ Wnd RemoteForeground() {
     char colon = 0;
     if (!(fields >> id >> colon >> handle) || colon != ':') continue;
     const Remote child{record->pid, static_cast<Wnd>(handle)};
-    if (findProxy(child) == NoWnd) makeProxy(child, proxy, id);
+    if (FindProxy(child) == NoWnd) MakeProxy(child, proxy, id);
   }
   return proxy;
 }
 
 bool ForegroundRemote(Wnd proxy) {
-  auto it = remotes().find(proxy);
-  if (it == remotes().end()) return false;
+  auto it = Remotes().find(proxy);
+  if (it == Remotes().end()) return false;
   return RequestDesktop(it->second.pid, "foreground " + std::to_string(it->second.wnd)) == "ok";
 }
 
 bool PostRemote(Wnd proxy, unsigned msg, WParam wParam, LParam lParam) {
-  auto it = remotes().find(proxy);
-  if (it == remotes().end()) return false;
+  auto it = Remotes().find(proxy);
+  if (it == Remotes().end()) return false;
   std::ostringstream request;
   request << "post " << it->second.wnd << ' ' << msg << ' '
           << static_cast<unsigned long long>(wParam) << ' ' << static_cast<long long>(lParam);

@@ -29,13 +29,13 @@ struct Server {
   std::string path;
 };
 
-Server& server() {
+Server& ProcessServer() {
   static Server instance;
   return instance;
 }
 
-void closeServer() {
-  Server& s = server();
+void CloseServer() {
+  Server& s = ProcessServer();
   if (s.fd < 0) return;
   close(s.fd);
   if (s.pid == getpid()) unlink(s.path.c_str());
@@ -43,17 +43,17 @@ void closeServer() {
 }
 
 // A stalled peer must not hold the loop that serves it.
-constexpr int kConnectionTimeoutMs = 1000;
+constexpr int ConnectionTimeoutMs = 1000;
 
-void setTimeouts(int fd, int ms) {
+void SetTimeouts(int fd, int ms) {
   timeval limit{ms / 1000, (ms % 1000) * 1000};
   setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
   setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
 }
 
-bool postable(unsigned msg) { return msg == WM_COMMAND || msg == WM_CLOSE || msg == WM_NULL; }
+bool Postable(unsigned msg) { return msg == WM_COMMAND || msg == WM_CLOSE || msg == WM_NULL; }
 
-std::string describe(Wnd wnd) {
+std::string Describe(Wnd wnd) {
   const detail::Window* window = detail::Find(wnd);
   if (!window || detail::IsProxy(wnd)) return "none";
   std::string reply = std::string("ok ") + (window->enabled ? "1" : "0");
@@ -64,7 +64,7 @@ std::string describe(Wnd wnd) {
   return reply;
 }
 
-std::string answer(const std::string& request) {
+std::string AnswerRequest(const std::string& request) {
   std::istringstream in(request);
   std::string verb;
   unsigned long wnd = 0;
@@ -73,7 +73,7 @@ std::string answer(const std::string& request) {
   const Wnd target = static_cast<Wnd>(wnd);
   // Only the process's own windows: never pass a request on to a proxy.
   if (!IsWindow(target) || detail::IsProxy(target)) return "none";
-  if (verb == "describe") return describe(target);
+  if (verb == "describe") return Describe(target);
   if (verb == "enable") {
     int enable = 0;
     if (!(in >> enable)) return "bad";
@@ -85,7 +85,7 @@ std::string answer(const std::string& request) {
     unsigned msg = 0;
     unsigned long long wParam = 0;
     long long lParam = 0;
-    if (!(in >> msg >> wParam >> lParam) || !postable(msg)) return "bad";
+    if (!(in >> msg >> wParam >> lParam) || !Postable(msg)) return "bad";
     return PostMessage(target, msg, static_cast<WParam>(wParam), static_cast<LParam>(lParam))
                ? "ok"
                : "none";
@@ -104,7 +104,7 @@ bool PeerIsSameUser(int socket) {
 }
 
 int ServeDesktop() {
-  Server& s = server();
+  Server& s = ProcessServer();
   if (s.fd < 0) return 0;
   int served = 0;
   for (;;) {
@@ -119,9 +119,9 @@ namespace detail {
 
 bool EnsureServer() {
   std::string directory = DesktopDirectory();
-  Server& s = server();
+  Server& s = ProcessServer();
   if (s.fd >= 0 && s.directory == directory && s.pid == getpid()) return true;
-  closeServer();
+  CloseServer();
   if (directory.empty()) return false;
 
   sockaddr_un address{};
@@ -137,7 +137,7 @@ bool EnsureServer() {
     close(fd);
     return false;
   }
-  static const bool cleanupRegistered = std::atexit(closeServer) == 0;
+  static const bool cleanupRegistered = std::atexit(CloseServer) == 0;
   (void)cleanupRegistered;
   s = Server{fd, getpid(), directory, path};
   return true;
@@ -148,18 +148,18 @@ void ServeDesktopFor(int timeoutMs) {
     poll(nullptr, 0, timeoutMs);
     return;
   }
-  pollfd waiting{server().fd, POLLIN, 0};
+  pollfd waiting{ProcessServer().fd, POLLIN, 0};
   if (poll(&waiting, 1, timeoutMs) > 0) ServeDesktop();
 }
 
 void ServeConnection(int connection) {
-  setTimeouts(connection, kConnectionTimeoutMs);
+  SetTimeouts(connection, ConnectionTimeoutMs);
   // The request is read in any case: closing with it unread would reset the
   // connection before the peer reads the refusal.
   std::string request;
   char c = 0;
   while (request.size() < 256 && recv(connection, &c, 1, 0) == 1 && c != '\n') request += c;
-  std::string reply = PeerIsSameUser(connection) ? answer(request) : "refused";
+  std::string reply = PeerIsSameUser(connection) ? AnswerRequest(request) : "refused";
   reply += "\n";
   send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
   close(connection);

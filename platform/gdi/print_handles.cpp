@@ -14,27 +14,27 @@ struct HandleTable {
   std::map<std::uintptr_t, PrinterDriver*> printers;
 };
 
-HandleTable& table() {
+HandleTable& Handles() {
   static HandleTable instance;
   return instance;
 }
 
-std::uintptr_t registerIn(std::map<std::uintptr_t, PrinterDriver*> HandleTable::*map, PrinterDriver* driver) {
-  HandleTable& t = table();
+std::uintptr_t RegisterIn(std::map<std::uintptr_t, PrinterDriver*> HandleTable::*map, PrinterDriver* driver) {
+  HandleTable& t = Handles();
   std::lock_guard lock(t.mutex);
   const std::uintptr_t handle = ++t.lastHandle;
   (t.*map)[handle] = driver;
   return handle;
 }
 
-void releaseIn(std::map<std::uintptr_t, PrinterDriver*> HandleTable::*map, std::uintptr_t handle) {
-  HandleTable& t = table();
+void ReleaseIn(std::map<std::uintptr_t, PrinterDriver*> HandleTable::*map, std::uintptr_t handle) {
+  HandleTable& t = Handles();
   std::lock_guard lock(t.mutex);
   (t.*map).erase(handle);
 }
 
-PrinterDriver* find(std::map<std::uintptr_t, PrinterDriver*> HandleTable::*map, std::uintptr_t handle) {
-  HandleTable& t = table();
+PrinterDriver* FindDriver(std::map<std::uintptr_t, PrinterDriver*> HandleTable::*map, std::uintptr_t handle) {
+  HandleTable& t = Handles();
   std::lock_guard lock(t.mutex);
   auto it = (t.*map).find(handle);
   return it == (t.*map).end() ? nullptr : it->second;
@@ -43,20 +43,20 @@ PrinterDriver* find(std::map<std::uintptr_t, PrinterDriver*> HandleTable::*map, 
 }  // namespace
 
 Hdc RegisterDeviceContext(PrinterDriver* driver) {
-  return reinterpret_cast<Hdc>(registerIn(&HandleTable::deviceContexts, driver));
+  return reinterpret_cast<Hdc>(RegisterIn(&HandleTable::deviceContexts, driver));
 }
-void ReleaseDeviceContext(Hdc dc) { releaseIn(&HandleTable::deviceContexts, reinterpret_cast<std::uintptr_t>(dc)); }
+void ReleaseDeviceContext(Hdc dc) { ReleaseIn(&HandleTable::deviceContexts, reinterpret_cast<std::uintptr_t>(dc)); }
 
 Hprinter RegisterPrinter(PrinterDriver* driver) {
-  return reinterpret_cast<Hprinter>(registerIn(&HandleTable::printers, driver));
+  return reinterpret_cast<Hprinter>(RegisterIn(&HandleTable::printers, driver));
 }
-void ReleasePrinter(Hprinter printer) { releaseIn(&HandleTable::printers, reinterpret_cast<std::uintptr_t>(printer)); }
+void ReleasePrinter(Hprinter printer) { ReleaseIn(&HandleTable::printers, reinterpret_cast<std::uintptr_t>(printer)); }
 
 PrinterDriver* gdi::DriverOf(Hdc dc) {
-  return find(&HandleTable::deviceContexts, reinterpret_cast<std::uintptr_t>(dc));
+  return FindDriver(&HandleTable::deviceContexts, reinterpret_cast<std::uintptr_t>(dc));
 }
 PrinterDriver* gdi::DriverOf(Hprinter printer) {
-  return find(&HandleTable::printers, reinterpret_cast<std::uintptr_t>(printer));
+  return FindDriver(&HandleTable::printers, reinterpret_cast<std::uintptr_t>(printer));
 }
 
 int ExtEscape(Hdc dc, int code, int inSize, const void* in, int outSize, void* out) {

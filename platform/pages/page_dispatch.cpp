@@ -8,16 +8,16 @@ namespace {
 
 constexpr std::u16string_view ContextProperty = u"QOVARN";
 
-void openHelp(Wnd page, const PageHandlers& handlers, std::int32_t context) {
+void OpenHelp(Wnd page, const PageHandlers& handlers, std::int32_t context) {
   if (!handlers.helpFile || context == 0) return;
   WinHelp(page, handlers.helpFile(), HELP_CONTEXT, static_cast<std::uintptr_t>(context));
 }
 
-const HelpMapEntry* helpMapOf(Wnd page, const PageHandlers& handlers) {
+const HelpMapEntry* HelpMapOf(Wnd page, const PageHandlers& handlers) {
   return handlers.helpMap ? handlers.helpMap(page) : nullptr;
 }
 
-LResult notify(Wnd page, PageContext& context, unsigned code, const PageHandlers& h) {
+LResult Notify(Wnd page, PageContext& context, unsigned code, const PageHandlers& h) {
   switch (code) {
     case PSN_SETACTIVE:
       if (h.activated) h.activated(page, context);
@@ -33,8 +33,8 @@ LResult notify(Wnd page, PageContext& context, unsigned code, const PageHandlers
       if (h.reset) h.reset(page, context);
       return 0;
     case PSN_HELP: {
-      const HelpMapEntry* map = helpMapOf(page, h);
-      openHelp(page, h, map ? map[0].context : context.record->helpContext);
+      const HelpMapEntry* map = HelpMapOf(page, h);
+      OpenHelp(page, h, map ? map[0].context : context.record->helpContext);
       return 0;
     }
     default:
@@ -80,13 +80,13 @@ LResult DispatchPageMessage(Wnd page, unsigned msg, WParam wParam, LParam lParam
       if (h.command) h.command(page, *context, LoWord(wParam), HiWord(wParam));
       return 1;
     case PSM_NOTIFY:
-      return notify(page, *context, static_cast<unsigned>(wParam), h);
+      return Notify(page, *context, static_cast<unsigned>(wParam), h);
     case WM_PAINT:
       if (h.paint) h.paint(page, *context);
       return 1;
     case WM_HELP: {
       const auto* info = reinterpret_cast<const HelpInfo*>(lParam);
-      if (info) openHelp(page, h, HelpContextFor(helpMapOf(page, h), info->controlId));
+      if (info) OpenHelp(page, h, HelpContextFor(HelpMapOf(page, h), info->controlId));
       return 1;
     }
     case WM_DRAWITEM:

@@ -12,23 +12,23 @@ namespace {
 constexpr std::u16string_view SheetProperty = u"PlovSheet";
 
 constexpr std::uint32_t ButtonStyle = WS_VISIBLE | WS_TABSTOP;
-constexpr ControlTemplate sheetButtons[] = {
+constexpr ControlTemplate SheetButtons[] = {
     {ControlKind::PushButton, IDOK, u"OK", ButtonStyle | BS_DEFPUSHBUTTON, 40, 230, 50, 14},
     {ControlKind::PushButton, IDCANCEL, u"Avbryt", ButtonStyle, 95, 230, 50, 14},
     {ControlKind::PushButton, ApplyButton, u"Verkställ", ButtonStyle, 150, 230, 50, 14},
     {ControlKind::PushButton, HelpButton, u"Hjälp", ButtonStyle, 205, 230, 50, 14},
 };
-constexpr DialogTemplate sheetTemplate{
+constexpr DialogTemplate SheetTemplate{
     SheetTemplateId, u"", u"MS Shell Dlg", 8,
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-    0, 0, 264, 250, sheetButtons, std::size(sheetButtons)};
-constexpr ResourceTable sheetResources{&sheetTemplate, 1, nullptr, 0, nullptr, 0};
+    0, 0, 264, 250, SheetButtons, std::size(SheetButtons)};
+constexpr ResourceTable SheetResources{&SheetTemplate, 1, nullptr, 0, nullptr, 0};
 
 // The sheet's template lives under an instance of its own, so that it can
 // never clash with a module's templates.
-Instance sheetInstance() {
+Instance SheetInstance() {
   static char module;
-  static const bool registered = (RegisterResources(&module, &sheetResources), true);
+  static const bool registered = (RegisterResources(&module, &SheetResources), true);
   (void)registered;
   return &module;
 }
@@ -40,16 +40,16 @@ struct SheetState {
   int current = -1;
 };
 
-SheetState* stateOf(Wnd sheet) { return static_cast<SheetState*>(GetProp(sheet, SheetProperty)); }
+SheetState* StateOf(Wnd sheet) { return static_cast<SheetState*>(GetProp(sheet, SheetProperty)); }
 
-LResult notify(Wnd page, unsigned code) { return SendMessage(page, PSM_NOTIFY, code, 0); }
+LResult Notify(Wnd page, unsigned code) { return SendMessage(page, PSM_NOTIFY, code, 0); }
 
-bool show(Wnd sheetWnd, SheetState& state, int index) {
+bool ShowPage(Wnd sheetWnd, SheetState& state, int index) {
   if (index < 0 || index >= static_cast<int>(state.built.size())) return false;
   if (state.current == index) return true;
   if (state.current >= 0) {
     Wnd old = state.built[state.current];
-    if (notify(old, PSN_KILLACTIVE) != 0) return false;
+    if (Notify(old, PSN_KILLACTIVE) != 0) return false;
     ShowWindow(old, SW_HIDE);
   }
   Wnd& page = state.built[index];
@@ -61,16 +61,16 @@ bool show(Wnd sheetWnd, SheetState& state, int index) {
   }
   state.current = index;
   ShowWindow(page, SW_SHOW);
-  notify(page, PSN_SETACTIVE);
+  Notify(page, PSN_SETACTIVE);
   UpdateWindow(page);
   return true;
 }
 
 // False when a page refuses; that page is shown.
-bool applyAll(Wnd sheetWnd, SheetState& state) {
+bool ApplyAll(Wnd sheetWnd, SheetState& state) {
   for (std::size_t i = 0; i < state.built.size(); ++i) {
-    if (state.built[i] != NoWnd && notify(state.built[i], PSN_APPLY) != 0) {
-      show(sheetWnd, state, static_cast<int>(i));
+    if (state.built[i] != NoWnd && Notify(state.built[i], PSN_APPLY) != 0) {
+      ShowPage(sheetWnd, state, static_cast<int>(i));
       return false;
     }
   }
@@ -78,7 +78,7 @@ bool applyAll(Wnd sheetWnd, SheetState& state) {
   return true;
 }
 
-void close(Wnd sheetWnd, SheetState& state, LResult result) {
+void CloseSheet(Wnd sheetWnd, SheetState& state, LResult result) {
   for (Wnd& page : state.built) {
     if (page != NoWnd) DestroyWindow(page);
     page = NoWnd;
@@ -86,14 +86,14 @@ void close(Wnd sheetWnd, SheetState& state, LResult result) {
   EndDialog(sheetWnd, result);
 }
 
-void cancel(Wnd sheetWnd, SheetState& state) {
+void CancelSheet(Wnd sheetWnd, SheetState& state) {
   for (Wnd page : state.built) {
-    if (page != NoWnd && notify(page, PSN_QUERYCANCEL) != 0) return;
+    if (page != NoWnd && Notify(page, PSN_QUERYCANCEL) != 0) return;
   }
   for (Wnd page : state.built) {
-    if (page != NoWnd) notify(page, PSN_RESET);
+    if (page != NoWnd) Notify(page, PSN_RESET);
   }
-  close(sheetWnd, state, IDCANCEL);
+  CloseSheet(sheetWnd, state, IDCANCEL);
 }
 
 LResult SheetProc(Wnd sheetWnd, unsigned msg, WParam wParam, LParam lParam) {
@@ -106,25 +106,25 @@ LResult SheetProc(Wnd sheetWnd, unsigned msg, WParam wParam, LParam lParam) {
       state->setups.push_back({sheetWnd, state->sheet->pages[i].record, state->sheet->hostContext,
                                state->sheet->workingCopy});
     }
-    show(sheetWnd, *state, 0);
+    ShowPage(sheetWnd, *state, 0);
     return 1;
   }
-  SheetState* state = stateOf(sheetWnd);
+  SheetState* state = StateOf(sheetWnd);
   if (!state) return 0;
   switch (msg) {
     case WM_COMMAND:
       switch (LoWord(wParam)) {
         case IDOK:
-          if (applyAll(sheetWnd, *state)) close(sheetWnd, *state, IDOK);
+          if (ApplyAll(sheetWnd, *state)) CloseSheet(sheetWnd, *state, IDOK);
           return 1;
         case IDCANCEL:
-          cancel(sheetWnd, *state);
+          CancelSheet(sheetWnd, *state);
           return 1;
         case ApplyButton:
-          applyAll(sheetWnd, *state);
+          ApplyAll(sheetWnd, *state);
           return 1;
         case HelpButton:
-          if (state->current >= 0) notify(state->built[state->current], PSN_HELP);
+          if (state->current >= 0) Notify(state->built[state->current], PSN_HELP);
           return 1;
         default:
           return 0;
@@ -152,18 +152,18 @@ LResult ShowSheet(Wnd owner, const Sheet& sheet) {
   if (sheet.pages.empty()) return -1;
   SheetState state{&sheet, std::vector<Wnd>(sheet.pages.size(), NoWnd), {}, -1};
   state.setups.reserve(sheet.pages.size());
-  return DialogBoxParam(sheetInstance(), SheetTemplateId, owner, SheetProc,
+  return DialogBoxParam(SheetInstance(), SheetTemplateId, owner, SheetProc,
                         reinterpret_cast<LParam>(&state));
 }
 
 Wnd CurrentPage(Wnd sheet) {
-  const SheetState* state = stateOf(sheet);
+  const SheetState* state = StateOf(sheet);
   return state && state->current >= 0 ? state->built[state->current] : NoWnd;
 }
 
 bool SelectPage(Wnd sheet, int index) {
-  SheetState* state = stateOf(sheet);
-  return state && show(sheet, *state, index);
+  SheetState* state = StateOf(sheet);
+  return state && ShowPage(sheet, *state, index);
 }
 
 }  // namespace plat::pages

@@ -7,7 +7,7 @@
 namespace plovrc {
 namespace {
 
-const char* kindName(plat::ControlKind kind) {
+const char* KindName(plat::ControlKind kind) {
   switch (kind) {
     case plat::ControlKind::Label: return "Label";
     case plat::ControlKind::GroupBox: return "GroupBox";
@@ -22,7 +22,7 @@ const char* kindName(plat::ControlKind kind) {
   return "Label";
 }
 
-std::string format(const char* pattern, unsigned long value) {
+std::string Format(const char* pattern, unsigned long value) {
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, pattern, value);
   return buffer;
@@ -30,7 +30,7 @@ std::string format(const char* pattern, unsigned long value) {
 
 // A u"" literal. Only printable ASCII is written as itself, so the output
 // does not depend on the compiler's source character set.
-std::string literal(const std::u16string& text) {
+std::string Literal(const std::u16string& text) {
   std::string out = "u\"";
   for (std::size_t i = 0; i < text.size(); ++i) {
     char16_t c = text[i];
@@ -40,22 +40,22 @@ std::string literal(const std::u16string& text) {
     } else if (c >= 0x20 && c < 0x7F) {
       out += static_cast<char>(c);
     } else if (c < 0x80) {
-      out += format("\\%03lo", c);
+      out += Format("\\%03lo", c);
     } else if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) {
       unsigned long code = 0x10000 + ((c - 0xD800ul) << 10) + (text[++i] - 0xDC00ul);
-      out += format("\\U%08lX", code);
+      out += Format("\\U%08lX", code);
     } else {
-      out += format("\\u%04lX", c);
+      out += Format("\\u%04lX", c);
     }
   }
   return out + '"';
 }
 
-std::string hex(std::uint32_t value) { return format("0x%08lXu", value); }
+std::string Hex(std::uint32_t value) { return Format("0x%08lXu", value); }
 
 // "name, count" of an array, or "nullptr, 0" for an empty one (C++ has no
 // empty arrays).
-std::string arrayRef(const std::string& name, std::size_t count) {
+std::string ArrayRef(const std::string& name, std::size_t count) {
   return count ? name + ", " + std::to_string(count) : "nullptr, 0";
 }
 
@@ -76,8 +76,8 @@ std::string WriteCpp(const Script& script, std::string_view symbol, std::string_
     if (dialog.controls.empty()) continue;
     out += "const plat::ControlTemplate dialog" + std::to_string(d) + "Controls[] = {\n";
     for (const Control& c : dialog.controls) {
-      out += "    {plat::ControlKind::" + std::string(kindName(c.kind)) + ", " + std::to_string(c.id) + ", " +
-             literal(c.text) + ", " + hex(c.style) + ", " + std::to_string(c.x) + ", " + std::to_string(c.y) +
+      out += "    {plat::ControlKind::" + std::string(KindName(c.kind)) + ", " + std::to_string(c.id) + ", " +
+             Literal(c.text) + ", " + Hex(c.style) + ", " + std::to_string(c.x) + ", " + std::to_string(c.y) +
              ", " + std::to_string(c.cx) + ", " + std::to_string(c.cy) + "},\n";
     }
     out += "};\n\n";
@@ -86,17 +86,17 @@ std::string WriteCpp(const Script& script, std::string_view symbol, std::string_
     out += "const plat::DialogTemplate dialogs[] = {\n";
     for (std::size_t d = 0; d < script.dialogs.size(); ++d) {
       const Dialog& dialog = script.dialogs[d];
-      out += "    {" + std::to_string(dialog.id) + ", " + literal(dialog.caption) + ", " + literal(dialog.font) +
-             ", " + std::to_string(dialog.pointSize) + ", " + hex(dialog.style) + ", " + std::to_string(dialog.x) +
+      out += "    {" + std::to_string(dialog.id) + ", " + Literal(dialog.caption) + ", " + Literal(dialog.font) +
+             ", " + std::to_string(dialog.pointSize) + ", " + Hex(dialog.style) + ", " + std::to_string(dialog.x) +
              ", " + std::to_string(dialog.y) + ", " + std::to_string(dialog.cx) + ", " +
              std::to_string(dialog.cy) + ", " +
-             arrayRef("dialog" + std::to_string(d) + "Controls", dialog.controls.size()) + "},\n";
+             ArrayRef("dialog" + std::to_string(d) + "Controls", dialog.controls.size()) + "},\n";
     }
     out += "};\n\n";
   }
   if (!script.strings.empty()) {
     out += "const plat::StringEntry strings[] = {\n";
-    for (const String& s : script.strings) out += "    {" + std::to_string(s.id) + ", " + literal(s.text) + "},\n";
+    for (const String& s : script.strings) out += "    {" + std::to_string(s.id) + ", " + Literal(s.text) + "},\n";
     out += "};\n\n";
   }
   for (std::size_t b = 0; b < script.bitmaps.size(); ++b) {
@@ -104,7 +104,7 @@ std::string WriteCpp(const Script& script, std::string_view symbol, std::string_
     out += "const std::uint8_t bitmap" + std::to_string(b) + "[] = {";
     for (std::size_t i = 0; i < bytes.size(); ++i) {
       out += i % 16 ? " " : "\n    ";
-      out += format("0x%02lX,", bytes[i]);
+      out += Format("0x%02lX,", bytes[i]);
     }
     // An empty file still needs an array; its size below stays 0.
     out += bytes.empty() ? "0};\n\n" : "\n};\n\n";
@@ -119,8 +119,8 @@ std::string WriteCpp(const Script& script, std::string_view symbol, std::string_
   }
   out += "}  // namespace\n\n";
 
-  out += "const plat::ResourceTable " + table + " = {" + arrayRef("dialogs", script.dialogs.size()) + ", " +
-         arrayRef("strings", script.strings.size()) + ", " + arrayRef("bitmaps", script.bitmaps.size()) + "};\n\n";
+  out += "const plat::ResourceTable " + table + " = {" + ArrayRef("dialogs", script.dialogs.size()) + ", " +
+         ArrayRef("strings", script.strings.size()) + ", " + ArrayRef("bitmaps", script.bitmaps.size()) + "};\n\n";
   out += "namespace {\n\n"
          "// Registers the table under the module it is linked into for as long as\n"
          "// the module is loaded.\n"

@@ -8,17 +8,17 @@
 namespace plovrc {
 namespace {
 
-bool isNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
-std::string_view trim(std::string_view text) {
+std::string_view Trim(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
   return text;
 }
 
 // Appends one code point as UTF-16.
-void appendUtf16(std::u16string& out, char32_t c) {
+void AppendUtf16(std::u16string& out, char32_t c) {
   if (c < 0x10000) {
     out += static_cast<char16_t>(c);
   } else {
@@ -96,9 +96,9 @@ Token Lexer::next() {
       continue;
     }
     lineStart_ = false;
-    if (isNameStart(c)) {
+    if (IsNameStart(c)) {
       std::size_t start = pos_;
-      while (isNameChar(peek())) ++pos_;
+      while (IsNameChar(peek())) ++pos_;
       token.kind = TokenKind::Name;
       token.name = source_.substr(start, pos_ - start);
     } else if (std::isdigit(static_cast<unsigned char>(c))) {
@@ -131,19 +131,19 @@ void Lexer::directive(Token& token) {
   pos_ = end;
   if (std::size_t comment = line.find("//"); comment != std::string_view::npos) line = line.substr(0, comment);
   if (std::size_t comment = line.find("/*"); comment != std::string_view::npos) line = line.substr(0, comment);
-  line = trim(line);
+  line = Trim(line);
   if (line.substr(0, 7) == "include") {
-    include(token, trim(line.substr(7)));
+    include(token, Trim(line.substr(7)));
     return;
   }
   if (line.substr(0, 6) != "define" || line.size() == 6 || !std::isspace(static_cast<unsigned char>(line[6]))) return;
-  line = trim(line.substr(6));
+  line = Trim(line.substr(6));
   std::size_t nameEnd = 0;
-  while (nameEnd < line.size() && isNameChar(line[nameEnd])) ++nameEnd;
-  if (nameEnd == 0 || !isNameStart(line[0])) return;
-  std::string_view value = trim(line.substr(nameEnd));
+  while (nameEnd < line.size() && IsNameChar(line[nameEnd])) ++nameEnd;
+  if (nameEnd == 0 || !IsNameStart(line[0])) return;
+  std::string_view value = Trim(line.substr(nameEnd));
   bool negative = !value.empty() && value[0] == '-';
-  if (negative) value = trim(value.substr(1));
+  if (negative) value = Trim(value.substr(1));
   std::int64_t number;
   if (!ParseNumber(value, number)) return;
   token.kind = TokenKind::Define;
@@ -163,7 +163,7 @@ void Lexer::include(Token& token, std::string_view name) {
 
 void Lexer::number(Token& token) {
   std::size_t start = pos_;
-  while (isNameChar(peek())) ++pos_;
+  while (IsNameChar(peek())) ++pos_;
   std::string_view text = source_.substr(start, pos_ - start);
   if (!ParseNumber(text, token.number)) throw CompileError(line_, "bad number '" + std::string(text) + "'");
   token.kind = TokenKind::Number;
@@ -209,7 +209,7 @@ void Lexer::string(Token& token) {
       if (!valid || code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
         throw CompileError(line_, "invalid UTF-8 in string");
       }
-      appendUtf16(token.text, code);
+      AppendUtf16(token.text, code);
       pos_ += length;
     }
   }

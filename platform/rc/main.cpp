@@ -14,7 +14,7 @@
 
 namespace {
 
-bool isIdentifier(const std::string& text) {
+bool IsIdentifier(const std::string& text) {
   if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0]))) return false;
   for (char c : text) {
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
@@ -31,7 +31,7 @@ constexpr char UsageText[] =
 
 int main(int argc, char** argv) {
   if (auto status = plat::AnswerStandardOption(argc, argv, "plovrc", UsageText)) return *status;
-  if (argc != 4 || !isIdentifier(argv[3])) {
+  if (argc != 4 || !IsIdentifier(argv[3])) {
     std::cerr << UsageText;
     return plat::UsageStatus;
   }

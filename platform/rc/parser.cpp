@@ -18,7 +18,7 @@ namespace {
 
 using plat::ControlKind;
 
-bool sameWord(std::string_view a, std::string_view b) {
+bool SameWord(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
          });
@@ -32,33 +32,33 @@ struct ControlStatement {
   bool hasText;
   std::uint32_t style;
 };
-constexpr std::uint32_t child = plat::WS_CHILD | plat::WS_VISIBLE;
-constexpr ControlStatement controlStatements[] = {
-    {"LTEXT", ControlKind::Label, true, child | plat::WS_GROUP | plat::SS_LEFT},
-    {"CTEXT", ControlKind::Label, true, child | plat::WS_GROUP | plat::SS_CENTER},
-    {"RTEXT", ControlKind::Label, true, child | plat::WS_GROUP | plat::SS_RIGHT},
-    {"GROUPBOX", ControlKind::GroupBox, true, child | plat::BS_GROUPBOX},
-    {"EDITTEXT", ControlKind::Edit, false, child | plat::WS_TABSTOP | plat::WS_BORDER | plat::ES_LEFT},
-    {"PUSHBUTTON", ControlKind::PushButton, true, child | plat::WS_TABSTOP | plat::BS_PUSHBUTTON},
-    {"DEFPUSHBUTTON", ControlKind::PushButton, true, child | plat::WS_TABSTOP | plat::BS_DEFPUSHBUTTON},
-    {"CHECKBOX", ControlKind::CheckBox, true, child | plat::WS_TABSTOP | plat::BS_CHECKBOX},
-    {"AUTOCHECKBOX", ControlKind::CheckBox, true, child | plat::WS_TABSTOP | plat::BS_AUTOCHECKBOX},
-    {"RADIOBUTTON", ControlKind::RadioButton, true, child | plat::WS_TABSTOP | plat::BS_RADIOBUTTON},
-    {"AUTORADIOBUTTON", ControlKind::RadioButton, true, child | plat::WS_TABSTOP | plat::BS_AUTORADIOBUTTON},
-    {"LISTBOX", ControlKind::ListBox, false, child | plat::WS_TABSTOP | plat::WS_BORDER | plat::LBS_NOTIFY},
-    {"COMBOBOX", ControlKind::ComboBox, false, child | plat::WS_TABSTOP},
+constexpr std::uint32_t ChildStyle = plat::WS_CHILD | plat::WS_VISIBLE;
+constexpr ControlStatement ControlStatements[] = {
+    {"LTEXT", ControlKind::Label, true, ChildStyle | plat::WS_GROUP | plat::SS_LEFT},
+    {"CTEXT", ControlKind::Label, true, ChildStyle | plat::WS_GROUP | plat::SS_CENTER},
+    {"RTEXT", ControlKind::Label, true, ChildStyle | plat::WS_GROUP | plat::SS_RIGHT},
+    {"GROUPBOX", ControlKind::GroupBox, true, ChildStyle | plat::BS_GROUPBOX},
+    {"EDITTEXT", ControlKind::Edit, false, ChildStyle | plat::WS_TABSTOP | plat::WS_BORDER | plat::ES_LEFT},
+    {"PUSHBUTTON", ControlKind::PushButton, true, ChildStyle | plat::WS_TABSTOP | plat::BS_PUSHBUTTON},
+    {"DEFPUSHBUTTON", ControlKind::PushButton, true, ChildStyle | plat::WS_TABSTOP | plat::BS_DEFPUSHBUTTON},
+    {"CHECKBOX", ControlKind::CheckBox, true, ChildStyle | plat::WS_TABSTOP | plat::BS_CHECKBOX},
+    {"AUTOCHECKBOX", ControlKind::CheckBox, true, ChildStyle | plat::WS_TABSTOP | plat::BS_AUTOCHECKBOX},
+    {"RADIOBUTTON", ControlKind::RadioButton, true, ChildStyle | plat::WS_TABSTOP | plat::BS_RADIOBUTTON},
+    {"AUTORADIOBUTTON", ControlKind::RadioButton, true, ChildStyle | plat::WS_TABSTOP | plat::BS_AUTORADIOBUTTON},
+    {"LISTBOX", ControlKind::ListBox, false, ChildStyle | plat::WS_TABSTOP | plat::WS_BORDER | plat::LBS_NOTIFY},
+    {"COMBOBOX", ControlKind::ComboBox, false, ChildStyle | plat::WS_TABSTOP},
 };
 
 // Load and memory options of old scripts; they mean nothing here.
-constexpr std::string_view memoryOptions[] = {"DISCARDABLE", "MOVEABLE", "FIXED", "PURE",
+constexpr std::string_view MemoryOptions[] = {"DISCARDABLE", "MOVEABLE", "FIXED", "PURE",
                                               "IMPURE", "PRELOAD", "LOADONCALL"};
 
 // The kind of a CONTROL statement, from its class and the type bits of its style.
-ControlKind kindOfClass(std::string_view className, std::uint32_t style, int line) {
-  if (sameWord(className, "Static")) {
+ControlKind KindOfClass(std::string_view className, std::uint32_t style, int line) {
+  if (SameWord(className, "Static")) {
     return (style & 0x1F) == plat::SS_BITMAP ? ControlKind::Picture : ControlKind::Label;
   }
-  if (sameWord(className, "Button")) {
+  if (SameWord(className, "Button")) {
     switch (style & 0x0F) {
       case plat::BS_GROUPBOX: return ControlKind::GroupBox;
       case plat::BS_CHECKBOX:
@@ -68,13 +68,13 @@ ControlKind kindOfClass(std::string_view className, std::uint32_t style, int lin
       default: return ControlKind::PushButton;
     }
   }
-  if (sameWord(className, "Edit")) return ControlKind::Edit;
-  if (sameWord(className, "ListBox")) return ControlKind::ListBox;
-  if (sameWord(className, "ComboBox")) return ControlKind::ComboBox;
+  if (SameWord(className, "Edit")) return ControlKind::Edit;
+  if (SameWord(className, "ListBox")) return ControlKind::ListBox;
+  if (SameWord(className, "ComboBox")) return ControlKind::ComboBox;
   throw CompileError(line, "unknown control class '" + std::string(className) + "'");
 }
 
-std::string describe(const Token& token) {
+std::string Describe(const Token& token) {
   switch (token.kind) {
     case TokenKind::Name: return "'" + token.name + "'";
     case TokenKind::Number: return "number " + std::to_string(token.number);
@@ -141,7 +141,7 @@ class Parser {
         } else if (token.kind == TokenKind::Include && depth < MaxIncludeDepth) {
           includeDefines(path.parent_path(), token.name, token.line, depth + 1);
         } else {
-          throw CompileError(token.line, "only #define lines are read, found " + describe(token));
+          throw CompileError(token.line, "only #define lines are read, found " + Describe(token));
         }
       }
     } catch (const CompileError& error) {
@@ -151,12 +151,12 @@ class Parser {
 
   [[noreturn]] void fail(const std::string& message) const { throw CompileError(current_.line, message); }
 
-  bool isWord(std::string_view word) const { return current_.kind == TokenKind::Name && sameWord(current_.name, word); }
+  bool isWord(std::string_view word) const { return current_.kind == TokenKind::Name && SameWord(current_.name, word); }
   bool isOpen() const { return current_.kind == TokenKind::OpenBrace || isWord("BEGIN"); }
   bool isClose() const { return current_.kind == TokenKind::CloseBrace || isWord("END"); }
 
   void expect(TokenKind kind, std::string_view what) {
-    if (current_.kind != kind) fail("expected " + std::string(what) + " but found " + describe(current_));
+    if (current_.kind != kind) fail("expected " + std::string(what) + " but found " + Describe(current_));
     advance();
   }
   void expectComma() { expect(TokenKind::Comma, "','"); }
@@ -166,7 +166,7 @@ class Parser {
     return true;
   }
   void open() {
-    if (!isOpen()) fail("expected BEGIN but found " + describe(current_));
+    if (!isOpen()) fail("expected BEGIN but found " + Describe(current_));
     advance();
   }
   // True at the END of a block; a block left open is a fault.
@@ -177,13 +177,13 @@ class Parser {
     return true;
   }
   std::u16string string() {
-    if (current_.kind != TokenKind::String) fail("expected a string but found " + describe(current_));
+    if (current_.kind != TokenKind::String) fail("expected a string but found " + Describe(current_));
     std::u16string text = std::move(current_.text);
     advance();
     return text;
   }
   void skipMemoryOptions() {
-    while (std::any_of(std::begin(memoryOptions), std::end(memoryOptions),
+    while (std::any_of(std::begin(MemoryOptions), std::end(MemoryOptions),
                        [this](std::string_view option) { return isWord(option); })) {
       advance();
     }
@@ -208,7 +208,7 @@ class Parser {
         fail("unknown " + std::string(what) + " '" + current_.name + "'");
       }
     } else {
-      fail("expected a " + std::string(what) + " but found " + describe(current_));
+      fail("expected a " + std::string(what) + " but found " + Describe(current_));
     }
     advance();
     return negative ? -value : value;
@@ -256,14 +256,14 @@ class Parser {
     // A name that starts a statement is a keyword unless a resource type
     // follows it: then it is an id, and an undefined one is named as such.
     bool typeFollows = following_.kind == TokenKind::Name &&
-                       (sameWord(following_.name, "DIALOG") || sameWord(following_.name, "DIALOGEX") ||
-                        sameWord(following_.name, "BITMAP"));
+                       (SameWord(following_.name, "DIALOG") || SameWord(following_.name, "DIALOGEX") ||
+                        SameWord(following_.name, "BITMAP"));
     if (current_.kind == TokenKind::Name && !symbols_.count(current_.name) && !typeFollows) {
       fail("unknown keyword '" + current_.name + "'");
     }
     int line = current_.line;
     int id = number();
-    if (current_.kind != TokenKind::Name) fail("expected DIALOG or BITMAP but found " + describe(current_));
+    if (current_.kind != TokenKind::Name) fail("expected DIALOG or BITMAP but found " + Describe(current_));
     auto duplicate = [&](const auto& list, std::string_view what) {
       if (std::any_of(list.begin(), list.end(), [id](const auto& item) { return item.id == id; })) {
         throw CompileError(line, "duplicate " + std::string(what) + " id " + std::to_string(id));
@@ -331,7 +331,7 @@ class Parser {
       } else if (current_.kind == TokenKind::Name) {
         fail("unknown keyword '" + current_.name + "'");
       } else {
-        fail("expected BEGIN but found " + describe(current_));
+        fail("expected BEGIN but found " + Describe(current_));
       }
     }
     if (hasCaption) dialog.style |= plat::WS_CAPTION;
@@ -352,14 +352,14 @@ class Parser {
   }
 
   Control control() {
-    if (current_.kind != TokenKind::Name) fail("expected a control but found " + describe(current_));
+    if (current_.kind != TokenKind::Name) fail("expected a control but found " + Describe(current_));
     if (isWord("CONTROL")) {
       advance();
       return genericControl();
     }
-    auto statement = std::find_if(std::begin(controlStatements), std::end(controlStatements),
+    auto statement = std::find_if(std::begin(ControlStatements), std::end(ControlStatements),
                                   [this](const ControlStatement& s) { return isWord(s.keyword); });
-    if (statement == std::end(controlStatements)) fail("unknown keyword '" + current_.name + "'");
+    if (statement == std::end(ControlStatements)) fail("unknown keyword '" + current_.name + "'");
     advance();
     Control control{};
     control.kind = statement->kind;
@@ -399,7 +399,7 @@ class Parser {
     if (skipComma()) style(0);  // extended style
     std::string narrowClass;
     for (char16_t c : className) narrowClass += c < 0x80 ? static_cast<char>(c) : '?';
-    control.kind = kindOfClass(narrowClass, control.style, line);
+    control.kind = KindOfClass(narrowClass, control.style, line);
     return control;
   }
 

@@ -11,7 +11,7 @@ namespace plovrc {
 namespace {
 
 #define STYLE(name) std::pair<std::string_view, std::uint32_t>{#name, plat::name}
-constexpr std::pair<std::string_view, std::uint32_t> styles[] = {
+constexpr std::pair<std::string_view, std::uint32_t> Styles[] = {
     STYLE(WS_VISIBLE), STYLE(WS_DISABLED), STYLE(WS_TABSTOP), STYLE(WS_GROUP), STYLE(WS_SYSMENU),
     STYLE(WS_CAPTION), STYLE(WS_POPUP), STYLE(WS_CHILD), STYLE(WS_VSCROLL), STYLE(WS_HSCROLL),
     STYLE(WS_BORDER),
@@ -30,7 +30,7 @@ constexpr std::pair<std::string_view, std::uint32_t> styles[] = {
 }  // namespace
 
 std::optional<std::uint32_t> FindStyle(std::string_view name) {
-  for (const auto& [styleName, value] : styles) {
+  for (const auto& [styleName, value] : Styles) {
     if (styleName == name) return value;
   }
   return std::nullopt;

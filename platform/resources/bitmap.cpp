@@ -13,16 +13,16 @@
 namespace plat {
 namespace {
 
-constexpr std::size_t fileHeaderSize = 14;
-constexpr std::uint32_t infoHeaderSize = 40;  // larger V4/V5 headers begin the same way
-constexpr std::uint32_t uncompressed = 0;     // BI_RGB
+constexpr std::size_t FileHeaderSize = 14;
+constexpr std::uint32_t InfoHeaderSize = 40;  // larger V4/V5 headers begin the same way
+constexpr std::uint32_t Uncompressed = 0;     // BI_RGB
 
 // Little-endian fields, read only after the caller checked they lie inside.
-std::uint32_t u16At(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
-std::uint32_t u32At(const std::uint8_t* p) {
+std::uint32_t U16At(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
+std::uint32_t U32At(const std::uint8_t* p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
-std::uint32_t rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+std::uint32_t Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   return 0xFF000000u | (red << 16) | (green << 8) | blue;
 }
 
@@ -32,19 +32,19 @@ struct Decoded {
 };
 
 // Null when the data is not a BMP this decoder reads; never reads past size.
-std::unique_ptr<Decoded> decode(const std::uint8_t* data, std::size_t size) {
-  if (size < fileHeaderSize + infoHeaderSize || data[0] != 'B' || data[1] != 'M') return nullptr;
-  const std::uint8_t* info = data + fileHeaderSize;
-  const std::uint64_t pixelOffset = u32At(data + 10);
-  const std::uint32_t headerSize = u32At(info);
-  const auto width = static_cast<std::int32_t>(u32At(info + 4));
-  const auto height = static_cast<std::int32_t>(u32At(info + 8));
-  const std::uint32_t planes = u16At(info + 12);
-  const std::uint32_t bitsPerPixel = u16At(info + 14);
-  const std::uint32_t compression = u32At(info + 16);
-  const std::uint32_t colorsUsed = u32At(info + 32);
-  if (headerSize < infoHeaderSize || headerSize > size - fileHeaderSize) return nullptr;
-  if (width <= 0 || height == 0 || planes != 1 || compression != uncompressed) return nullptr;
+std::unique_ptr<Decoded> Decode(const std::uint8_t* data, std::size_t size) {
+  if (size < FileHeaderSize + InfoHeaderSize || data[0] != 'B' || data[1] != 'M') return nullptr;
+  const std::uint8_t* info = data + FileHeaderSize;
+  const std::uint64_t pixelOffset = U32At(data + 10);
+  const std::uint32_t headerSize = U32At(info);
+  const auto width = static_cast<std::int32_t>(U32At(info + 4));
+  const auto height = static_cast<std::int32_t>(U32At(info + 8));
+  const std::uint32_t planes = U16At(info + 12);
+  const std::uint32_t bitsPerPixel = U16At(info + 14);
+  const std::uint32_t compression = U32At(info + 16);
+  const std::uint32_t colorsUsed = U32At(info + 32);
+  if (headerSize < InfoHeaderSize || headerSize > size - FileHeaderSize) return nullptr;
+  if (width <= 0 || height == 0 || planes != 1 || compression != Uncompressed) return nullptr;
   if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 24 && bitsPerPixel != 32) {
     return nullptr;
   }
@@ -53,11 +53,11 @@ std::unique_ptr<Decoded> decode(const std::uint8_t* data, std::size_t size) {
   std::vector<std::uint32_t> palette;
   if (bitsPerPixel <= 8) {
     const std::uint64_t paletteSize = colorsUsed ? colorsUsed : 1u << bitsPerPixel;
-    const std::uint64_t paletteStart = fileHeaderSize + headerSize;
+    const std::uint64_t paletteStart = FileHeaderSize + headerSize;
     if (paletteSize > (1u << bitsPerPixel) || paletteStart + paletteSize * 4 > size) return nullptr;
     for (std::uint64_t i = 0; i < paletteSize; ++i) {
       const std::uint8_t* entry = data + paletteStart + i * 4;
-      palette.push_back(rgb(entry[2], entry[1], entry[0]));
+      palette.push_back(Rgb(entry[2], entry[1], entry[0]));
     }
   }
 
@@ -76,7 +76,7 @@ std::unique_ptr<Decoded> decode(const std::uint8_t* data, std::size_t size) {
     for (std::int32_t x = 0; x < width; ++x) {
       if (bitsPerPixel >= 24) {
         const std::uint8_t* p = row + x * (bitsPerPixel / 8);
-        out[x] = rgb(p[2], p[1], p[0]);  // the fourth byte of BI_RGB is unused
+        out[x] = Rgb(p[2], p[1], p[0]);  // the fourth byte of BI_RGB is unused
         continue;
       }
       const std::uint32_t bit = x * bitsPerPixel;
@@ -99,7 +99,7 @@ struct Cache {
 };
 
 // Never destroyed, like the resource tables: modules unregister while exiting.
-Cache& cache() {
+Cache& DecodedBitmaps() {
   static Cache& instance = *new Cache;
   return instance;
 }
@@ -107,7 +107,7 @@ Cache& cache() {
 }  // namespace
 
 void ForgetBitmaps(Instance instance) {
-  Cache& c = cache();
+  Cache& c = DecodedBitmaps();
   std::lock_guard lock(c.mutex);
   auto first = c.bitmaps.lower_bound({instance, INT_MIN});
   auto last = c.bitmaps.upper_bound({instance, INT_MAX});
@@ -117,11 +117,11 @@ void ForgetBitmaps(Instance instance) {
 const Bitmap* LoadBitmap(Instance instance, int id) {
   const BitmapResource* resource = FindBitmapResource(instance, id);
   if (!resource) return nullptr;
-  Cache& c = cache();
+  Cache& c = DecodedBitmaps();
   std::lock_guard lock(c.mutex);
   std::unique_ptr<Decoded>& cached = c.bitmaps[{instance, id}];
   if (!cached) {
-    cached = decode(resource->data, resource->size);
+    cached = Decode(resource->data, resource->size);
     if (cached) cached->bitmap.id = id;
   }
   return cached ? &cached->bitmap : nullptr;

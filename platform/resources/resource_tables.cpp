@@ -24,7 +24,7 @@ ModuleTables& AllTables() {
 }
 
 template <typename Item>
-const Item* findById(const Item* items, std::size_t count, int id) {
+const Item* FindById(const Item* items, std::size_t count, int id) {
   const Item* end = items + count;
   const Item* found = std::find_if(items, end, [id](const Item& item) { return item.id == id; });
   return found == end ? nullptr : found;
@@ -32,19 +32,19 @@ const Item* findById(const Item* items, std::size_t count, int id) {
 
 // The first resource of that id among the module's tables.
 template <typename Item>
-const Item* find(Instance instance, int id, const Item* ResourceTable::*items,
+const Item* FindInTables(Instance instance, int id, const Item* ResourceTable::*items,
                  std::size_t ResourceTable::*count) {
   ModuleTables& r = AllTables();
   std::lock_guard lock(r.mutex);
   auto tables = r.tables.find(instance);
   if (tables == r.tables.end()) return nullptr;
   for (const ResourceTable* table : tables->second)
-    if (const Item* item = findById(table->*items, table->*count, id)) return item;
+    if (const Item* item = FindById(table->*items, table->*count, id)) return item;
   return nullptr;
 }
 
-const StringEntry* findString(Instance instance, int id) {
-  return find(instance, id, &ResourceTable::strings, &ResourceTable::stringCount);
+const StringEntry* FindStringEntry(Instance instance, int id) {
+  return FindInTables(instance, id, &ResourceTable::strings, &ResourceTable::stringCount);
 }
 
 }  // namespace
@@ -73,16 +73,16 @@ void UnregisterResources(Instance instance, const ResourceTable* table) {
 }
 
 const DialogTemplate* FindDialogTemplate(Instance instance, int id) {
-  return find(instance, id, &ResourceTable::dialogs, &ResourceTable::dialogCount);
+  return FindInTables(instance, id, &ResourceTable::dialogs, &ResourceTable::dialogCount);
 }
 
 const BitmapResource* FindBitmapResource(Instance instance, int id) {
-  return find(instance, id, &ResourceTable::bitmaps, &ResourceTable::bitmapCount);
+  return FindInTables(instance, id, &ResourceTable::bitmaps, &ResourceTable::bitmapCount);
 }
 
 int LoadString(Instance instance, int id, char16_t* buffer, int bufferChars) {
   if (!buffer || bufferChars <= 0) return 0;
-  const StringEntry* entry = findString(instance, id);
+  const StringEntry* entry = FindStringEntry(instance, id);
   std::u16string_view text = entry ? std::u16string_view(entry->text) : std::u16string_view();
   std::size_t length = std::min(text.size(), static_cast<std::size_t>(bufferChars - 1));
   std::copy_n(text.data(), length, buffer);
@@ -91,7 +91,7 @@ int LoadString(Instance instance, int id, char16_t* buffer, int bufferChars) {
 }
 
 std::u16string LoadString(Instance instance, int id) {
-  const StringEntry* entry = findString(instance, id);
+  const StringEntry* entry = FindStringEntry(instance, id);
   return entry ? std::u16string(entry->text) : std::u16string();
 }
 

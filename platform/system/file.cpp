@@ -13,7 +13,7 @@
 namespace plat {
 namespace {
 
-int accessFlags(FileAccess access) {
+int AccessFlags(FileAccess access) {
   switch (access) {
     case FileAccess::Read: return O_RDONLY;
     case FileAccess::Write: return O_WRONLY;
@@ -24,7 +24,7 @@ int accessFlags(FileAccess access) {
 
 // O_TRUNC is left out: CreateAlways truncates only once the lock is held, so
 // that a file another process holds exclusively is never emptied.
-int createFlags(FileCreate create) {
+int CreateFlags(FileCreate create) {
   switch (create) {
     case FileCreate::OpenExisting: return 0;
     case FileCreate::CreateAlways: return O_CREAT;
@@ -48,10 +48,10 @@ File& File::operator=(File&& other) noexcept {
   return *this;
 }
 
-File File::Open(std::u16string_view path, FileAccess access, FileShare share, FileCreate create) {
+File File::open(std::u16string_view path, FileAccess access, FileShare share, FileCreate create) {
   File file;
   std::string name = ToUtf8(path);
-  int fd = ::open(name.c_str(), accessFlags(access) | createFlags(create) | O_CLOEXEC, 0644);
+  int fd = ::open(name.c_str(), AccessFlags(access) | CreateFlags(create) | O_CLOEXEC, 0644);
   if (fd < 0) return file;
   file.fd_ = fd;
   struct stat st {};

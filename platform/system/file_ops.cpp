@@ -12,7 +12,7 @@
 namespace plat {
 namespace {
 
-bool writeAll(int fd, const char* data, ssize_t bytes) {
+bool WriteAll(int fd, const char* data, ssize_t bytes) {
   while (bytes > 0) {
     ssize_t put = ::write(fd, data, static_cast<size_t>(bytes));
     if (put < 0 && errno == EINTR) continue;
@@ -23,14 +23,14 @@ bool writeAll(int fd, const char* data, ssize_t bytes) {
   return true;
 }
 
-bool copyContents(int from, int to) {
+bool CopyContents(int from, int to) {
   char buffer[64 * 1024];
   for (;;) {
     ssize_t got = ::read(from, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return false;
     if (got == 0) return true;
-    if (!writeAll(to, buffer, got)) return false;
+    if (!WriteAll(to, buffer, got)) return false;
   }
 }
 
@@ -76,7 +76,7 @@ bool CopyFile(std::u16string_view from, std::u16string_view to, bool failIfExist
     ::close(in);
     return false;
   }
-  bool ok = copyContents(in, out) && fchmod(out, st.st_mode & 07777) == 0 && fsync(out) == 0;
+  bool ok = CopyContents(in, out) && fchmod(out, st.st_mode & 07777) == 0 && fsync(out) == 0;
   ::close(in);
   ok = ::close(out) == 0 && ok;
   // link() refuses an existing name, so a target made meanwhile is kept.

@@ -8,22 +8,22 @@
 namespace plat {
 namespace {
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-int daysInMonth(int year, int month) {
+int DaysInMonth(int year, int month) {
   static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
+  return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
 }
 
 // Sakamoto's method; 0 = Sunday.
-int dayOfWeek(int year, int month, int day) {
+int DayOfWeek(int year, int month, int day) {
   static const int offsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
   if (month < 3) year -= 1;
   return (year + year / 4 - year / 100 + year / 400 + offsets[month - 1] + day) % 7;
 }
 
 // "YYYY-MM-DD hh:mm:ss", every field in range.
-std::optional<LocalTime> parseFixedTime(const std::string& text) {
+std::optional<LocalTime> ParseFixedTime(const std::string& text) {
   LocalTime t;
   int consumed = 0;
   if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &t.year, &t.month, &t.day, &t.hour,
@@ -32,15 +32,15 @@ std::optional<LocalTime> parseFixedTime(const std::string& text) {
     return std::nullopt;
   }
   if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 ||
-      t.day > daysInMonth(t.year, t.month) || t.hour < 0 || t.hour > 23 || t.minute < 0 ||
+      t.day > DaysInMonth(t.year, t.month) || t.hour < 0 || t.hour > 23 || t.minute < 0 ||
       t.minute > 59 || t.second < 0 || t.second > 59) {
     return std::nullopt;
   }
-  t.dayOfWeek = dayOfWeek(t.year, t.month, t.day);
+  t.dayOfWeek = DayOfWeek(t.year, t.month, t.day);
   return t;
 }
 
-LocalTime clockTime() {
+LocalTime ClockTime() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   tm fields{};
@@ -61,9 +61,9 @@ LocalTime clockTime() {
 
 LocalTime GetLocalTime() {
   if (std::optional<std::string> setting = GetSetting("PLOV_LOCAL_TIME")) {
-    if (std::optional<LocalTime> fixed = parseFixedTime(*setting)) return *fixed;
+    if (std::optional<LocalTime> fixed = ParseFixedTime(*setting)) return *fixed;
   }
-  return clockTime();
+  return ClockTime();
 }
 
 }  // namespace plat

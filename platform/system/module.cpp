@@ -10,7 +10,7 @@
 namespace plat {
 namespace {
 
-std::string canonicalPath(const char* path) {
+std::string CanonicalPath(const char* path) {
   char resolved[PATH_MAX];
   if (!path || !*path || !realpath(path, resolved)) return {};
   return resolved;
@@ -18,7 +18,7 @@ std::string canonicalPath(const char* path) {
 
 // The lowest loaded address of the first object the loader lists, which is
 // always the program.
-int findProgramStart(dl_phdr_info* info, size_t, void* result) {
+int FindProgramStart(dl_phdr_info* info, size_t, void* result) {
   ElfW(Addr) lowest = ~ElfW(Addr){0};
   for (int i = 0; i < info->dlpi_phnum; ++i) {
     const ElfW(Phdr)& header = info->dlpi_phdr[i];
@@ -39,7 +39,7 @@ Instance ModuleOf(const void* address) {
 Instance ProgramInstance() {
   static const Instance program = [] {
     const void* start = nullptr;
-    dl_iterate_phdr(findProgramStart, &start);
+    dl_iterate_phdr(FindProgramStart, &start);
     return ModuleOf(start);
   }();
   return program;
@@ -48,11 +48,11 @@ Instance ProgramInstance() {
 std::u16string GetModuleFileName(Instance instance) {
   // The loader names the program by how it was started, so ask the kernel.
   if (!instance || instance == ProgramInstance()) {
-    return FromUtf8(canonicalPath("/proc/self/exe"));
+    return FromUtf8(CanonicalPath("/proc/self/exe"));
   }
   Dl_info info{};
   if (dladdr(instance, &info) == 0 || info.dli_fbase != instance) return {};
-  return FromUtf8(canonicalPath(info.dli_fname));
+  return FromUtf8(CanonicalPath(info.dli_fname));
 }
 
 }  // namespace plat

@@ -13,23 +13,23 @@ struct RegistryValue {
   std::u16string text;
 };
 
-std::string_view trim(std::string_view s) {
+std::string_view Trim(std::string_view s) {
   std::size_t first = s.find_first_not_of(" \t\r");
   if (first == std::string_view::npos) return {};
   return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
-bool sameName(std::string_view fileName, std::u16string_view wantedUpper) {
+bool SameName(std::string_view fileName, std::u16string_view wantedUpper) {
   return ToUpper(FromUtf8(fileName)) == wantedUpper;
 }
 
-std::u16string keyWithoutTrailingSeparator(std::u16string_view key) {
+std::u16string KeyWithoutTrailingSeparator(std::u16string_view key) {
   while (!key.empty() && key.back() == u'\\') key.remove_suffix(1);
   return std::u16string(key);
 }
 
 // A quoted text at pos with the escapes \\ and \"; pos ends after the quote.
-std::optional<std::string> quoted(std::string_view line, std::size_t& pos) {
+std::optional<std::string> Quoted(std::string_view line, std::size_t& pos) {
   if (pos >= line.size() || line[pos] != '"') return std::nullopt;
   std::string text;
   for (++pos; pos < line.size(); ++pos) {
@@ -49,7 +49,7 @@ std::optional<std::string> quoted(std::string_view line, std::size_t& pos) {
 
 // dword: and one to eight hexadecimal digits. Only strings are read, but a
 // well-formed dword still stands for its value name.
-bool isDwordData(std::string_view data) {
+bool IsDwordData(std::string_view data) {
   constexpr std::string_view prefix = "dword:";
   if (data.size() <= prefix.size() || data.size() > prefix.size() + 8 ||
       data.substr(0, prefix.size()) != prefix) {
@@ -60,12 +60,12 @@ bool isDwordData(std::string_view data) {
 }
 
 // One value line: @=data or "Name"=data. Nullopt when malformed.
-std::optional<std::pair<std::string, RegistryValue>> valueLine(std::string_view line) {
+std::optional<std::pair<std::string, RegistryValue>> ValueLine(std::string_view line) {
   std::size_t pos = 0;
   std::string name;
   if (line[0] == '@') {
     pos = 1;
-  } else if (std::optional<std::string> text = quoted(line, pos)) {
+  } else if (std::optional<std::string> text = Quoted(line, pos)) {
     name = *text;
   } else {
     return std::nullopt;
@@ -73,10 +73,10 @@ std::optional<std::pair<std::string, RegistryValue>> valueLine(std::string_view 
   if (pos >= line.size() || line[pos] != '=') return std::nullopt;
   ++pos;
   RegistryValue value;
-  if (std::optional<std::string> text = quoted(line, pos)) {
+  if (std::optional<std::string> text = Quoted(line, pos)) {
     if (pos != line.size()) return std::nullopt;
     value.text = FromUtf8(*text);
-  } else if (isDwordData(line.substr(pos))) {
+  } else if (IsDwordData(line.substr(pos))) {
     value.isDword = true;
   } else {
     return std::nullopt;
@@ -84,30 +84,30 @@ std::optional<std::pair<std::string, RegistryValue>> valueLine(std::string_view 
   return std::make_pair(std::move(name), std::move(value));
 }
 
-std::optional<RegistryValue> findValue(std::u16string_view keyPath, std::u16string_view valueName) {
+std::optional<RegistryValue> FindValue(std::u16string_view keyPath, std::u16string_view valueName) {
   std::ifstream in(ToUtf8(GetWindowsDirectory() + u"/registry.reg"), std::ios::binary);
   std::string line;
   if (!std::getline(in, line)) return std::nullopt;
-  std::string_view header = trim(line);
+  std::string_view header = Trim(line);
   if (header.substr(0, 3) == "\xEF\xBB\xBF") header.remove_prefix(3);
   if (header != "REGEDIT4") return std::nullopt;
 
-  const std::u16string wantedKey = ToUpper(keyWithoutTrailingSeparator(keyPath));
+  const std::u16string wantedKey = ToUpper(KeyWithoutTrailingSeparator(keyPath));
   const std::u16string wantedName = ToUpper(valueName);
   bool inKey = false;
   std::optional<RegistryValue> found;
   while (std::getline(in, line)) {
-    std::string_view text = trim(line);
+    std::string_view text = Trim(line);
     if (text.empty() || text[0] == ';') continue;
     if (text[0] == '[') {
       inKey = text.back() == ']' &&
-              ToUpper(keyWithoutTrailingSeparator(FromUtf8(text.substr(1, text.size() - 2)))) ==
+              ToUpper(KeyWithoutTrailingSeparator(FromUtf8(text.substr(1, text.size() - 2)))) ==
                   wantedKey;
       continue;
     }
     if (!inKey) continue;
     // A later line for the same value wins, as when the file is imported.
-    if (auto value = valueLine(text); value && sameName(value->first, wantedName)) {
+    if (auto value = ValueLine(text); value && SameName(value->first, wantedName)) {
       found = std::move(value->second);
     }
   }
@@ -118,7 +118,7 @@ std::optional<RegistryValue> findValue(std::u16string_view keyPath, std::u16stri
 
 std::optional<std::u16string> ReadRegistryString(std::u16string_view keyPath,
                                                  std::u16string_view valueName) {
-  std::optional<RegistryValue> value = findValue(keyPath, valueName);
+  std::optional<RegistryValue> value = FindValue(keyPath, valueName);
   if (!value || value->isDword) return std::nullopt;
   return value->text;
 }

@@ -15,7 +15,7 @@ struct Overrides {
   std::map<std::string, std::optional<std::string>> values;
 };
 
-Overrides& overrides() {
+Overrides& SettingOverrides() {
   static Overrides instance;
   return instance;
 }
@@ -23,20 +23,20 @@ Overrides& overrides() {
 }  // namespace
 
 void SetSetting(const std::string& name, const std::string& value) {
-  Overrides& o = overrides();
+  Overrides& o = SettingOverrides();
   std::lock_guard lock(o.mutex);
   o.values[name] = value;
 }
 
 void ClearSetting(const std::string& name) {
-  Overrides& o = overrides();
+  Overrides& o = SettingOverrides();
   std::lock_guard lock(o.mutex);
   o.values[name] = std::nullopt;
 }
 
 std::optional<std::string> GetSetting(const std::string& name) {
   {
-    Overrides& o = overrides();
+    Overrides& o = SettingOverrides();
     std::lock_guard lock(o.mutex);
     auto it = o.values.find(name);
     if (it != o.values.end()) return it->second;

@@ -12,18 +12,18 @@
 namespace plat {
 namespace {
 
-std::string homeDirectory() {
+std::string HomeDirectory() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;
   if (const passwd* entry = getpwuid(geteuid()); entry && entry->pw_dir) return entry->pw_dir;
   return {};
 }
 
 // mkdir -p with mode 0700 for every directory it makes.
-bool makeDirectories(const std::string& path) {
+bool MakeDirectories(const std::string& path) {
   struct stat st {};
   if (stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
   std::size_t slash = path.find_last_of('/');
-  if (slash != std::string::npos && slash > 0 && !makeDirectories(path.substr(0, slash))) {
+  if (slash != std::string::npos && slash > 0 && !MakeDirectories(path.substr(0, slash))) {
     return false;
   }
   return mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
@@ -36,12 +36,12 @@ std::u16string GetWindowsDirectory() {
   if (std::optional<std::string> setting = GetSetting("PLOV_WINDIR"); setting && !setting->empty()) {
     path = *setting;
   } else {
-    std::string home = homeDirectory();
+    std::string home = HomeDirectory();
     if (home.empty()) return {};
     path = home + "/.plov/windows";
   }
   while (path.size() > 1 && path.back() == '/') path.pop_back();
-  if (!makeDirectories(path)) return {};
+  if (!MakeDirectories(path)) return {};
   return FromUtf8(path);
 }
 

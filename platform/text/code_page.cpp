@@ -19,14 +19,14 @@
 namespace plat {
 namespace {
 
-constexpr const char* kDefaultCodePage = "WINDOWS-1252";
-constexpr const char* kUtf16 = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
-const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+constexpr const char* DefaultCodePage = "WINDOWS-1252";
+constexpr const char* Utf16 = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
+const iconv_t NoConverter = reinterpret_cast<iconv_t>(-1);
 
 struct CodePage {
   std::string name;
-  iconv_t toWide = kNoConverter;
-  iconv_t toAnsi = kNoConverter;
+  iconv_t toWide = NoConverter;
+  iconv_t toAnsi = NoConverter;
   std::mutex converting;  // an iconv converter serves one call at a time
   std::array<bool, 256> lead{};
   // Bytes 0x80..0x9F that are neither a character nor a lead byte stand for
@@ -117,12 +117,12 @@ void CheckJoins(CodePage& page) {
 
 bool Open(const std::string& name, CodePage& page) {
   page.name = name;
-  page.toWide = iconv_open(kUtf16, name.c_str());
-  page.toAnsi = iconv_open(name.c_str(), kUtf16);
-  if (page.toWide == kNoConverter || page.toAnsi == kNoConverter) {
-    if (page.toWide != kNoConverter) iconv_close(page.toWide);
-    if (page.toAnsi != kNoConverter) iconv_close(page.toAnsi);
-    page.toWide = page.toAnsi = kNoConverter;
+  page.toWide = iconv_open(Utf16, name.c_str());
+  page.toAnsi = iconv_open(name.c_str(), Utf16);
+  if (page.toWide == NoConverter || page.toAnsi == NoConverter) {
+    if (page.toWide != NoConverter) iconv_close(page.toWide);
+    if (page.toAnsi != NoConverter) iconv_close(page.toAnsi);
+    page.toWide = page.toAnsi = NoConverter;
     return false;
   }
   // A lead byte is one that iconv reports as an incomplete character alone.
@@ -153,7 +153,7 @@ std::atomic<CodePage*>& Current() {
   static std::atomic<CodePage*> current{[] {
     auto* page = new CodePage;
     const char* configured = std::getenv("PLOV_ANSI_CODEPAGE");
-    if (!configured || !*configured || !Open(configured, *page)) Open(kDefaultCodePage, *page);
+    if (!configured || !*configured || !Open(configured, *page)) Open(DefaultCodePage, *page);
     return page;
   }()};
   return current;

@@ -14,7 +14,7 @@ struct MarkRow {
   std::u16string_view composed;  // the precomposed letter for each base
 };
 
-constexpr std::array<MarkRow, 8> kMarks{{
+constexpr std::array<MarkRow, 8> Marks{{
     {u'\u0300', u"AEINOUaeinou",
      u"\u00C0\u00C8\u00CC\u01F8\u00D2\u00D9\u00E0\u00E8\u00EC\u01F9\u00F2\u00F9"},  // grave
     {u'\u0301', u"ACEGILNORSUYZacegilnorsuyz",
@@ -38,7 +38,7 @@ constexpr std::array<MarkRow, 8> kMarks{{
 
 // The precomposed letter for base + mark, or 0 when there is none.
 char16_t Compose(char16_t base, char16_t mark) {
-  for (const MarkRow& row : kMarks) {
+  for (const MarkRow& row : Marks) {
     if (row.mark != mark) continue;
     std::size_t at = row.bases.find(base);
     return at == std::u16string_view::npos ? 0 : row.composed[at];

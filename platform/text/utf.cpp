@@ -5,7 +5,7 @@
 namespace plat {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t Replacement = 0xFFFD;
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
@@ -49,7 +49,7 @@ std::string ToUtf8(std::u16string_view src) {
       AppendUtf8(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (src[i + 1] - 0xDC00));
       ++i;
     } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
-      AppendUtf8(out, kReplacement);
+      AppendUtf8(out, Replacement);
     } else {
       AppendUtf8(out, c);
     }
@@ -83,7 +83,7 @@ std::u16string FromUtf8(std::string_view src) {
       if (lead == 0xF0) low = 0x90;   // overlong
       if (lead == 0xF4) high = 0x8F;  // above U+10FFFF
     } else {
-      AppendUtf16(out, kReplacement);
+      AppendUtf16(out, Replacement);
       continue;
     }
     bool complete = true;
@@ -96,7 +96,7 @@ std::u16string FromUtf8(std::string_view src) {
       cp = (cp << 6) | (b & 0x3F);
       ++i;
     }
-    AppendUtf16(out, complete ? cp : kReplacement);
+    AppendUtf16(out, complete ? cp : Replacement);
   }
   return out;
 }

@@ -8,7 +8,7 @@
 namespace plat {
 namespace {
 
-int floorDiv(long long value, long long divisor) {
+int FloorDiv(long long value, long long divisor) {
   long long q = value / divisor;
   if (value % divisor != 0 && value < 0) --q;
   return static_cast<int>(q);
@@ -16,10 +16,10 @@ int floorDiv(long long value, long long divisor) {
 
 // A base unit of 6 x 13 pixels at 8 points, scaled with the point size;
 // a dialog unit is a quarter of the base width and an eighth of its height.
-Rect dialogUnitsToPixels(Rect units, int pointSize) {
+Rect DialogUnitsToPixels(Rect units, int pointSize) {
   if (pointSize <= 0) pointSize = 8;
-  auto x = [&](int v) { return floorDiv(static_cast<long long>(v) * 6 * pointSize, 32); };
-  auto y = [&](int v) { return floorDiv(static_cast<long long>(v) * 13 * pointSize, 64); };
+  auto x = [&](int v) { return FloorDiv(static_cast<long long>(v) * 6 * pointSize, 32); };
+  auto y = [&](int v) { return FloorDiv(static_cast<long long>(v) * 13 * pointSize, 64); };
   return {x(units.left), y(units.top), x(units.right), y(units.bottom)};
 }
 
@@ -52,11 +52,11 @@ class DialogClass : public detail::WindowClass {
   }
 };
 
-bool isTabStop(const detail::Window& control) {
+bool IsTabStop(const detail::Window& control) {
   return (control.style & WS_TABSTOP) && control.visible && control.enabled;
 }
 
-Wnd defaultPushButton(const detail::Window& dialog) {
+Wnd DefaultPushButton(const detail::Window& dialog) {
   for (Wnd child : dialog.children) {
     const detail::Window* control = detail::Find(child);
     if (control && control->kind == ControlKind::PushButton &&
@@ -68,7 +68,7 @@ Wnd defaultPushButton(const detail::Window& dialog) {
 }
 
 // Return on a disabled button does nothing.
-void clickButton(Wnd dialog, Wnd button, int id) {
+void ClickButton(Wnd dialog, Wnd button, int id) {
   if (button != NoWnd && !IsWindowEnabled(button)) return;
   SendMessage(dialog, WM_COMMAND, MakeWParam(static_cast<unsigned>(id), BN_CLICKED),
               static_cast<LParam>(button));
@@ -87,7 +87,7 @@ Wnd NextTabStop(const Window& dialog, Wnd from) {
   for (std::size_t n = 0; n < children.size(); ++n) {
     Wnd candidate = children[(start + n) % children.size()];
     const Window* control = Find(candidate);
-    if (control && isTabStop(*control)) return candidate;
+    if (control && IsTabStop(*control)) return candidate;
   }
   return NoWnd;
 }
@@ -105,8 +105,8 @@ Wnd BuildDialog(Instance instance, int templateId, Wnd owner, DialogProc proc, b
   window->style = t.style;
   window->enabled = !(t.style & WS_DISABLED);
   window->visible = false;   // shown once WM_INITDIALOG is answered
-  Rect origin = dialogUnitsToPixels({t.x, t.y, t.x, t.y}, t.pointSize);
-  Rect size = dialogUnitsToPixels({0, 0, t.cx, t.cy}, t.pointSize);
+  Rect origin = DialogUnitsToPixels({t.x, t.y, t.x, t.y}, t.pointSize);
+  Rect size = DialogUnitsToPixels({0, 0, t.cx, t.cy}, t.pointSize);
   window->rect = {origin.left, origin.top, origin.left + size.right, origin.top + size.bottom};
   window->instance = instance;
   window->proc = proc;
@@ -125,7 +125,7 @@ Wnd BuildDialog(Instance instance, int templateId, Wnd owner, DialogProc proc, b
     control->style = entry.style;
     control->enabled = !(entry.style & WS_DISABLED);
     control->visible = (entry.style & WS_VISIBLE) != 0;
-    control->rect = dialogUnitsToPixels({entry.x, entry.y, entry.x + entry.cx, entry.y + entry.cy},
+    control->rect = DialogUnitsToPixels({entry.x, entry.y, entry.x + entry.cx, entry.y + entry.cy},
                                         t.pointSize);
     control->behaviour = CreateControlClass(entry);
     Wnd handle = Add(std::move(control));
@@ -162,10 +162,10 @@ void DialogKey(Wnd dialog, unsigned virtualKey) {
   if (!window || !window->isDialog) return;
   switch (virtualKey) {
     case VK_RETURN:
-      if (Wnd button = defaultPushButton(*window)) {
-        clickButton(dialog, button, GetDlgCtrlID(button));
+      if (Wnd button = DefaultPushButton(*window)) {
+        ClickButton(dialog, button, GetDlgCtrlID(button));
       } else {
-        clickButton(dialog, GetDlgItem(dialog, IDOK), IDOK);
+        ClickButton(dialog, GetDlgItem(dialog, IDOK), IDOK);
       }
       break;
     case VK_ESCAPE:

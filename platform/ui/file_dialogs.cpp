@@ -7,13 +7,13 @@
 namespace plat {
 namespace {
 
-bool directoryOfExists(const std::u16string& path) {
+bool DirectoryOfExists(const std::u16string& path) {
   std::size_t separator = path.find_last_of(u"/\\");
   if (separator == std::u16string::npos) return true;   // the current directory
   return FileExists(separator == 0 ? path.substr(0, 1) : path.substr(0, separator));
 }
 
-std::optional<std::u16string> askForFile(FileDialogRequest request, bool save) {
+std::optional<std::u16string> AskForFile(FileDialogRequest request, bool save) {
   request.save = save;
   UserAgent* agent = GetUserAgent();
   UserAgent::FileAnswer choice = agent->chooseFile(request);
@@ -23,7 +23,7 @@ std::optional<std::u16string> askForFile(FileDialogRequest request, bool save) {
   } else if (choice.path) {
     // The real dialog refuses such a name and stays open; the user gives up.
     bool refused = ((request.flags & OFN_FILEMUSTEXIST) && !FileExists(*choice.path)) ||
-                   ((request.flags & OFN_PATHMUSTEXIST) && !directoryOfExists(*choice.path));
+                   ((request.flags & OFN_PATHMUSTEXIST) && !DirectoryOfExists(*choice.path));
     if (!refused) answer = choice.path;
   }
   TheJournal().fileDialogs.push_back({std::move(request), answer});
@@ -47,11 +47,11 @@ std::vector<std::pair<std::u16string, std::u16string>> ParseFilterList(const cha
 }
 
 std::optional<std::u16string> GetOpenFileName(const FileDialogRequest& request) {
-  return askForFile(request, false);
+  return AskForFile(request, false);
 }
 
 std::optional<std::u16string> GetSaveFileName(const FileDialogRequest& request) {
-  return askForFile(request, true);
+  return AskForFile(request, true);
 }
 
 }  // namespace plat

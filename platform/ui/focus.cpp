@@ -5,7 +5,7 @@
 namespace plat {
 namespace {
 
-Wnd& processFocus() {
+Wnd& ProcessFocus() {
   static Wnd focus = NoWnd;
   return focus;
 }
@@ -21,7 +21,7 @@ Wnd SetFocus(Wnd wnd) {
   }
   if (old == wnd) return old;
   if (old != NoWnd) SendMessage(old, WM_KILLFOCUS, wnd, 0);
-  processFocus() = wnd;
+  ProcessFocus() = wnd;
   if (window) {
     if (detail::Window* dialog = detail::Find(window->parent)) dialog->focus = wnd;
     SendMessage(wnd, WM_SETFOCUS, old, 0);
@@ -30,7 +30,7 @@ Wnd SetFocus(Wnd wnd) {
 }
 
 Wnd GetFocus() {
-  Wnd focus = processFocus();
+  Wnd focus = ProcessFocus();
   return IsWindow(focus) ? focus : NoWnd;
 }
 

@@ -7,12 +7,12 @@
 namespace plat {
 namespace {
 
-Wnd& foreground() {
+Wnd& Foreground() {
   static Wnd wnd = NoWnd;
   return wnd;
 }
 
-bool isTopLevel(const detail::Window& window) { return window.parent == NoWnd; }
+bool IsTopLevel(const detail::Window& window) { return window.parent == NoWnd; }
 
 }  // namespace
 
@@ -22,14 +22,14 @@ Wnd GetActiveWindow() {
   std::vector<Wnd> windows = detail::AllWindows();
   for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
     const detail::Window* window = detail::Find(*it);
-    if (window->isDialog && isTopLevel(*window) && window->visible) return *it;
+    if (window->isDialog && IsTopLevel(*window) && window->visible) return *it;
   }
   return NoWnd;
 }
 
 namespace detail {
 
-Wnd LocalForeground() { return IsWindow(foreground()) ? foreground() : NoWnd; }
+Wnd LocalForeground() { return IsWindow(Foreground()) ? Foreground() : NoWnd; }
 
 }  // namespace detail
 
@@ -40,13 +40,13 @@ Wnd GetForegroundWindow() {
 
 bool SetForegroundWindow(Wnd wnd) {
   const detail::Window* window = detail::Find(wnd);
-  if (!window || !isTopLevel(*window)) return false;
+  if (!window || !IsTopLevel(*window)) return false;
   if (detail::IsProxy(wnd)) {
     if (!detail::ForegroundRemote(wnd)) return false;
   } else {
     detail::PublishForeground(wnd);
   }
-  foreground() = wnd;
+  Foreground() = wnd;
   return true;
 }
 

@@ -8,7 +8,7 @@
 namespace plat {
 namespace {
 
-bool offers(unsigned type, int button) {
+bool Offers(unsigned type, int button) {
   switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL: return button == IDOK || button == IDCANCEL;
     case MB_YESNO: return button == IDYES || button == IDNO;
@@ -18,7 +18,7 @@ bool offers(unsigned type, int button) {
 }
 
 // What closing the box without a choice gives.
-int unansweredResult(unsigned type) {
+int UnansweredResult(unsigned type) {
   switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL:
     case MB_YESNOCANCEL: return IDCANCEL;
@@ -36,11 +36,11 @@ int MessageBox(Wnd owner, std::u16string_view text, std::u16string_view caption,
 
   UserAgent* agent = GetUserAgent();
   std::optional<int> answer = agent->answer(box);
-  if (answer && offers(type, *answer)) {
+  if (answer && Offers(type, *answer)) {
     box.answer = *answer;
   } else {
     agent->unanswered("message box \"" + ToUtf8(caption) + "\": " + ToUtf8(text));
-    box.answer = unansweredResult(type);
+    box.answer = UnansweredResult(type);
   }
   TheJournal().messageBoxes.push_back(box);
 

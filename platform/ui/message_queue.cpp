@@ -17,7 +17,7 @@ struct QueuedMessage {
   LParam lParam;
 };
 
-std::deque<QueuedMessage>& queue() {
+std::deque<QueuedMessage>& Queue() {
   static std::deque<QueuedMessage> instance;
   return instance;
 }
@@ -38,7 +38,7 @@ LResult SendMessage(Wnd wnd, unsigned msg, WParam wParam, LParam lParam) {
 bool PostMessage(Wnd wnd, unsigned msg, WParam wParam, LParam lParam) {
   if (!detail::Find(wnd)) return false;
   if (detail::IsProxy(wnd)) return detail::PostRemote(wnd, msg, wParam, lParam);
-  queue().push_back({wnd, msg, wParam, lParam});
+  Queue().push_back({wnd, msg, wParam, lParam});
   return true;
 }
 
@@ -56,7 +56,7 @@ bool WaitForPostedMessage(int timeoutMs) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
-    if (!queue().empty()) return true;
+    if (!Queue().empty()) return true;
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) return false;
     detail::ServeDesktopFor(static_cast<int>(left.count()));
@@ -66,7 +66,7 @@ bool WaitForPostedMessage(int timeoutMs) {
 namespace detail {
 
 Delivery DeliverQueuedMessage() {
-  auto& q = queue();
+  auto& q = Queue();
   if (q.empty()) return Delivery::QueueEmpty;
   QueuedMessage m = q.front();
   q.pop_front();
@@ -75,7 +75,7 @@ Delivery DeliverQueuedMessage() {
   return Delivery::Delivered;
 }
 
-MessageActivity CurrentMessageActivity() { return {sentMessages, queue().size()}; }
+MessageActivity CurrentMessageActivity() { return {sentMessages, Queue().size()}; }
 
 }  // namespace detail
 }  // namespace plat

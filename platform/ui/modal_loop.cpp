@@ -13,7 +13,7 @@ namespace plat {
 namespace {
 
 // Innermost first.
-std::vector<Wnd>& modalStack() {
+std::vector<Wnd>& RunningModals() {
   static std::vector<Wnd> stack;
   return stack;
 }
@@ -23,15 +23,15 @@ std::vector<Wnd>& modalStack() {
 // message and each action of the agent is a round. A round that sends
 // nothing (beyond the delivery itself) and leaves as many messages waiting
 // changes nothing; so many of those in a row end the loop early.
-constexpr int kMaxRounds = 1000000;
-constexpr int kMaxStillRounds = 4096;
+constexpr int MaxRounds = 1000000;
+constexpr int MaxStillRounds = 4096;
 
-std::string describe(const detail::Window& dialog) {
+std::string Describe(const detail::Window& dialog) {
   return "dialog " + std::to_string(dialog.id) + " \"" + ToUtf8(dialog.text) + "\"";
 }
 
 // Runs until the dialog is ended (or destroyed); returns its result.
-LResult runLoop(Wnd dialog) {
+LResult RunLoop(Wnd dialog) {
   int still = 0;
   const auto changed = [](const detail::MessageActivity& before, std::uint64_t ownSends) {
     const detail::MessageActivity after = detail::CurrentMessageActivity();
@@ -41,7 +41,7 @@ LResult runLoop(Wnd dialog) {
     detail::Window* window = detail::Find(dialog);
     if (!window) return -1;
     if (window->ended) return window->result;
-    const bool stop = round >= kMaxRounds || still >= kMaxStillRounds;
+    const bool stop = round >= MaxRounds || still >= MaxStillRounds;
     detail::MessageActivity before = detail::CurrentMessageActivity();
     if (!stop) {
       const detail::Delivery delivery = detail::DeliverQueuedMessage();
@@ -58,7 +58,7 @@ LResult runLoop(Wnd dialog) {
     UserAgent* agent = GetUserAgent();
     before = detail::CurrentMessageActivity();
     if (stop || !agent->act(dialog)) {
-      if ((window = detail::Find(dialog))) agent->unanswered(describe(*window));
+      if ((window = detail::Find(dialog))) agent->unanswered(Describe(*window));
       return -1;
     }
     still = changed(before, 0) ? 0 : still + 1;
@@ -69,7 +69,7 @@ LResult runLoop(Wnd dialog) {
 
 namespace detail {
 
-const std::vector<Wnd>& ModalStack() { return modalStack(); }
+const std::vector<Wnd>& ModalStack() { return RunningModals(); }
 
 }  // namespace detail
 
@@ -84,11 +84,11 @@ LResult DialogBoxParam(Instance instance, int templateId, Wnd owner, DialogProc 
   Wnd dialog = detail::BuildDialog(instance, templateId, owner, proc, true);
   // On the stack before WM_INITDIALOG, so that the procedure already sees
   // it as the active window.
-  auto& stack = modalStack();
+  auto& stack = RunningModals();
   stack.insert(stack.begin(), dialog);
   SetForegroundWindow(dialog);
   detail::InitDialog(dialog, initParam);
-  LResult result = runLoop(dialog);
+  LResult result = RunLoop(dialog);
   std::erase(stack, dialog);
   DestroyWindow(dialog);
 

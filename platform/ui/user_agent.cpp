@@ -10,12 +10,12 @@
 namespace plat {
 namespace {
 
-UserAgent*& currentAgent() {
+UserAgent*& CurrentAgent() {
   static UserAgent* agent = nullptr;
   return agent;
 }
 
-[[noreturn]] void endRun(const std::string& message) {
+[[noreturn]] void EndRun(const std::string& message) {
   std::fprintf(stderr, "error: %s\n", message.c_str());
   std::exit(3);
 }
@@ -25,17 +25,17 @@ class NoUser : public UserAgent {
   bool act(Wnd) override { return false; }
   std::optional<int> answer(const MessageBoxRecord&) override { return std::nullopt; }
   FileAnswer chooseFile(const FileDialogRequest&) override { return {}; }
-  void unanswered(const std::string& what) override { endRun("no user to answer " + what); }
+  void unanswered(const std::string& what) override { EndRun("no user to answer " + what); }
 };
 
-UserAgent& defaultAgent() {
+UserAgent& DefaultAgent() {
   static std::unique_ptr<UserAgent> agent = []() -> std::unique_ptr<UserAgent> {
     std::optional<std::string> script = GetSetting("PLOV_USER_SCRIPT");
     if (script && !script->empty() && FileExists(FromUtf8(*script))) {
       try {
-        return ScriptUser::FromFile(FromUtf8(*script));
+        return ScriptUser::fromFile(FromUtf8(*script));
       } catch (const UserError& error) {
-        endRun(error.what());
+        EndRun(error.what());
       }
     }
     return std::make_unique<NoUser>();
@@ -45,8 +45,8 @@ UserAgent& defaultAgent() {
 
 }  // namespace
 
-void SetUserAgent(UserAgent* agent) { currentAgent() = agent; }
+void SetUserAgent(UserAgent* agent) { CurrentAgent() = agent; }
 
-UserAgent* GetUserAgent() { return currentAgent() ? currentAgent() : &defaultAgent(); }
+UserAgent* GetUserAgent() { return CurrentAgent() ? CurrentAgent() : &DefaultAgent(); }
 
 }  // namespace plat

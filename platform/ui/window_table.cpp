@@ -14,7 +14,7 @@ struct Table {
   int deliveries = 0;
 };
 
-Table& table() {
+Table& WindowTable() {
   static Table instance;
   return instance;
 }
@@ -22,13 +22,13 @@ Table& table() {
 }  // namespace
 
 Window* Find(Wnd wnd) {
-  auto& windows = table().windows;
+  auto& windows = WindowTable().windows;
   auto it = windows.find(wnd);
   return it == windows.end() ? nullptr : it->second.get();
 }
 
 Wnd Add(std::unique_ptr<Window> window) {
-  Table& t = table();
+  Table& t = WindowTable();
   Wnd handle = ++t.lastHandle;
   window->handle = handle;
   t.windows.emplace(handle, std::move(window));
@@ -36,7 +36,7 @@ Wnd Add(std::unique_ptr<Window> window) {
 }
 
 void Remove(Wnd wnd) {
-  Table& t = table();
+  Table& t = WindowTable();
   auto it = t.windows.find(wnd);
   if (it == t.windows.end()) return;
   std::unique_ptr<Window> window = std::move(it->second);
@@ -46,14 +46,14 @@ void Remove(Wnd wnd) {
 
 std::vector<Wnd> AllWindows() {
   std::vector<Wnd> handles;
-  for (const auto& entry : table().windows) handles.push_back(entry.first);
+  for (const auto& entry : WindowTable().windows) handles.push_back(entry.first);
   return handles;
 }
 
-DeliveryScope::DeliveryScope() { ++table().deliveries; }
+DeliveryScope::DeliveryScope() { ++WindowTable().deliveries; }
 
 DeliveryScope::~DeliveryScope() {
-  Table& t = table();
+  Table& t = WindowTable();
   if (--t.deliveries == 0) t.retired.clear();
 }
 

@@ -51,7 +51,7 @@ void LaunchImport() {
 
 void ReadImportFile(int command, const ImportAction& action) {
   if (command != IDM_IMPORT_NAME_NUMBER && command != IDM_IMPORT_WHOLE_ENTRIES) return;
-  plat::File file = plat::File::Open(exchangePath, plat::FileAccess::Read, plat::FileShare::Exclusive,
+  plat::File file = plat::File::open(exchangePath, plat::FileAccess::Read, plat::FileShare::Exclusive,
                                      plat::FileCreate::OpenExisting);
   if (!file) return;   // cancelled, or nothing written
   std::int32_t count = 0;

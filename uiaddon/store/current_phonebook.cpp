@@ -21,7 +21,7 @@ bool IsOlderVersion(PhonebookStatus status) {
 // The path TFD.INI names: the ANSI text before the first blank or line feed
 // of its first 360 bytes; empty when there is none.
 std::u16string RememberedPath() {
-  plat::File file = plat::File::Open(phonebookIniPath, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
+  plat::File file = plat::File::open(phonebookIniPath, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
                                      plat::FileCreate::OpenExisting);
   if (!file) return {};
   char bytes[MaxDirectoryChars];
@@ -34,7 +34,7 @@ std::u16string RememberedPath() {
 
 // A new, empty phonebook; never over an existing file.
 void CreateEmptyPhonebook(const std::u16string& path) {
-  plat::File file = plat::File::Open(path, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
+  plat::File file = plat::File::open(path, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
                                      plat::FileCreate::CreateNew);
   if (!file) return;
   std::string header(PhonebookMagic, PhonebookMagicBytes);

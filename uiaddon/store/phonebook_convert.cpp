@@ -190,12 +190,12 @@ PhonebookStatus ConvertInto(plat::Wnd owner, plat::File& in, plat::File& out, Ph
 PhonebookStatus ConvertOldPhonebook(plat::Wnd owner, std::u16string_view oldPath, std::u16string_view newPath,
                                     PhonebookStatus version) {
   plat::SetFileAttributesNormal(oldPath);
-  plat::File in = plat::File::Open(oldPath, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
+  plat::File in = plat::File::open(oldPath, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
                                    plat::FileCreate::OpenExisting);
   if (!in) return PhonebookStatus::CannotOpen;
   const std::u16string temporary = TemporaryPathOf(newPath);
   if (plat::FileExists(temporary)) plat::SetFileAttributesNormal(temporary);
-  plat::File out = plat::File::Open(temporary, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
+  plat::File out = plat::File::open(temporary, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
                                     plat::FileCreate::CreateAlways);
   if (!out) return PhonebookStatus::DiskError;
   PhonebookStatus status = ConvertInto(owner, in, out, version);

@@ -36,7 +36,7 @@ bool HasPhonebookExtension(std::u16string_view path) {
 
 PhonebookStatus CheckPhonebookFile(std::u16string_view path) {
   if (!HasPhonebookExtension(path)) return PhonebookStatus::BadFormat;
-  plat::File file = plat::File::Open(path, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
+  plat::File file = plat::File::open(path, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
                                      plat::FileCreate::OpenExisting);
   if (!file) return PhonebookStatus::CannotOpen;
   return CheckPhonebookFile(file);
@@ -59,7 +59,7 @@ PhonebookStatus CheckPhonebookFile(plat::File& file) {
 PhonebookStatus OpenCheckedPhonebook(std::u16string_view path, plat::File& file) {
   plat::SetFileAttributesNormal(path);
   if (!HasPhonebookExtension(path)) return PhonebookStatus::BadFormat;
-  file = plat::File::Open(path, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
+  file = plat::File::open(path, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
                           plat::FileCreate::OpenExisting);
   if (!file) return PhonebookStatus::CannotOpen;
   if (CheckPhonebookFile(file) != PhonebookStatus::Ok) {

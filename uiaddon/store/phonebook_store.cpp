@@ -31,7 +31,7 @@ void SetCurrentPhonebook(std::u16string_view path) {
 }
 
 bool WriteLineFile(std::u16string_view path, std::string_view ansiText) {
-  plat::File file = plat::File::Open(path, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
+  plat::File file = plat::File::open(path, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
                                      plat::FileCreate::CreateAlways);
   if (!file) return false;
   std::string line(ansiText);
@@ -40,7 +40,7 @@ bool WriteLineFile(std::u16string_view path, std::string_view ansiText) {
 }
 
 bool OpenListedPhonebook(plat::Wnd owner, plat::File& file) {
-  file = plat::File::Open(currentPhonebookPath, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
+  file = plat::File::open(currentPhonebookPath, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
                           plat::FileCreate::OpenExisting);
   int kind = 0;
   if (!file) {

@@ -92,7 +92,7 @@ PhonebookStatus RewritePhonebook(const Rewrite& rewrite) {
     return status;
   }
   if (plat::FileExists(phonebookTempPath)) plat::SetFileAttributesNormal(phonebookTempPath);
-  plat::File copy = plat::File::Open(phonebookTempPath, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
+  plat::File copy = plat::File::open(phonebookTempPath, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
                                      plat::FileCreate::CreateAlways);
   if (!copy) return PhonebookStatus::DiskError;
   PhonebookStatus status = CopyWithout(phonebook, copy, rewrite);

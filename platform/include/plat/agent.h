@@ -160,8 +160,8 @@ class StepUser : public UserAgent {
 class ScriptUser : public UserAgent {
  public:
   // Throws UserError naming the line when the script does not parse.
-  static std::unique_ptr<ScriptUser> FromFile(const std::u16string& path);
-  static std::unique_ptr<ScriptUser> FromText(std::string_view text, std::string name);
+  static std::unique_ptr<ScriptUser> fromFile(const std::u16string& path);
+  static std::unique_ptr<ScriptUser> fromText(std::string_view text, std::string name);
 
   bool act(Wnd dialog) override;
   std::optional<int> answer(const MessageBoxRecord& box) override;

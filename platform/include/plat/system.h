@@ -68,7 +68,7 @@ class File {
   File(const File&) = delete;
   File& operator=(const File&) = delete;
 
-  static File Open(std::u16string_view path, FileAccess access, FileShare share,
+  static File open(std::u16string_view path, FileAccess access, FileShare share,
                    FileCreate create);
   bool isOpen() const { return fd_ >= 0; }
   explicit operator bool() const { return isOpen(); }

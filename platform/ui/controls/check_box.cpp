@@ -11,7 +11,7 @@ namespace {
 class CheckBoxClass : public WindowClass {
  public:
   explicit CheckBoxClass(std::uint32_t style)
-      : automatic_((style & kButtonTypeMask) == BS_AUTOCHECKBOX) {}
+      : automatic_((style & ButtonTypeMask) == BS_AUTOCHECKBOX) {}
 
   LResult handle(Window& self, unsigned msg, WParam wParam, LParam lParam) override {
     switch (msg) {

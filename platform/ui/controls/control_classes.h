@@ -21,7 +21,7 @@ std::unique_ptr<WindowClass> CreateListBoxClass(std::uint32_t style);
 std::unique_ptr<WindowClass> CreateComboBoxClass(std::uint32_t style);
 
 // The BS_* kind of a button in its style.
-constexpr std::uint32_t kButtonTypeMask = 0x0Fu;
+constexpr std::uint32_t ButtonTypeMask = 0x0Fu;
 
 // Notifies the dialog of a control that may have been destroyed by an earlier
 // notification; a control must not touch its own state after notifying.

@@ -10,8 +10,8 @@
 namespace plat::detail {
 namespace {
 
-constexpr int kDefaultLimit = 30000;
-constexpr int kLargestLimit = 0x7FFFFFFE;
+constexpr int DefaultLimit = 30000;
+constexpr int LargestLimit = 0x7FFFFFFE;
 
 class EditClass : public WindowClass {
  public:
@@ -36,7 +36,7 @@ class EditClass : public WindowClass {
       case EM_REPLACESEL: replaceSelection(self, TextArg(lParam)); return 0;
       case EM_LIMITTEXT:
         limit_ =
-            wParam == 0 ? kLargestLimit : static_cast<int>(std::min<WParam>(wParam, kLargestLimit));
+            wParam == 0 ? LargestLimit : static_cast<int>(std::min<WParam>(wParam, LargestLimit));
         return 0;
       case EM_GETLIMITTEXT: return limit_;
       case EM_SETREADONLY: readOnly_ = wParam != 0; return 1;
@@ -142,7 +142,7 @@ class EditClass : public WindowClass {
   const std::uint32_t style_;
   bool readOnly_;
   char16_t passwordChar_;
-  int limit_ = kDefaultLimit;
+  int limit_ = DefaultLimit;
   int start_ = 0, end_ = 0;  // the selection, start <= end; the caret is at end
 };
 

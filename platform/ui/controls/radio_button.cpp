@@ -40,7 +40,7 @@ void ClearOthersOfGroup(const Window& button) {
 class RadioButtonClass : public WindowClass {
  public:
   explicit RadioButtonClass(std::uint32_t style)
-      : automatic_((style & kButtonTypeMask) == BS_AUTORADIOBUTTON) {}
+      : automatic_((style & ButtonTypeMask) == BS_AUTORADIOBUTTON) {}
 
   LResult handle(Window& self, unsigned msg, WParam wParam, LParam lParam) override {
     switch (msg) {

@@ -36,7 +36,7 @@ TEST(ScriptParseTest, ErrorsNameTheLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     try {
-      ScriptUser::FromText(c.script, "t");
+      ScriptUser::fromText(c.script, "t");
       ADD_FAILURE() << "parsed";
     } catch (const UserError& error) {
       EXPECT_STREQ(error.what(), c.error);
@@ -52,7 +52,7 @@ class ScriptUserTest : public DialogTest {
 };
 
 TEST_F(ScriptUserTest, DrivesADialogFromAFile) {
-  auto user = ScriptUser::FromFile(writeScript(
+  auto user = ScriptUser::fromFile(writeScript(
       "# A new recipient, saved after one change of mind.\n"
       "dialog 101\n"
       "  type 1001 \"Åsa\"\n"
@@ -79,7 +79,7 @@ TEST_F(ScriptUserTest, DrivesADialogFromAFile) {
 }
 
 TEST_F(ScriptUserTest, AMissingFileIsAnError) {
-  EXPECT_THROW(ScriptUser::FromFile(folder_.wideFile("none.txt")), UserError);
+  EXPECT_THROW(ScriptUser::fromFile(folder_.wideFile("none.txt")), UserError);
 }
 
 // A script runs unattended: every failure ends the process with status 3 and
@@ -108,7 +108,7 @@ TEST_F(ScriptUserDeathTest, FailuresEndTheRun) {
     SCOPED_TRACE(c.script);
     EXPECT_EXIT(
         {
-          auto user = ScriptUser::FromText(c.script, "t");
+          auto user = ScriptUser::fromText(c.script, "t");
           SetUserAgent(user.get());
           Log log;
           RunDialog(log);

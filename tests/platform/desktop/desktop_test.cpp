@@ -123,10 +123,10 @@ TEST_F(DesktopTest, WaitWithoutAPostFailsAfterItsTimeout) {
 
 TEST_F(DesktopTest, ScriptWaitLine) {
   for (const char* bad : {"wait 0", "wait 3601", "wait soon"})
-    EXPECT_THROW(plat::ScriptUser::FromText(bad, "t.txt"), plat::UserError) << bad;
+    EXPECT_THROW(plat::ScriptUser::fromText(bad, "t.txt"), plat::UserError) << bad;
   EXPECT_EXIT(
       {
-        auto script = plat::ScriptUser::FromText("# nothing comes\nwait 1\n", "t.txt");
+        auto script = plat::ScriptUser::fromText("# nothing comes\nwait 1\n", "t.txt");
         plat::SetUserAgent(script.get());
         Seen seen;
         plat::DialogBoxParam(plat::ProgramInstance(), kPhonebookDialog, plat::NoWnd, &CallerProc,

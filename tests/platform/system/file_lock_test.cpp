@@ -40,7 +40,7 @@ TEST_F(FileLockTest, ExclusiveOpenHeldByAnotherProcessFailsAtOnceUntilReleased) 
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    File held = File::Open(name, FileAccess::ReadWrite, FileShare::Exclusive, FileCreate::OpenExisting);
+    File held = File::open(name, FileAccess::ReadWrite, FileShare::Exclusive, FileCreate::OpenExisting);
     if (!held) _exit(2);
     (void)!write(locked[1], "x", 1);
     // Gives the lock up by itself after the bound, so the parent never hangs.
@@ -53,10 +53,10 @@ TEST_F(FileLockTest, ExclusiveOpenHeldByAnotherProcessFailsAtOnceUntilReleased) 
   // The child's bounded hold makes a waiting open return late and succeed,
   // so a lock taken with waiting shows here as a failure, not a hang.
   // Each handle is dropped at once, so a wrongly granted one cannot block the next.
-  EXPECT_FALSE(File::Open(name, FileAccess::ReadWrite, FileShare::Exclusive, FileCreate::OpenExisting).isOpen());
-  EXPECT_FALSE(File::Open(name, FileAccess::Write, FileShare::Exclusive, FileCreate::CreateAlways).isOpen());
+  EXPECT_FALSE(File::open(name, FileAccess::ReadWrite, FileShare::Exclusive, FileCreate::OpenExisting).isOpen());
+  EXPECT_FALSE(File::open(name, FileAccess::Write, FileShare::Exclusive, FileCreate::CreateAlways).isOpen());
   EXPECT_EQ(ReadBytes(windowsDir.file(fileName)), "innehåll") << "a refused CreateAlways emptied the file";
-  EXPECT_TRUE(File::Open(name, FileAccess::Read, FileShare::Shared, FileCreate::OpenExisting).isOpen());
+  EXPECT_TRUE(File::open(name, FileAccess::Read, FileShare::Shared, FileCreate::OpenExisting).isOpen());
 
   ASSERT_EQ(write(release[1], "x", 1), 1);
   int status = -1;
@@ -64,7 +64,7 @@ TEST_F(FileLockTest, ExclusiveOpenHeldByAnotherProcessFailsAtOnceUntilReleased) 
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   for (int fd : {locked[0], locked[1], release[0], release[1]}) close(fd);
 
-  EXPECT_TRUE(File::Open(name, FileAccess::ReadWrite, FileShare::Exclusive, FileCreate::OpenExisting).isOpen());
+  EXPECT_TRUE(File::open(name, FileAccess::ReadWrite, FileShare::Exclusive, FileCreate::OpenExisting).isOpen());
 }
 
 // Runs body in a child process and gives its exit status, or -1 when it has
@@ -88,12 +88,12 @@ TEST_F(FileLockTest, SecondExclusiveOpenInTheSameProcessIsRefused) {
   windowsDir.write("en.dat", "x");
   // In a child, as a lock taken with waiting would wait for its own process.
   int status = exitStatusInChild([&] {
-    File first = File::Open(name, FileAccess::ReadWrite, FileShare::Exclusive, FileCreate::OpenExisting);
+    File first = File::open(name, FileAccess::ReadWrite, FileShare::Exclusive, FileCreate::OpenExisting);
     if (!first) return 2;
-    File second = File::Open(name, FileAccess::Read, FileShare::Exclusive, FileCreate::OpenExisting);
+    File second = File::open(name, FileAccess::Read, FileShare::Exclusive, FileCreate::OpenExisting);
     if (second) return 1;
     first.close();
-    return File::Open(name, FileAccess::Read, FileShare::Exclusive, FileCreate::OpenExisting) ? 0 : 3;
+    return File::open(name, FileAccess::Read, FileShare::Exclusive, FileCreate::OpenExisting) ? 0 : 3;
   });
   EXPECT_EQ(status, 0) << "1: the second open was granted, 2 and 3: an open failed, -1: it hung";
 }

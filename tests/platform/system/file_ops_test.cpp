@@ -43,7 +43,7 @@ TEST_F(FileOpsTest, OpenFollowsTheCreationRule) {
     SCOPED_TRACE(::testing::Message() << "create " << static_cast<int>(c.create) << " exists " << c.exists);
     std::filesystem::remove(windowsDir.file("f.dat"));
     if (c.exists) windowsDir.write("f.dat", "gammal");
-    File file = File::Open(windowsDir.wideFile("f.dat"), FileAccess::ReadWrite, FileShare::Shared, c.create);
+    File file = File::open(windowsDir.wideFile("f.dat"), FileAccess::ReadWrite, FileShare::Shared, c.create);
     EXPECT_EQ(file.isOpen(), c.opens);
     file.close();
     EXPECT_EQ(plat::FileExists(windowsDir.wideFile("f.dat")), c.contentAfter != nullptr);
@@ -51,7 +51,7 @@ TEST_F(FileOpsTest, OpenFollowsTheCreationRule) {
       EXPECT_EQ(ReadBytes(windowsDir.file("f.dat")), c.contentAfter);
     }
   }
-  EXPECT_FALSE(File::Open(plat::FromUtf8(windowsDir.path()), FileAccess::Read, FileShare::Shared,
+  EXPECT_FALSE(File::open(plat::FromUtf8(windowsDir.path()), FileAccess::Read, FileShare::Shared,
                           FileCreate::OpenExisting).isOpen()) << "a directory opened as a file";
 }
 

@@ -78,7 +78,7 @@ TEST_F(Processes, APhonebookHeldByAnotherProcessFailsAtOnceUnchanged) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    plat::File file = plat::File::Open(path, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
+    plat::File file = plat::File::open(path, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
                                        plat::FileCreate::OpenExisting);
     if (file) Signal(held[1]);
     Await(done[0]);
