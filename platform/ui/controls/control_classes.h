@@ -15,8 +15,8 @@ namespace plat::detail {
 std::unique_ptr<WindowClass> CreateLabelClass();
 std::unique_ptr<WindowClass> CreateEditClass(std::uint32_t style);
 std::unique_ptr<WindowClass> CreatePushButtonClass();
-std::unique_ptr<WindowClass> CreateCheckBoxClass(std::uint32_t style);
-std::unique_ptr<WindowClass> CreateRadioButtonClass(std::uint32_t style);
+// Check boxes and radio buttons.
+std::unique_ptr<WindowClass> CreateCheckButtonClass(std::uint32_t style);
 std::unique_ptr<WindowClass> CreateListBoxClass(std::uint32_t style);
 std::unique_ptr<WindowClass> CreateComboBoxClass(std::uint32_t style);
 

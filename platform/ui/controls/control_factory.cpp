@@ -8,8 +8,8 @@ std::unique_ptr<WindowClass> CreateControlClass(const ControlTemplate& entry) {
   switch (entry.kind) {
     case ControlKind::Edit: return CreateEditClass(entry.style);
     case ControlKind::PushButton: return CreatePushButtonClass();
-    case ControlKind::CheckBox: return CreateCheckBoxClass(entry.style);
-    case ControlKind::RadioButton: return CreateRadioButtonClass(entry.style);
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton: return CreateCheckButtonClass(entry.style);
     case ControlKind::ListBox: return CreateListBoxClass(entry.style);
     case ControlKind::ComboBox: return CreateComboBoxClass(entry.style);
     case ControlKind::Label:

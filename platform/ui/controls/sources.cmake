@@ -1,5 +1,5 @@
 set(PLAT_CONTROL_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/check_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/check_button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/combo_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control_factory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edit.cpp
@@ -7,5 +7,4 @@ set(PLAT_CONTROL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/list_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/list_items.cpp
   ${CMAKE_CURRENT_LIST_DIR}/push_button.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/radio_button.cpp
 )

@@ -1,5 +1,8 @@
-// Radio buttons: the check state; a click on an automatic radio button checks
-// it and clears the other radio buttons of its group.
+// Check boxes and radio buttons: one class for the buttons that keep a check
+// state, whose style says what a click does. An automatic check box toggles,
+// an automatic radio button checks itself and clears the other radio buttons
+// of its group, the others only tell the dialog. Also the dialog functions
+// that set and read the state of any button.
 #include "control_classes.h"
 #include "plat/controls.h"
 
@@ -37,10 +40,9 @@ void ClearOthersOfGroup(const Window& button) {
     if (i != self) SendMessage(children[i], BM_SETCHECK, BST_UNCHECKED, 0);
 }
 
-class RadioButtonClass : public WindowClass {
+class CheckButtonClass : public WindowClass {
  public:
-  explicit RadioButtonClass(std::uint32_t style)
-      : automatic_((style & ButtonTypeMask) == BS_AUTORADIOBUTTON) {}
+  explicit CheckButtonClass(std::uint32_t style) : type_(style & ButtonTypeMask) {}
 
   LResult handle(Window& self, unsigned msg, WParam wParam, LParam lParam) override {
     switch (msg) {
@@ -48,7 +50,9 @@ class RadioButtonClass : public WindowClass {
       case BM_GETCHECK: return checked_ ? BST_CHECKED : BST_UNCHECKED;
       case BM_CLICK:
         if (!self.enabled || !self.visible) return 0;
-        if (automatic_) {
+        if (type_ == BS_AUTOCHECKBOX) {
+          checked_ = !checked_;
+        } else if (type_ == BS_AUTORADIOBUTTON) {
           ClearOthersOfGroup(self);
           checked_ = true;
         }
@@ -59,16 +63,27 @@ class RadioButtonClass : public WindowClass {
   }
 
  private:
-  const bool automatic_;
+  const std::uint32_t type_;   // BS_CHECKBOX, BS_AUTOCHECKBOX, BS_RADIOBUTTON, BS_AUTORADIOBUTTON
   bool checked_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<WindowClass> CreateRadioButtonClass(std::uint32_t style) {
-  return std::make_unique<RadioButtonClass>(style);
+std::unique_ptr<WindowClass> CreateCheckButtonClass(std::uint32_t style) {
+  return std::make_unique<CheckButtonClass>(style);
 }
 
 }  // namespace detail
+
+bool CheckDlgButton(Wnd dialog, int id, unsigned state) {
+  const Wnd button = GetDlgItem(dialog, id);
+  if (button == NoWnd) return false;
+  SendMessage(button, BM_SETCHECK, state, 0);
+  return true;
+}
+
+unsigned IsDlgButtonChecked(Wnd dialog, int id) {
+  return static_cast<unsigned>(SendDlgItemMessage(dialog, id, BM_GETCHECK, 0, 0));
+}
 
 }  // namespace plat
