@@ -1,4 +1,5 @@
-// Libraries: dlopen with every symbol bound at load and kept to the library.
+// Libraries: dlopen with every symbol bound at load and kept to the library,
+// and the handle that frees one when it goes.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -29,6 +30,20 @@ void* GetProcAddress(Library library, const char* name) {
 
 void FreeLibrary(Library library) {
   if (library) dlclose(library);
+}
+
+LibraryHandle& LibraryHandle::operator=(LibraryHandle&& other) noexcept {
+  if (this != &other) {
+    reset();
+    library_ = other.library_;
+    other.library_ = nullptr;
+  }
+  return *this;
+}
+
+void LibraryHandle::reset() {
+  FreeLibrary(library_);
+  library_ = nullptr;
 }
 
 }  // namespace plat

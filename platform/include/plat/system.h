@@ -106,6 +106,26 @@ Library LoadLibrary(std::u16string_view path);
 void* GetProcAddress(Library library, const char* name);
 void FreeLibrary(Library library);
 
+// Owns a loaded library: frees it when it goes, whichever way its owner
+// leaves.
+class LibraryHandle {
+ public:
+  LibraryHandle() = default;
+  explicit LibraryHandle(Library library) : library_(library) {}
+  ~LibraryHandle() { reset(); }
+  LibraryHandle(LibraryHandle&& other) noexcept : library_(other.library_) { other.library_ = nullptr; }
+  LibraryHandle& operator=(LibraryHandle&& other) noexcept;
+  LibraryHandle(const LibraryHandle&) = delete;
+  LibraryHandle& operator=(const LibraryHandle&) = delete;
+
+  Library get() const { return library_; }
+  explicit operator bool() const { return library_ != nullptr; }
+  void reset();
+
+ private:
+  Library library_ = nullptr;
+};
+
 // --- Registry (read-only) -----------------------------------------------------
 // Kept as a REGEDIT4 text file "registry.reg" in the Windows directory:
 //   REGEDIT4
