@@ -44,7 +44,7 @@ int ShowTables(const std::string& uiPath, const std::string& renderPath) {
   auto ui = LoadAddOnLibrary(uiPath, error);
   if (!ui) { std::cerr << "plovhost: " << error << "\n"; return 1; }
   auto render = LoadAddOnLibrary(renderPath, error);
-  if (!render) { std::cerr << "plovhost: " << error << "\n"; UnloadAddOnLibrary(*ui); return 1; }
+  if (!render) { std::cerr << "plovhost: " << error << "\n"; return 1; }
 
   for (const AddOnLibrary* addOn : {&*ui, &*render}) {
     std::cout << addOn->path << "\n";
@@ -61,8 +61,6 @@ int ShowTables(const std::string& uiPath, const std::string& renderPath) {
             << " (records A at " << (fax ? fax->recordAOffset : 0) << ", C at "
             << (fax ? fax->recordCOffset : 0) << ")\n";
 
-  UnloadAddOnLibrary(*render);
-  UnloadAddOnLibrary(*ui);
   return fax ? 0 : 1;
 }
 
@@ -76,13 +74,9 @@ int Print(const std::vector<std::string>& args) {
   auto ui = LoadAddOnLibrary(AddOnPath("plovui.so"), error);
   if (!ui) { std::cerr << "plovhost: " << error << "\n"; return 1; }
   auto render = LoadAddOnLibrary(AddOnPath("plovrd.so"), error);
-  if (!render) { std::cerr << "plovhost: " << error << "\n"; UnloadAddOnLibrary(*ui); return 1; }
+  if (!render) { std::cerr << "plovhost: " << error << "\n"; return 1; }
   const int terminal = isatty(STDIN_FILENO) ? STDIN_FILENO : -1;
-  const int status =
-      RunPrintCommand(*options, {ui->table, render->table}, std::cin, std::cout, std::cerr, terminal);
-  UnloadAddOnLibrary(*render);
-  UnloadAddOnLibrary(*ui);
-  return status;
+  return RunPrintCommand(*options, {ui->table, render->table}, std::cin, std::cout, std::cerr, terminal);
 }
 }  // namespace
 

@@ -5,12 +5,12 @@
 std::optional<AddOnLibrary> LoadAddOnLibrary(const std::string& path, std::string& error) {
   AddOnLibrary addOn;
   addOn.path = path;
-  addOn.library = plat::LoadLibrary(plat::FromUtf8(path));
+  addOn.library = plat::LibraryHandle(plat::LoadLibrary(plat::FromUtf8(path)));
   if (!addOn.library) {
     error = path + ": the add-on library cannot be loaded";
     return std::nullopt;
   }
-  auto getFuncTable = reinterpret_cast<GetFuncTableEntry>(plat::GetProcAddress(addOn.library, "GetFuncTable"));
+  auto getFuncTable = reinterpret_cast<GetFuncTableEntry>(plat::GetProcAddress(addOn.library.get(), "GetFuncTable"));
   if (!getFuncTable) {
     error = path + ": the library exports no GetFuncTable";
   } else if (!(addOn.table = getFuncTable())) {
@@ -24,12 +24,5 @@ std::optional<AddOnLibrary> LoadAddOnLibrary(const std::string& path, std::strin
   } else {
     return addOn;
   }
-  plat::FreeLibrary(addOn.library);
   return std::nullopt;
-}
-
-void UnloadAddOnLibrary(AddOnLibrary& addOn) {
-  if (addOn.library) plat::FreeLibrary(addOn.library);
-  addOn.library = nullptr;
-  addOn.table = nullptr;
 }

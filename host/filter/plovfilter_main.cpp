@@ -205,14 +205,12 @@ int main(int argc, char** argv) {
   auto ui = LoadAddOnLibrary(addOns + "plovui.so", error);
   if (!ui) return Fail(error);
   auto render = LoadAddOnLibrary(addOns + "plovrd.so", error);
-  if (!render) {
-    UnloadAddOnLibrary(*ui);
-    return Fail(error);
-  }
+  if (!render) return Fail(error);
   std::cerr << "INFO: jobbet skickas genom tilläggen\n";
   const RecipientsJob run = RunJobWithRecipients({ui->table, render->table}, request, fax, error);
-  UnloadAddOnLibrary(*render);
-  UnloadAddOnLibrary(*ui);
+  // The add-ons are done with: unloaded before the job goes out.
+  render.reset();
+  ui.reset();
   for (const std::string& refusal : run.refusals) std::cerr << "ERROR: " << refusal << "\n";
   if (!run.refusals.empty()) return Fail("inget faxjobb skapades");
   if (!run.job) return Fail(error);

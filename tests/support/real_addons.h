@@ -1,8 +1,10 @@
-// The two real add-ons, loaded from the build for one test and unloaded after it.
+// The two real add-ons, loaded from the build for one test and unloaded after
+// it (the renderer first, as their handles go).
 #pragma once
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "driver/addon_library.h"
 
@@ -12,17 +14,10 @@ struct RealAddOns {
     std::string error;
     auto uiLib = LoadAddOnLibrary(PLOVUI_PATH, error);
     ASSERT_TRUE(uiLib) << error;
-    ui = *uiLib;
+    ui = std::move(*uiLib);
     auto rdLib = LoadAddOnLibrary(PLOVRD_PATH, error);
     ASSERT_TRUE(rdLib) << error;
-    render = *rdLib;
-    loaded = true;
-  }
-  ~RealAddOns() {
-    if (!loaded) return;
-    UnloadAddOnLibrary(render);
-    UnloadAddOnLibrary(ui);
+    render = std::move(*rdLib);
   }
   AddOnLibrary ui{}, render{};
-  bool loaded = false;
 };

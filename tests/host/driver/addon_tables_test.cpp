@@ -118,14 +118,14 @@ TEST_F(AddOnTables, WithoutTheFaxAddOnTheCallbacksTouchNothing) {
 
 TEST_F(AddOnTables, ExportsAreTheDocumentedEntryPointsOnly) {
   using ModuleInfoEntry = const char* const* (*)();
-  auto info = reinterpret_cast<ModuleInfoEntry>(plat::GetProcAddress(ui.library, "ModuleInfo"));
+  auto info = reinterpret_cast<ModuleInfoEntry>(plat::GetProcAddress(ui.library.get(), "ModuleInfo"));
   ASSERT_NE(info, nullptr);
   int lines = 0;
   for (const char* const* line = info(); *line; ++line) ++lines;
   EXPECT_GE(lines, 3);   // module, version and notice lines
-  EXPECT_NE(plat::GetProcAddress(ui.library, "DllInitialize"), nullptr);
-  EXPECT_EQ(plat::GetProcAddress(render.library, "ModuleInfo"), nullptr);
-  EXPECT_EQ(plat::GetProcAddress(render.library, "DllInitialize"), nullptr);
+  EXPECT_NE(plat::GetProcAddress(ui.library.get(), "DllInitialize"), nullptr);
+  EXPECT_EQ(plat::GetProcAddress(render.library.get(), "ModuleInfo"), nullptr);
+  EXPECT_EQ(plat::GetProcAddress(render.library.get(), "DllInitialize"), nullptr);
 }
 
 TEST(AddOnLoading, RefusesALibraryWithoutATable) {
