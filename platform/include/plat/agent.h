@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plat/export.h"
 #include "plat/file_dialog.h"
 #include "plat/types.h"
 
@@ -41,7 +42,7 @@ struct FileDialogRecord {
   std::optional<std::u16string> answer;
 };
 
-struct Journal {
+struct PLAT_API Journal {
   std::vector<MessageBoxRecord> messageBoxes;
   std::vector<unsigned> beeps;            // MessageBeep types, in order
   std::vector<HelpRecord> help;
@@ -50,10 +51,10 @@ struct Journal {
   std::vector<int> dialogsOpened;         // template ids, in order
   void clear();
 };
-Journal& TheJournal();
+PLAT_API Journal& TheJournal();
 
 // --- Agents -------------------------------------------------------------------------
-class UserAgent {
+class PLAT_API UserAgent {
  public:
   virtual ~UserAgent() = default;
   // The modal loop of `dialog` has nothing to deliver: perform one user
@@ -72,41 +73,41 @@ class UserAgent {
 // The agent of the process. Without one, the first dialog or box that waits
 // for the user ends the process with an error naming it; when the setting
 // PLOV_USER_SCRIPT names a script file, a ScriptUser runs it.
-void SetUserAgent(UserAgent* agent);
-UserAgent* GetUserAgent();
+PLAT_API void SetUserAgent(UserAgent* agent);
+PLAT_API UserAgent* GetUserAgent();
 
 // A user action that cannot be done (a missing, hidden or disabled control).
-class UserError : public std::runtime_error {
+class PLAT_API UserError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
 // --- What a user can do, through the controls' own messages ------------------------
 namespace user {
-void Type(Wnd dialog, int id, std::u16string_view text);   // focus, one WM_CHAR per character
-void Paste(Wnd dialog, int id, std::u16string_view text);  // focus, replaces the selection
-void ClearText(Wnd dialog, int id);                        // select all, then delete
-void Click(Wnd dialog, int id);                            // button, check box, radio button
-void SetCheck(Wnd dialog, int id, bool checked);           // clicks when the state differs
-void Select(Wnd dialog, int id, const std::vector<int>& indices);  // list or drop-down list
-void DoubleClick(Wnd dialog, int id, int index);
-void PressKey(Wnd dialog, int id, unsigned virtualKey);    // a key in a control
-void PressDialogKey(Wnd dialog, unsigned virtualKey);      // Return, Escape, F1
-void Close(Wnd dialog);                                    // the close box
+PLAT_API void Type(Wnd dialog, int id, std::u16string_view text);   // focus, one WM_CHAR per character
+PLAT_API void Paste(Wnd dialog, int id, std::u16string_view text);  // focus, replaces the selection
+PLAT_API void ClearText(Wnd dialog, int id);                        // select all, then delete
+PLAT_API void Click(Wnd dialog, int id);                            // button, check box, radio button
+PLAT_API void SetCheck(Wnd dialog, int id, bool checked);           // clicks when the state differs
+PLAT_API void Select(Wnd dialog, int id, const std::vector<int>& indices);  // list or drop-down list
+PLAT_API void DoubleClick(Wnd dialog, int id, int index);
+PLAT_API void PressKey(Wnd dialog, int id, unsigned virtualKey);    // a key in a control
+PLAT_API void PressDialogKey(Wnd dialog, unsigned virtualKey);      // Return, Escape, F1
+PLAT_API void Close(Wnd dialog);                                    // the close box
 }  // namespace user
 
 // --- What a user can see -------------------------------------------------------------
 namespace inspect {
-std::u16string Text(Wnd dialog, int id);
-bool Checked(Wnd dialog, int id);
-bool Enabled(Wnd dialog, int id);
-bool Visible(Wnd dialog, int id);
-bool Exists(Wnd dialog, int id);
-int Limit(Wnd dialog, int id);
-std::vector<std::u16string> Items(Wnd dialog, int id);
-std::vector<int> Selection(Wnd dialog, int id);
-std::u16string Caption(Wnd dialog);
-int TemplateId(Wnd dialog);
+PLAT_API std::u16string Text(Wnd dialog, int id);
+PLAT_API bool Checked(Wnd dialog, int id);
+PLAT_API bool Enabled(Wnd dialog, int id);
+PLAT_API bool Visible(Wnd dialog, int id);
+PLAT_API bool Exists(Wnd dialog, int id);
+PLAT_API int Limit(Wnd dialog, int id);
+PLAT_API std::vector<std::u16string> Items(Wnd dialog, int id);
+PLAT_API std::vector<int> Selection(Wnd dialog, int id);
+PLAT_API std::u16string Caption(Wnd dialog);
+PLAT_API int TemplateId(Wnd dialog);
 }  // namespace inspect
 
 // --- StepUser: a C++ user for tests ------------------------------------------------------
@@ -114,7 +115,7 @@ int TemplateId(Wnd dialog);
 // the next step, which must be meant for its template; each message box takes
 // the next answer; each file dialog the next file choice. Anything out of
 // order, or missing, is recorded as a failure and answered as unanswered.
-class StepUser : public UserAgent {
+class PLAT_API StepUser : public UserAgent {
  public:
   using Step = std::function<void(Wnd dialog)>;
   StepUser& onDialog(int templateId, Step step);
@@ -157,7 +158,7 @@ class StepUser : public UserAgent {
 // One action a line; dialogs and controls are named by their resource
 // numbers. The syntax is described in docs/user-script.md. An error names
 // the script line; unanswered dialogs end the process with exit status 3.
-class ScriptUser : public UserAgent {
+class PLAT_API ScriptUser : public UserAgent {
  public:
   // Throws UserError naming the line when the script does not parse.
   static std::unique_ptr<ScriptUser> fromFile(const std::u16string& path);

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "plat/export.h"
 #include "plat/window.h"
 
 namespace plat {
@@ -114,7 +115,7 @@ enum : unsigned {
 enum : unsigned { BST_UNCHECKED = 0, BST_CHECKED = 1 };
 
 // --- Buttons of a dialog ------------------------------------------------------------
-bool CheckDlgButton(Wnd dialog, int id, unsigned state);
-unsigned IsDlgButtonChecked(Wnd dialog, int id);
+PLAT_API bool CheckDlgButton(Wnd dialog, int id, unsigned state);
+PLAT_API unsigned IsDlgButtonChecked(Wnd dialog, int id);
 
 }  // namespace plat

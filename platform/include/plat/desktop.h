@@ -8,24 +8,26 @@
 #pragma once
 #include <string>
 
+#include "plat/export.h"
+
 namespace plat {
 
 // The desktop directory: the setting PLOV_DESKTOP, else
 // $XDG_RUNTIME_DIR/plov-desktop, else /tmp/plov-desktop-<uid>; created with
 // mode 0700 when missing. Empty when it is not a directory of this user with
 // mode 0700: then there is no desktop, and no window of another process.
-std::string DesktopDirectory();
+PLAT_API std::string DesktopDirectory();
 
 // Serves the requests waiting on this process's socket without blocking;
 // returns how many were served.
-int ServeDesktop();
+PLAT_API int ServeDesktop();
 
 // Serves the socket until a message has been posted to a window of this
 // process or timeoutMs milliseconds have passed; true when one was posted.
-bool WaitForPostedMessage(int timeoutMs);
+PLAT_API bool WaitForPostedMessage(int timeoutMs);
 
 // True when the peer of a connected Unix domain socket runs under this
 // process's user id.
-bool PeerIsSameUser(int socket);
+PLAT_API bool PeerIsSameUser(int socket);
 
 }  // namespace plat

@@ -1,6 +1,7 @@
 // Dialogs built from resource templates, with dialog procedures, modal
 // message loops and results.
 #pragma once
+#include "plat/export.h"
 #include "plat/types.h"
 #include "plat/window.h"
 
@@ -18,22 +19,22 @@ enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDY
 // message loop until EndDialog, re-enables the owner and returns the result.
 // Returns -1 when the template does not exist or the dialog cannot be
 // created. While the loop has nothing to deliver, the user agent acts.
-LResult DialogBoxParam(Instance instance, int templateId, Wnd owner, DialogProc proc,
+PLAT_API LResult DialogBoxParam(Instance instance, int templateId, Wnd owner, DialogProc proc,
                        LParam initParam);
 
 // Creates the dialog without a loop of its own (modeless); NoWnd on failure.
-Wnd CreateDialogParam(Instance instance, int templateId, Wnd owner, DialogProc proc,
+PLAT_API Wnd CreateDialogParam(Instance instance, int templateId, Wnd owner, DialogProc proc,
                       LParam initParam);
 
 // Ends a modal dialog with the result once its procedure returns.
-bool EndDialog(Wnd dialog, LResult result);
+PLAT_API bool EndDialog(Wnd dialog, LResult result);
 
 // The template number a dialog was built from; 0 for other windows.
-int GetDialogTemplateId(Wnd dialog);
+PLAT_API int GetDialogTemplateId(Wnd dialog);
 
 // The dialog manager's handling of keys: Return clicks the default button
 // (IDOK when there is none), Escape sends WM_COMMAND IDCANCEL, Tab moves the
 // focus to the next tab stop.
-void DialogKey(Wnd dialog, unsigned virtualKey);
+PLAT_API void DialogKey(Wnd dialog, unsigned virtualKey);
 
 }  // namespace plat

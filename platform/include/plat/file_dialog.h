@@ -6,6 +6,7 @@
 #include <vector>
 #include <string>
 
+#include "plat/export.h"
 #include "plat/types.h"
 
 namespace plat {
@@ -32,12 +33,12 @@ struct FileDialogRequest {
 };
 
 // Splits a double-zero-terminated filter list into its pairs.
-std::vector<std::pair<std::u16string, std::u16string>> ParseFilterList(const char16_t* list);
+PLAT_API std::vector<std::pair<std::u16string, std::u16string>> ParseFilterList(const char16_t* list);
 
 // Asks the user for a file. Nullopt when the user cancels. With
 // OFN_FILEMUSTEXIST or OFN_PATHMUSTEXIST an answer that does not exist is
 // refused as the real dialog would, and counts as cancelled.
-std::optional<std::u16string> GetOpenFileName(const FileDialogRequest& request);
-std::optional<std::u16string> GetSaveFileName(const FileDialogRequest& request);
+PLAT_API std::optional<std::u16string> GetOpenFileName(const FileDialogRequest& request);
+PLAT_API std::optional<std::u16string> GetSaveFileName(const FileDialogRequest& request);
 
 }  // namespace plat

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "plat/export.h"
+
 namespace plat {
 
 // Opaque handles: they pass through the add-on callbacks as plain pointers.
@@ -31,7 +33,7 @@ struct PrinterNames {
 };
 
 // The driver's side of one printer and its job's device context.
-class PrinterDriver {
+class PLAT_API PrinterDriver {
  public:
   virtual ~PrinterDriver() = default;
   // As ExtEscape: above 0 done, 0 the escape is not known, below 0 failed.
@@ -43,19 +45,19 @@ class PrinterDriver {
 
 // A handle names its driver until it is released; handles are never reused
 // within a process, so a stale one is refused rather than misrouted.
-Hdc RegisterDeviceContext(PrinterDriver* driver);
-void ReleaseDeviceContext(Hdc dc);
-Hprinter RegisterPrinter(PrinterDriver* driver);
-void ReleasePrinter(Hprinter printer);
+PLAT_API Hdc RegisterDeviceContext(PrinterDriver* driver);
+PLAT_API void ReleaseDeviceContext(Hdc dc);
+PLAT_API Hprinter RegisterPrinter(PrinterDriver* driver);
+PLAT_API void ReleasePrinter(Hprinter printer);
 
 // Below 0 for an unknown handle.
-int ExtEscape(Hdc dc, int code, int inSize, const void* in, int outSize, void* out);
+PLAT_API int ExtEscape(Hdc dc, int code, int inSize, const void* in, int outSize, void* out);
 // 1 done, -1 failed or unknown handle.
-int AbortDoc(Hdc dc);
+PLAT_API int AbortDoc(Hdc dc);
 // Level 2 only. needed receives the bytes the record and its texts take;
 // the buffer is filled only when bytes suffice. False for an unknown handle,
 // another level or a buffer too small (buffer may then be null).
-bool GetPrinterW(Hprinter printer, std::uint32_t level, void* buffer, std::uint32_t bytes,
+PLAT_API bool GetPrinterW(Hprinter printer, std::uint32_t level, void* buffer, std::uint32_t bytes,
                  std::uint32_t* needed);
 
 }  // namespace plat

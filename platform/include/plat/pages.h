@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "plat/export.h"
 #include "plat/dialog.h"
 #include "plat/resources.h"
 #include "plat/types.h"
@@ -88,7 +89,7 @@ static_assert(offsetof(PageTable, pages) == 4);
 
 // The help context the map gives for control; the map's default (its first
 // pair) when the control has none; 0 without a map.
-std::int32_t HelpContextFor(const HelpMapEntry* map, int control);
+PLAT_API std::int32_t HelpContextFor(const HelpMapEntry* map, int control);
 
 // --- Messages between the sheet and its pages -------------------------------------
 enum : unsigned {
@@ -124,12 +125,12 @@ struct Sheet {
 
 // Runs the sheet modally over owner and returns IDOK or IDCANCEL; -1 when it
 // has no pages or cannot be built. The first page is shown at the start.
-LResult ShowSheet(Wnd owner, const Sheet& sheet);
+PLAT_API LResult ShowSheet(Wnd owner, const Sheet& sheet);
 
 // What a user does and sees on a running sheet.
-Wnd CurrentPage(Wnd sheet);
+PLAT_API Wnd CurrentPage(Wnd sheet);
 // False when the index is out of range or the current page refuses.
-bool SelectPage(Wnd sheet, int index);
+PLAT_API bool SelectPage(Wnd sheet, int index);
 
 // --- The page's side ----------------------------------------------------------------------
 struct PageContext {
@@ -141,11 +142,11 @@ struct PageContext {
 };
 
 // The context of a page built by a sheet; null for other windows.
-PageContext* ContextOf(Wnd page);
+PLAT_API PageContext* ContextOf(Wnd page);
 // Tells the page's sheet that the page has changes (enables Verkställ).
-void MarkChanged(Wnd page);
+PLAT_API void MarkChanged(Wnd page);
 // Asks the page's sheet to keep its working copy.
-void CommitChanges(Wnd page);
+PLAT_API void CommitChanges(Wnd page);
 
 // The add-on's handlers; any may be null. For the queries true allows.
 struct PageHandlers {
@@ -168,7 +169,7 @@ struct PageHandlers {
 // The page procedure's body: creates the context on WM_INITDIALOG (lParam
 // from the sheet), routes every message to its handler and removes the
 // context on WM_DESTROY. Returns what the page procedure returns.
-LResult DispatchPageMessage(Wnd page, unsigned msg, WParam wParam, LParam lParam,
+PLAT_API LResult DispatchPageMessage(Wnd page, unsigned msg, WParam wParam, LParam lParam,
                             const PageHandlers& handlers);
 
 }  // namespace plat::pages

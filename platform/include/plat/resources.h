@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "plat/export.h"
 #include "plat/types.h"
 
 namespace plat {
@@ -66,16 +67,16 @@ struct ResourceTable {
 // module's tables in the order they were registered. Compiled resources
 // register themselves at load time under the instance of the module they
 // are linked into.
-void RegisterResources(Instance instance, const ResourceTable* table);
-void UnregisterResources(Instance instance, const ResourceTable* table);
+PLAT_API void RegisterResources(Instance instance, const ResourceTable* table);
+PLAT_API void UnregisterResources(Instance instance, const ResourceTable* table);
 
-const DialogTemplate* FindDialogTemplate(Instance instance, int id);
+PLAT_API const DialogTemplate* FindDialogTemplate(Instance instance, int id);
 
 // Copies string id into buffer (at most bufferChars - 1 characters, always
 // terminated when bufferChars > 0). Returns the characters copied; 0 when the
 // string does not exist.
-int LoadString(Instance instance, int id, char16_t* buffer, int bufferChars);
-std::u16string LoadString(Instance instance, int id);
+PLAT_API int LoadString(Instance instance, int id, char16_t* buffer, int bufferChars);
+PLAT_API std::u16string LoadString(Instance instance, int id);
 
 // A decoded bitmap: 32-bit pixels 0xAARRGGBB, rows top to bottom.
 struct Bitmap {
@@ -85,6 +86,6 @@ struct Bitmap {
 };
 // Null when the module has no such bitmap or its data is not a BMP of an
 // uncompressed kind (1, 4, 8, 24 or 32 bits per pixel).
-const Bitmap* LoadBitmap(Instance instance, int id);
+PLAT_API const Bitmap* LoadBitmap(Instance instance, int id);
 
 }  // namespace plat

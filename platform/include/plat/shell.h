@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "plat/export.h"
 #include "plat/resources.h"
 #include "plat/types.h"
 
@@ -19,17 +20,17 @@ enum : unsigned {
 };
 // Shows a message box owned by owner (NoWnd: none) and returns the button
 // the user chose: IDOK, IDCANCEL, IDYES or IDNO (plat/dialog.h).
-int MessageBox(Wnd owner, std::u16string_view text, std::u16string_view caption, unsigned type);
+PLAT_API int MessageBox(Wnd owner, std::u16string_view text, std::u16string_view caption, unsigned type);
 
 // --- Beeps --------------------------------------------------------------------------
 constexpr unsigned BEEP_SIMPLE = 0xFFFFFFFFu;   // MessageBeep(-1)
-void MessageBeep(unsigned type);                 // 0: the default beep
+PLAT_API void MessageBeep(unsigned type);                 // 0: the default beep
 
 // --- Help --------------------------------------------------------------------------------
 enum : unsigned { HELP_CONTEXT = 0x0001u, HELP_QUIT = 0x0002u, HELP_INDEX = 0x0003u,
                   HELP_CONTEXTPOPUP = 0x0008u, HELP_WM_HELP = 0x000Cu };
 // Opens the help file at a context number, or closes it (HELP_QUIT).
-bool WinHelp(Wnd wnd, std::u16string_view helpFile, unsigned command, std::uintptr_t data);
+PLAT_API bool WinHelp(Wnd wnd, std::u16string_view helpFile, unsigned command, std::uintptr_t data);
 
 // F1 in a dialog sends WM_HELP with a pointer to this.
 struct HelpInfo {
@@ -40,8 +41,8 @@ struct HelpInfo {
 // --- Painting ------------------------------------------------------------------------
 // Called while a window handles WM_PAINT: draws the source area of a bitmap
 // at the target area of the window, stretched when the sizes differ.
-void DrawBitmap(Wnd wnd, const Bitmap* bitmap, Rect source, Rect target);
+PLAT_API void DrawBitmap(Wnd wnd, const Bitmap* bitmap, Rect source, Rect target);
 // Asks the window to paint now (sends WM_PAINT).
-void UpdateWindow(Wnd wnd);
+PLAT_API void UpdateWindow(Wnd wnd);
 
 }  // namespace plat

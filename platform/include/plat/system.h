@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plat/export.h"
 #include "plat/types.h"
 
 namespace plat {
@@ -18,26 +19,26 @@ namespace plat {
 //   PLOV_COMPUTER_NAME the computer name (else the host name)
 //   PLOV_LOCAL_TIME    "YYYY-MM-DD hh:mm:ss" (else the clock)
 // Values set with SetSetting win over the environment, for the process.
-void SetSetting(const std::string& name, const std::string& value);
-void ClearSetting(const std::string& name);
-std::optional<std::string> GetSetting(const std::string& name);
+PLAT_API void SetSetting(const std::string& name, const std::string& value);
+PLAT_API void ClearSetting(const std::string& name);
+PLAT_API std::optional<std::string> GetSetting(const std::string& name);
 
 // The Windows directory, without a trailing separator; created if missing.
 // Empty when it cannot be found or created.
-std::u16string GetWindowsDirectory();
+PLAT_API std::u16string GetWindowsDirectory();
 
 // --- Modules -----------------------------------------------------------------
 // The instance of the module that holds the given address.
-Instance ModuleOf(const void* address);
+PLAT_API Instance ModuleOf(const void* address);
 // The instance of the program itself.
-Instance ProgramInstance();
+PLAT_API Instance ProgramInstance();
 // Full path of the module's file; the program's for a null instance.
-std::u16string GetModuleFileName(Instance instance);
+PLAT_API std::u16string GetModuleFileName(Instance instance);
 
 // --- User, computer, time -------------------------------------------------------
 // False when there is no name (the setting is empty, or none can be found).
-bool GetUserName(std::u16string& name);
-bool GetComputerName(std::u16string& name);
+PLAT_API bool GetUserName(std::u16string& name);
+PLAT_API bool GetComputerName(std::u16string& name);
 
 struct LocalTime {
   int year = 0, month = 0, day = 0;     // month 1..12
@@ -45,7 +46,7 @@ struct LocalTime {
   int dayOfWeek = 0;                    // 0 = Sunday
   int milliseconds = 0;
 };
-LocalTime GetLocalTime();
+PLAT_API LocalTime GetLocalTime();
 
 // --- Files -------------------------------------------------------------------
 enum class FileAccess { Read, Write, ReadWrite };
@@ -59,7 +60,7 @@ enum class FileCreate {
 
 // A file handle. An exclusive open holds an exclusive flock taken without
 // waiting: a second exclusive open, from this or any process, fails at once.
-class File {
+class PLAT_API File {
  public:
   File() = default;
   ~File();
@@ -87,28 +88,28 @@ class File {
   int fd_ = -1;
 };
 
-bool FileExists(std::u16string_view path);
-bool SetFileAttributesNormal(std::u16string_view path);  // writable by the owner
-bool DeleteFile(std::u16string_view path);
+PLAT_API bool FileExists(std::u16string_view path);
+PLAT_API bool SetFileAttributesNormal(std::u16string_view path);  // writable by the owner
+PLAT_API bool DeleteFile(std::u16string_view path);
 // Replaces the target atomically: at every instant it is the old or the new file.
-bool MoveFileReplace(std::u16string_view from, std::u16string_view to);
-bool CopyFile(std::u16string_view from, std::u16string_view to, bool failIfExists);
+PLAT_API bool MoveFileReplace(std::u16string_view from, std::u16string_view to);
+PLAT_API bool CopyFile(std::u16string_view from, std::u16string_view to, bool failIfExists);
 
 // --- Programs and libraries -------------------------------------------------
 // Starts a program from an argument vector (argv[0] is the program's path),
 // never through a shell. Returns the process id, or -1.
-int StartProgram(const std::vector<std::string>& argv);
+PLAT_API int StartProgram(const std::vector<std::string>& argv);
 // Waits for a started program; its exit status, or -1.
-int WaitProgram(int pid);
+PLAT_API int WaitProgram(int pid);
 
 using Library = void*;
-Library LoadLibrary(std::u16string_view path);
-void* GetProcAddress(Library library, const char* name);
-void FreeLibrary(Library library);
+PLAT_API Library LoadLibrary(std::u16string_view path);
+PLAT_API void* GetProcAddress(Library library, const char* name);
+PLAT_API void FreeLibrary(Library library);
 
 // Owns a loaded library: frees it when it goes, whichever way its owner
 // leaves.
-class LibraryHandle {
+class PLAT_API LibraryHandle {
  public:
   LibraryHandle() = default;
   explicit LibraryHandle(Library library) : library_(library) {}
@@ -135,15 +136,15 @@ class LibraryHandle {
 //   "Count"=dword:0000002a
 // Key and value names compare without regard to case. valueName "" is the
 // key's default value.
-std::optional<std::u16string> ReadRegistryString(std::u16string_view keyPath,
+PLAT_API std::optional<std::u16string> ReadRegistryString(std::u16string_view keyPath,
                                                  std::u16string_view valueName);
 
 // --- Profile (WIN.INI in the Windows directory) ------------------------------
-int GetProfileInt(std::u16string_view section, std::u16string_view key, int defaultValue);
+PLAT_API int GetProfileInt(std::u16string_view section, std::u16string_view key, int defaultValue);
 
 // --- Shareable memory ---------------------------------------------------------
 // Zero-filled; null on failure.
-void* GlobalAllocZeroed(std::size_t bytes);
-void GlobalFree(void* block);
+PLAT_API void* GlobalAllocZeroed(std::size_t bytes);
+PLAT_API void GlobalFree(void* block);
 
 }  // namespace plat

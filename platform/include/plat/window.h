@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "plat/export.h"
 #include "plat/types.h"
 
 namespace plat {
@@ -63,57 +64,57 @@ inline constexpr std::uint32_t DS_SETFONT    = 0x0040u;
 
 // --- Messages and the queue ----------------------------------------------------
 // Sends a message straight to the window's procedure; 0 for an unknown window.
-LResult SendMessage(Wnd wnd, unsigned msg, WParam wParam, LParam lParam);
+PLAT_API LResult SendMessage(Wnd wnd, unsigned msg, WParam wParam, LParam lParam);
 // Queues a message for the window; delivered by the message loop of the
 // process (a modal dialog's loop, or PumpMessages).
-bool PostMessage(Wnd wnd, unsigned msg, WParam wParam, LParam lParam);
+PLAT_API bool PostMessage(Wnd wnd, unsigned msg, WParam wParam, LParam lParam);
 // Delivers every queued message; returns how many were delivered.
-int PumpMessages();
+PLAT_API int PumpMessages();
 
 // --- Windows ---------------------------------------------------------------------
-bool IsWindow(Wnd wnd);
-bool DestroyWindow(Wnd wnd);
+PLAT_API bool IsWindow(Wnd wnd);
+PLAT_API bool DestroyWindow(Wnd wnd);
 
-bool SetWindowText(Wnd wnd, std::u16string_view text);
+PLAT_API bool SetWindowText(Wnd wnd, std::u16string_view text);
 // Copies at most bufferChars - 1 characters and terminates; returns the length copied.
-int GetWindowText(Wnd wnd, char16_t* buffer, int bufferChars);
-std::u16string GetWindowText(Wnd wnd);
-int GetWindowTextLength(Wnd wnd);
+PLAT_API int GetWindowText(Wnd wnd, char16_t* buffer, int bufferChars);
+PLAT_API std::u16string GetWindowText(Wnd wnd);
+PLAT_API int GetWindowTextLength(Wnd wnd);
 
 // Returns true when the window was disabled before the call.
-bool EnableWindow(Wnd wnd, bool enable);
-bool IsWindowEnabled(Wnd wnd);
+PLAT_API bool EnableWindow(Wnd wnd, bool enable);
+PLAT_API bool IsWindowEnabled(Wnd wnd);
 enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOW = 5 };
 // Returns true when the window was visible before the call.
-bool ShowWindow(Wnd wnd, int command);
+PLAT_API bool ShowWindow(Wnd wnd, int command);
 // True when the window and all its parents are visible.
-bool IsWindowVisible(Wnd wnd);
+PLAT_API bool IsWindowVisible(Wnd wnd);
 
 // Returns the window that had the focus.
-Wnd SetFocus(Wnd wnd);
-Wnd GetFocus();
+PLAT_API Wnd SetFocus(Wnd wnd);
+PLAT_API Wnd GetFocus();
 
-Wnd GetParent(Wnd wnd);       // a control's dialog; a dialog's owner
-Wnd GetOwner(Wnd wnd);
-Wnd GetActiveWindow();        // the innermost active top-level window of this process
-Wnd GetForegroundWindow();
-bool SetForegroundWindow(Wnd wnd);
+PLAT_API Wnd GetParent(Wnd wnd);       // a control's dialog; a dialog's owner
+PLAT_API Wnd GetOwner(Wnd wnd);
+PLAT_API Wnd GetActiveWindow();        // the innermost active top-level window of this process
+PLAT_API Wnd GetForegroundWindow();
+PLAT_API bool SetForegroundWindow(Wnd wnd);
 
-std::uint32_t GetWindowStyle(Wnd wnd);
-Rect GetClientRect(Wnd wnd);  // pixels
+PLAT_API std::uint32_t GetWindowStyle(Wnd wnd);
+PLAT_API Rect GetClientRect(Wnd wnd);  // pixels
 
 // Window properties by name.
-bool SetProp(Wnd wnd, std::u16string_view name, void* value);
-void* GetProp(Wnd wnd, std::u16string_view name);
-void* RemoveProp(Wnd wnd, std::u16string_view name);
+PLAT_API bool SetProp(Wnd wnd, std::u16string_view name, void* value);
+PLAT_API void* GetProp(Wnd wnd, std::u16string_view name);
+PLAT_API void* RemoveProp(Wnd wnd, std::u16string_view name);
 
 // --- Controls of a dialog ---------------------------------------------------------
-Wnd GetDlgItem(Wnd dialog, int id);
-int GetDlgCtrlID(Wnd control);
-LResult SendDlgItemMessage(Wnd dialog, int id, unsigned msg, WParam wParam, LParam lParam);
-bool SetDlgItemText(Wnd dialog, int id, std::u16string_view text);
-int GetDlgItemText(Wnd dialog, int id, char16_t* buffer, int bufferChars);
-std::u16string GetDlgItemText(Wnd dialog, int id, int maxChars);
-bool SetDlgItemInt(Wnd dialog, int id, unsigned value, bool isSigned);
+PLAT_API Wnd GetDlgItem(Wnd dialog, int id);
+PLAT_API int GetDlgCtrlID(Wnd control);
+PLAT_API LResult SendDlgItemMessage(Wnd dialog, int id, unsigned msg, WParam wParam, LParam lParam);
+PLAT_API bool SetDlgItemText(Wnd dialog, int id, std::u16string_view text);
+PLAT_API int GetDlgItemText(Wnd dialog, int id, char16_t* buffer, int bufferChars);
+PLAT_API std::u16string GetDlgItemText(Wnd dialog, int id, int maxChars);
+PLAT_API bool SetDlgItemInt(Wnd dialog, int id, unsigned value, bool isSigned);
 
 }  // namespace plat

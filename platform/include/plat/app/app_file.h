@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "plat/export.h"
 #include "plat/system.h"
 
 namespace plat {
 
-class AppFile {
+class PLAT_API AppFile {
  public:
   // Open modes, combined with |: one access, at most one share, and the
   // creation flags.

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "plat/export.h"
 #include "plat/types.h"
 #include "plat/window.h"
 
@@ -14,7 +15,7 @@ namespace plat {
 
 class Dialog;
 
-class Control {
+class PLAT_API Control {
  public:
   Control() = default;
   // A subclassed control gets its own handling back.

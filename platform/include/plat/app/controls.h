@@ -5,12 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "plat/export.h"
 #include "plat/app/control.h"
 #include "plat/controls.h"
 
 namespace plat {
 
-class ListBox : public Control {
+class PLAT_API ListBox : public Control {
  public:
   int AddString(std::u16string_view text);
   int InsertString(int index, std::u16string_view text);   // -1: at the end
@@ -43,7 +44,7 @@ class ListBox : public Control {
   bool SetTabStops(int stop) { return SetTabStops(std::vector<int>{stop}); }
 };
 
-class ComboBox : public Control {
+class PLAT_API ComboBox : public Control {
  public:
   int AddString(std::u16string_view text);
   int InsertString(int index, std::u16string_view text);
@@ -58,7 +59,7 @@ class ComboBox : public Control {
   int FindStringExact(int start, std::u16string_view text) const;
 };
 
-class Edit : public Control {
+class PLAT_API Edit : public Control {
  public:
   void SetLimitText(int maxChars);                          // 0: the largest
   int GetLimitText() const;
@@ -67,7 +68,7 @@ class Edit : public Control {
   void SetReadOnly(bool readOnly = true);
 };
 
-class Button : public Control {
+class PLAT_API Button : public Control {
  public:
   unsigned GetCheck() const;                                // BST_*
   void SetCheck(unsigned state);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "plat/export.h"
 #include "plat/app/message_map.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
@@ -13,7 +14,7 @@
 
 namespace plat {
 
-class Dialog {
+class PLAT_API Dialog {
  public:
   // The template comes from `instance`; null means the current application's
   // resource instance, or the program's own without an application.

@@ -6,13 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "plat/export.h"
 #include "plat/dialog.h"
 #include "plat/file_dialog.h"
 #include "plat/types.h"
 
 namespace plat {
 
-class FileDialog {
+class PLAT_API FileDialog {
  public:
   // filter: pairs of description and pattern, each followed by the
   // separator, which is the filter's last character:

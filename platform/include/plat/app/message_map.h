@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "plat/export.h"
 #include "plat/types.h"
 #include "plat/window.h"
 
@@ -36,7 +37,7 @@ struct MessageEntry {
   std::function<LResult(Dialog&, WParam, LParam)> handler;
 };
 
-class MessageMap {
+class PLAT_API MessageMap {
  public:
   // The root table (no base).
   explicit MessageMap(std::initializer_list<MessageEntry> entries);

@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "plat/export.h"
+
 namespace plat {
 
-class StringList {
+class PLAT_API StringList {
  public:
   static constexpr int DefaultBlockSize = 10;
   explicit StringList(int blockSize = DefaultBlockSize);

@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "plat/export.h"
 #include "plat/shell.h"
 #include "plat/types.h"
 
 namespace plat {
 
-class WinApp {
+class PLAT_API WinApp {
  public:
   WinApp();
   virtual ~WinApp();
@@ -44,10 +45,10 @@ class WinApp {
 };
 
 // The application object of the process while RunApp runs it; null otherwise.
-WinApp* CurrentApp();
+PLAT_API WinApp* CurrentApp();
 
 // The program's main(): sets the command tail from argv[1..], makes the
 // application current, calls InitInstance and returns 0.
-int RunApp(WinApp& app, int argc, char** argv);
+PLAT_API int RunApp(WinApp& app, int argc, char** argv);
 
 }  // namespace plat
