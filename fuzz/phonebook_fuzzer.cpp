@@ -13,15 +13,16 @@
 #include "plat/dialog.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "resources/plovui_ids.h"
 #include "store/phonebook_convert.h"
 #include "store/phonebook_file.h"
 #include "store/phonebook_store.h"
 
 namespace {
 
-constexpr int StoreWindowTemplate = 600;  // the lists the store fills
-constexpr int SortedList = 601;
-constexpr int OrderedList = 605;
+// The phonebook dialog's template holds the lists the store fills.
+constexpr int SortedList = IDC_PHONEBOOK_LIST;
+constexpr int OrderedList = IDC_SELECTED_LIST;
 constexpr int MostLinesTried = 8;
 
 plat::LResult QuietProc(plat::Wnd, unsigned, plat::WParam, plat::LParam) { return 0; }
@@ -30,7 +31,7 @@ plat::Wnd StoreWindow() {
   static const plat::Wnd window = [] {
     ScratchDirectory();
     DllInitialize(plat::ModuleOf(reinterpret_cast<const void*>(&QuietProc)), ProcessAttach, nullptr);
-    return plat::CreateDialogParam(moduleInstance, StoreWindowTemplate, plat::NoWnd, QuietProc, 0);
+    return plat::CreateDialogParam(moduleInstance, IDD_PHONEBOOK_SELECTION, plat::NoWnd, QuietProc, 0);
   }();
   return window;
 }
@@ -61,11 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const PhonebookStatus version = CheckPhonebookFile(path);
   if (version == PhonebookStatus::Version1000 || version == PhonebookStatus::Version0000) {
-    Empty(window, DuplicateListId);
+    Empty(window, IDC_SCRATCH_LIST);
     ConvertOldPhonebook(window, path, ScratchPath("CONVERTED.TFD"), version);
   }
 
-  for (int list : {SortedList, OrderedList, DuplicateListId}) Empty(window, list);
+  for (int list : {SortedList, OrderedList, IDC_SCRATCH_LIST}) Empty(window, list);
   ValidateCurrentPhonebook(window);
   LoadPhonebookList(window, SortedList);
   const std::vector<std::u16string> lines = Lines(window, SortedList);
