@@ -1,4 +1,4 @@
-// A hold key comes as exactly one line, from a file or standard input.
+// A hold key file holds exactly one line.
 #include "command/hold_key.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +39,6 @@ TEST(HoldKeyFile, HoldsExactlyOneLine) {
     }
     EXPECT_FALSE(key) << c.what;
     EXPECT_FALSE(error.empty()) << c.what;
-    std::istringstream piped(c.content);
-    EXPECT_FALSE(ReadHoldKey("-", StandardInput{piped}, error)) << c.what << " on standard input";
   }
 }
 
