@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 
-.PHONY: demo test bench deps build-asan build-m32 build-demo build-bench package clean
+.PHONY: demo test bench deps build-asan build-m32 build-demo build-bench build-fuzz fuzz package clean
 
 # What a fresh machine of this kind may lack (Ghostscript renders the demo's and
 # the host tests' documents; the print queue tests start a scheduler of their
@@ -26,6 +26,11 @@ deps:
 	    exit 1; \
 	  fi; \
 	fi
+
+# The fuzz targets need clang and its libFuzzer runtime; only `make fuzz`
+# installs them.
+FUZZ_PACKAGES = clang libclang-rt-dev cmake make
+FUZZ_SECONDS ?= 60
 
 build-asan: deps
 	cmake -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=Debug -DPLOV_SANITIZE=ON
@@ -58,6 +63,15 @@ build-bench: deps
 bench: build-bench
 	$(BUILD)/bench/bin/speed_bench --benchmark_min_time=0.5
 	$(BUILD)/bench/bin/import_bench --benchmark_min_time=0.5
+
+build-fuzz:
+	$(MAKE) deps PACKAGES="$(FUZZ_PACKAGES)"
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOV_FUZZ=ON
+	cmake --build $(BUILD)/fuzz -j $(JOBS)
+
+# Each target for FUZZ_SECONDS (not part of `make test`); docs/fuzzing.md.
+fuzz: build-fuzz
+	./fuzz/run.sh $(BUILD)/fuzz $(FUZZ_SECONDS)
 
 demo: build-demo
 	./samples/demo.sh $(BUILD)/demo/bin

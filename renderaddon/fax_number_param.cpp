@@ -70,8 +70,7 @@ void DoFaxNumParam(const FaxRecipient* recipient, char* output) {
   CopyStringA(number, recipient->faxNumber, FaxTextField);
   DecodeFaxNum(number, number);
   if (recipient->isSpeedDial == 1) {
-    // The code sits between apostrophes: a quoted value.
-    LeaveOutBreakers(number, ASCIIstrlen(number), PjlValue::Quoted);
+    LeaveOutBreakers(number, ASCIIstrlen(number), PjlValue::Bare);
     std::snprintf(output, FaxAddressLineSize, "%c%s%c\n", '\'', number, '\'');
     return;
   }

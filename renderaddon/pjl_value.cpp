@@ -7,7 +7,8 @@
 #include "host_records.h"
 
 bool BreaksStructure(char byte, PjlValue kind) {
-  return static_cast<unsigned char>(byte) < 0x20 || (kind == PjlValue::Quoted && byte == '"');
+  if (static_cast<unsigned char>(byte) < 0x20 || byte == '"') return true;
+  return kind == PjlValue::Bare && (byte == '\'' || byte == '{' || byte == '}');
 }
 
 int LeaveOutBreakers(char* text, int length, PjlValue kind) {

@@ -6,11 +6,14 @@
 
 struct HostWriter;
 
-// A bare value runs to the end of its line; a quoted one sits between quotes.
+// A bare value runs to the end of its line (the parts of a fax address line,
+// its speed-dial code between apostrophes and its brace groups, are bare
+// too); a quoted one sits between double quotes.
 enum class PjlValue { Bare, Quoted };
 
 // True for a byte that could change the stream's structure: every byte below
-// 0x20, and inside a quoted value the double quote.
+// 0x20 and the double quote; in a bare value also the apostrophe and the
+// braces, which delimit a speed-dial code and the address line's groups.
 bool BreaksStructure(char byte, PjlValue kind);
 // Leaves those bytes out of text[0..length), in place; terminates the text
 // and returns its new length.

@@ -57,8 +57,8 @@ int ShowTables(const std::string& uiPath, const std::string& renderPath) {
   list.add(render->table);
   const ModuleControlBlock* fax = GetFaxAddonMCB(list.context());
   const int index = fax ? static_cast<int>(fax - list.context()->blocks) : -1;
-  std::cout << "host list: " << list.count() << " blocks, the fax add-on's block is number " << index
-            << " (records A at " << (fax ? fax->recordAOffset : 0) << ", C at "
+  std::cout << "värdens lista: " << list.count() << " block, faxtilläggets block är nummer " << index
+            << " (post A på " << (fax ? fax->recordAOffset : 0) << ", C på "
             << (fax ? fax->recordCOffset : 0) << ")\n";
 
   return fax ? 0 : 1;

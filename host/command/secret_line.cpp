@@ -71,6 +71,12 @@ std::optional<std::string> ReadSecretLine(const std::string& file, const Standar
     std::istream& in = file == "-" ? input.stream : named;
     std::string text;
     if (std::getline(in, text) || !text.empty()) line = std::move(text);
+    // A file holds the one line: a second one would be dropped unseen, and
+    // the secret may not be what was meant.
+    if (line && file != "-" && in.peek() != std::char_traits<char>::eof()) {
+      error = Source(file) + " ska bara ha en rad, men har fler";
+      return std::nullopt;
+    }
   }
   if (!line) {
     error = "ingen rad att läsa på " + Source(file);

@@ -14,7 +14,8 @@ struct StandardInput {
 };
 
 // file "-": standard input. Nothing, with a message in `error` that never
-// holds the secret, when there is no line to read.
+// holds the secret, when there is no line to read, or when a file holds
+// more than that one line (with or without its line end).
 std::optional<std::string> ReadSecretLine(const std::string& file, const StandardInput& input,
                                           const std::string& prompt, std::string& error);
 

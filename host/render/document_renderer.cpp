@@ -181,12 +181,13 @@ std::optional<RenderedPages> RunGhostscript(const RenderRequest& request, std::s
 DocumentKind DetectDocumentKind(const std::string& head) {
   if (head.starts_with("%PDF-")) return DocumentKind::Pdf;
   if (head.starts_with("%!")) return DocumentKind::PostScript;
-  if (StartsWithPclXlHeader(head)) return DocumentKind::PclXl;
+  if (StartsWithPclXlStream(head)) return DocumentKind::PclXl;
   return DocumentKind::Unknown;
 }
 
 std::optional<RenderedPages> RenderDocument(const RenderRequest& request, std::string& error) {
-  std::string head(16, '\0');
+  // Room for the PJL lines Ghostscript puts in front of a PCL XL stream.
+  std::string head(4096, '\0');
   std::ifstream in(request.input, std::ios::binary);
   in.read(head.data(), static_cast<std::streamsize>(head.size()));
   head.resize(static_cast<std::size_t>(in.gcount()));

@@ -6,7 +6,8 @@
 
 enum class DocumentKind { Pdf, PostScript, PclXl, Unknown };
 
-// By the file's first bytes.
+// By the file's first bytes (a PCL XL stream may follow Ghostscript's UEL
+// and PJL lines).
 DocumentKind DetectDocumentKind(const std::string& head);
 
 struct RenderRequest {

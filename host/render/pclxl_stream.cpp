@@ -110,6 +110,8 @@ bool StartsWithPclXlHeader(std::string_view bytes) {
   return bytes.starts_with(LittleEndianHeader) || bytes.starts_with(BigEndianHeader);
 }
 
+bool StartsWithPclXlStream(std::string_view bytes) { return HeaderPosition(bytes).has_value(); }
+
 std::optional<PclXlStream> FindPclXlStream(std::string_view bytes) {
   const std::optional<std::size_t> header = HeaderPosition(bytes);
   if (!header) return std::nullopt;

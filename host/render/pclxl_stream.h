@@ -13,6 +13,9 @@ struct PclXlStream {
 
 // True when the bytes start with a PCL XL stream header.
 bool StartsWithPclXlHeader(std::string_view bytes);
+// True when they start with a header, or with the UEL and PJL lines that
+// Ghostscript writes in front of one.
+bool StartsWithPclXlStream(std::string_view bytes);
 
 // Finds the stream header at the start or after a UEL and PJL lines (as Ghostscript
 // writes them), then walks the stream tag by tag. Nothing when there is no

@@ -6,8 +6,10 @@
 
 #include "dialogs/speed_dial_select_dialog.h"
 #include "plat/dialog.h"
+#include "readers/speed_dial_texts.h"
 #include "readers/text_fields.h"
 #include "readers/text_file.h"
+#include "recipient_field_rules.h"
 #include "records/reader_results.h"
 
 namespace {
@@ -53,6 +55,19 @@ decltype(FullRecord::commMode) CommModeOf(const char* text) {
 }
 
 void SetLast(plat::StringList& list, std::string_view text) { list.SetAt(list.GetCount() - 1, text); }
+
+// The record as it will be written once chosen, checked now, so that a line
+// whose settings the dialogs' fields would refuse is rejected like any other
+// bad line instead of reaching the PJL stream.
+bool CompletedFollowsRules(const FullRecord& record, ImportSelection& selection) {
+  FullRecord completed = record;
+  CompleteSpeedDialRecord(completed, selection, selection.speedDialKeys.GetCount() - 1);
+  if (EntryFollowsRules(completed)) return true;
+  for (plat::StringList* list : {&selection.speedDialKeys, &selection.commModeTexts, &selection.secureTexts,
+                                 &selection.relayTexts, &selection.fCodeTexts})
+    list->RemoveAt(list->GetCount() - 1);
+  return false;
+}
 
 int LoadLines(TextLines& text, ImportSelection& selection, std::vector<FullRecord>& records,
               std::int32_t& rejected) {
@@ -129,7 +144,7 @@ int FillSpeedDialRecord(char* const* fields, int fieldCount, FullRecord& record,
         break;
     }
   }
-  return 1;
+  return CompletedFollowsRules(record, selection) ? 1 : 0;
 }
 
 int LoadSpeedDialRecords(std::u16string_view path, ImportSelection& selection,

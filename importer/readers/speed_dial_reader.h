@@ -11,7 +11,8 @@
 // Takes one record line (fields as SplitFields gave them) into `record`,
 // which holds the template, and its raw column texts into the selection.
 // 1 when the line was accepted; 0, with nothing appended, when it has no
-// speed-dial number or no usable fax number, or is of kind "I".
+// speed-dial number or no usable fax number, is of kind "I", or gives a
+// field (completed as when chosen) that the dialogs' fields would refuse.
 int FillSpeedDialRecord(char* const* fields, int fieldCount, FullRecord& record,
                         ImportSelection& selection);
 

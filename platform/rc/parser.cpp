@@ -285,14 +285,31 @@ class Parser {
   void bitmap(int id) {
     skipMemoryOptions();
     int line = current_.line;
-    std::u16string name = string();
-    std::filesystem::path path = folder_ / std::filesystem::path(std::u16string_view(name));
+    const std::filesystem::path name(string());
+    script_.bitmaps.push_back({id, readBitmap(name, line)});
+  }
+
+  // Bitmaps lie in the script's folder or below it, so that a script can
+  // embed nothing else of the machine it is compiled on.
+  std::vector<std::uint8_t> readBitmap(const std::filesystem::path& name, int line) const {
+    const std::string shown = "'" + name.string() + "'";
+    if (name.empty()) throw CompileError(line, "the bitmap file name is empty");
+    bool outside = name.has_root_path();
+    for (const std::filesystem::path& part : name) outside = outside || part == "..";
+    if (outside) throw CompileError(line, "bitmap file " + shown + " is outside the script's folder");
+    const std::filesystem::path path = folder_ / name;
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+      throw CompileError(line, "cannot read bitmap file " + shown + ": it is a folder");
     std::ifstream file(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(file), {});
-    if (!file.is_open() || file.bad()) {
-      throw CompileError(line, "cannot read bitmap file '" + path.string() + "'");
+    std::vector<std::uint8_t> bytes;
+    try {
+      bytes.assign(std::istreambuf_iterator<char>(file), {});
+    } catch (const std::ios_base::failure&) {
+      file.setstate(std::ios::badbit);
     }
-    script_.bitmaps.push_back({id, std::move(bytes)});
+    if (!file.is_open() || file.bad()) throw CompileError(line, "cannot read bitmap file " + shown);
+    return bytes;
   }
 
   void dialog(int id) {

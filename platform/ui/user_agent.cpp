@@ -2,6 +2,8 @@
 // setting PLOV_USER_SCRIPT, else nobody (the run ends at the first wait).
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+#include <utility>
 
 #include "plat/agent.h"
 #include "plat/system.h"
@@ -16,8 +18,18 @@ UserAgent*& CurrentAgent() {
 }
 
 [[noreturn]] void EndRun(const std::string& message) {
-  std::fprintf(stderr, "error: %s\n", message.c_str());
+  std::fprintf(stderr, "fel: %s\n", message.c_str());
   std::exit(3);
+}
+
+// What waits, as the window system names it for the agents ("dialog 101
+// ...", "message box ...", "file dialog ..."), in the words of the user.
+std::string InSwedish(const std::string& what) {
+  static const std::pair<std::string_view, std::string_view> kinds[] = {
+      {"message box", "meddelanderutan"}, {"file dialog", "fildialogrutan"}, {"dialog", "dialogrutan"}};
+  for (const auto& [english, swedish] : kinds)
+    if (what.starts_with(english)) return std::string(swedish) + what.substr(english.size());
+  return what;
 }
 
 class NoUser : public UserAgent {
@@ -25,7 +37,7 @@ class NoUser : public UserAgent {
   bool act(Wnd) override { return false; }
   std::optional<int> answer(const MessageBoxRecord&) override { return std::nullopt; }
   FileAnswer chooseFile(const FileDialogRequest&) override { return {}; }
-  void unanswered(const std::string& what) override { EndRun("no user to answer " + what); }
+  void unanswered(const std::string& what) override { EndRun("ingen användare svarar på " + InSwedish(what)); }
 };
 
 UserAgent& DefaultAgent() {

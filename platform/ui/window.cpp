@@ -2,6 +2,7 @@
 // styles and rectangles, destruction and the default message handling.
 #include <algorithm>
 
+#include "plat/shell.h"
 #include "window_system.h"
 
 namespace plat {
@@ -24,6 +25,13 @@ LResult DefaultHandling(Window& self, unsigned msg, WParam wParam, LParam lParam
     }
     case WM_GETTEXTLENGTH:
       return static_cast<LResult>(self.text.size());
+    case WM_KEYDOWN:
+      // F1 in a control asks its dialog (or page) for help on that control.
+      if (wParam == VK_F1 && !self.isDialog && self.parent != NoWnd) {
+        HelpInfo info{self.id, self.handle};
+        SendMessage(self.parent, WM_HELP, 0, reinterpret_cast<LParam>(&info));
+      }
+      return 0;
     default:
       return 0;
   }

@@ -27,10 +27,10 @@ std::vector<std::string> Lines(const std::string& stream) {
 struct Meant { const char* command; int quotes; bool crlf; };
 const Meant meantLines[] = {
     {"@PJL COMMENT - Job started at \"", 2, true}, {"@PJL COMMENT - Job ended at \"", 2, true},
-    {"@PJL JOBINFO ACCTUSER=\"@", 2, true},       {"@PJL JOBINFO JOBCLIENTID = ", -1, true},
+    {"@PJL JOBINFO ACCTUSER=\"@", 2, true},       {"@PJL JOBINFO JOBCLIENTID = ", 0, true},
     {"@PJL SET USERNAME=\"", 2, true},            {"@PJL SET JOBNAME=\"", 2, true},
     {"@PJL SET HOLDKEY=\"", 2, true},             {"@PJL SET HOLD=STORE\r\n", 0, true},
-    {"@PJL TELRIN FAXNUM = ", -1, false},         {"@PJL TELRIN FAXRES = ", 0, true},
+    {"@PJL TELRIN FAXNUM = ", 0, false},         {"@PJL TELRIN FAXRES = ", 0, true},
     {"@PJL TELRIN TXRPT = ", 0, true},            {"@PJL TELRIN TXHDR = ", 0, false},
 };
 
@@ -70,7 +70,7 @@ TEST_F(PjlInjection, SecurePrintFieldsCannotAddLines) {
   EXPECT_EQ(stream,
             "@PJL COMMENT - Job started at \"Time 14:03:09\"\r\n"
             "@PJL JOBINFO ACCTUSER=\"@anna@PJL SET HOLD=OFF\\PC7\"\r\n"
-            "@PJL JOBINFO JOBCLIENTID = TRV.1@PJL ENTER LANGUAGE=PCL \"x\"\r\n"  // not quoted: quotes stay
+            "@PJL JOBINFO JOBCLIENTID = TRV.1@PJL ENTER LANGUAGE=PCL x\r\n"  // a bare value: no quotes
             "@PJL SET USERNAME=\"bo@PJL RESET\"\r\n"
             "@PJL SET JOBNAME=\"Rapport@PJL SET QTY=99\"\r\n"  // the first 24 bytes, then cleaned
             "@PJL SET HOLDKEY=\"41\"\r\n"
@@ -93,7 +93,7 @@ TEST_F(PjlInjection, RecipientFieldsCannotAddLines) {
   std::strcpy(plain.fCode, "1\r\n@PJL");
   std::strcpy(plain.fCodePassword, "2\n");
   FaxRecipient& relay = job.AddRecipient();
-  std::strcpy(relay.faxNumber, "\"08\"\t12");  // a quote is a valid fax number character
+  std::strcpy(relay.faxNumber, "\"08\"\t12");  // a quote may be typed, but never reaches the line
   relay.sendMode = SendModeRelay;
   std::strcpy(relay.relayStationId, "\n7");
   relay.printAtRelay = '\r';
@@ -112,7 +112,7 @@ TEST_F(PjlInjection, RecipientFieldsCannotAddLines) {
   ExpectOnlyMeantLines(stream);
   EXPECT_EQ(stream,
             "@PJL TELRIN FAXNUM = 555@755 835746 329686 = 666{20}{30}{51@PJL}{62}\n"
-            "@PJL TELRIN FAXNUM = \"08\"12{1000700102}{20}{30}\n"
+            "@PJL TELRIN FAXNUM = 0812{1000700102}{20}{30}\n"
             "@PJL TELRIN FAXNUM = 777{20}{30}{4001514}\n"
             "@PJL TELRIN FAXNUM = '05'\n"
             "@PJL TELRIN FAXRES = FINE\r\n"

@@ -7,6 +7,7 @@
 #include "plat/resources.h"
 #include "plat/system.h"
 #include "plat/text.h"
+#include "recipient_field_rules.h"
 #include "resources/plovui_ids.h"
 #include "store/current_phonebook.h"
 
@@ -24,6 +25,12 @@ bool ReadRecord(plat::File& file, int command, FaxRecipient& entry) {
   entry.name[FaxTextField - 1] = 0;
   entry.faxNumber[FaxTextField - 1] = 0;
   return whole;
+}
+
+// An imported record enters the list only with what the dialogs' fields
+// would have let through: nothing else reaches the PJL stream unchecked.
+bool FollowsFieldRules(int command, const FaxRecipient& entry) {
+  return command == IDM_IMPORT_WHOLE_ENTRIES ? EntryFollowsRules(entry) : NameAndNumberFollowRules(entry, false);
 }
 }  // namespace
 
@@ -57,8 +64,10 @@ void ReadImportFile(int command, const ImportAction& action) {
   std::int32_t count = 0;
   if (file.read(&count, sizeof count) != static_cast<long>(sizeof count)) count = 0;
   FaxRecipient entry;
-  for (std::int32_t k = 0; k < count && ReadRecord(file, command, entry); ++k)
+  for (std::int32_t k = 0; k < count && ReadRecord(file, command, entry); ++k) {
+    if (!FollowsFieldRules(command, entry)) continue;   // refused; the others still count
     if (!action(entry)) break;
+  }
   file.close();
   plat::DeleteFile(exchangePath);
 }

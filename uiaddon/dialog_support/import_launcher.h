@@ -24,6 +24,7 @@ void LaunchImport();
 // The action gets each record read; false stops the reading.
 using ImportAction = std::function<bool(const FaxRecipient&)>;
 // Reads the exchange file in the layout of command (1022 name and number,
-// 1028 whole entries), hands every complete record to action and deletes the
-// file. Never more records than the file holds; nothing when it is missing.
+// 1028 whole entries), hands every complete record whose fields follow the
+// dialogs' character rules to action and deletes the file. Never more
+// records than the file holds; nothing when it is missing.
 void ReadImportFile(int command, const ImportAction& action);

@@ -47,7 +47,8 @@ class EditClass : public WindowClass {
         if (!readOnly_) replaceSelection(self, TextArg(lParam));
         return 0;
       case WM_KEYDOWN:
-        if (wParam == VK_DELETE && !readOnly_) deleteForward(self);
+        if (wParam != VK_DELETE) return DefaultHandling(self, msg, wParam, lParam);
+        if (!readOnly_) deleteForward(self);
         return 0;
       default: return DefaultHandling(self, msg, wParam, lParam);
     }

@@ -90,7 +90,9 @@ class ListBoxClass : public WindowClass {
         NotifyIfAlive(handle, LBN_DBLCLK);
         return 0;
       }
-      case WM_KEYDOWN: return keyDown(self, static_cast<unsigned>(wParam));
+      case WM_KEYDOWN:
+        if (wParam == VK_F1) return DefaultHandling(self, msg, wParam, lParam);
+        return keyDown(self, static_cast<unsigned>(wParam));
       default: return DefaultHandling(self, msg, wParam, lParam);
     }
   }

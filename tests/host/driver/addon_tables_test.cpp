@@ -133,7 +133,7 @@ TEST(AddOnLoading, RefusesALibraryWithoutATable) {
   EXPECT_FALSE(LoadAddOnLibrary("libm.so.6", error));
   EXPECT_NE(error.find("GetFuncTable"), std::string::npos) << error;
   EXPECT_FALSE(LoadAddOnLibrary("/nonexistent/plovui.so", error));
-  EXPECT_NE(error.find("cannot be loaded"), std::string::npos) << error;
+  EXPECT_NE(error.find("tilläggsbiblioteket kan inte läsas in"), std::string::npos) << error;
 }
 
 }  // namespace

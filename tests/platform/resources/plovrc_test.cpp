@@ -116,4 +116,38 @@ TEST_F(PlovrcTest, FaultsNameTheirLine) {
   }
 }
 
+// A bitmap comes from the script's folder or below it, and only from a file.
+TEST_F(PlovrcTest, BitmapPathsStayInTheScriptsFolder) {
+  const fs::path folder = folder_.path();
+  fs::create_directory(folder / "bilder");
+  folder_.write("bilder/logo.bmp", "BM");
+  const struct {
+    std::string name;
+    const char* message;   // null: compiles
+  } cases[] = {
+      {"bilder/logo.bmp", nullptr},
+      {"./bilder/logo.bmp", nullptr},
+      {"", "the bitmap file name is empty"},
+      {"bilder", "cannot read bitmap file 'bilder': it is a folder"},
+      {".", "cannot read bitmap file '.': it is a folder"},
+      {(folder / "bilder" / "logo.bmp").string(), "is outside the script's folder"},
+      {"../logo.bmp", "is outside the script's folder"},
+      {"bilder/../../logo.bmp", "is outside the script's folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(outputPath());
+    std::string errors;
+    const int status = compile("// bild\n7 BITMAP \"" + c.name + "\"\n", errors);
+    if (!c.message) {
+      EXPECT_EQ(status, 0) << errors;
+      continue;
+    }
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(errors.rfind(scriptPath() + ":2: error: ", 0), 0u) << errors;
+    EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+    EXPECT_FALSE(fs::exists(outputPath()));
+  }
+}
+
 }  // namespace

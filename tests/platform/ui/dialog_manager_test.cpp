@@ -1,4 +1,5 @@
 // Dialogs built from templates: controls, focus, keys, close box and units.
+#include "plat/agent.h"
 #include "plat/controls.h"
 #include "plat/shell.h"
 #include "plat/text.h"
@@ -97,6 +98,22 @@ TEST_F(DialogManager, F1AsksForHelpOnTheFocusedControl) {
   ASSERT_EQ(help.size(), 1u);
   EXPECT_EQ(help[0].controlId, kNumberEdit);
   EXPECT_EQ(help[0].control, GetDlgItem(dialog, kNumberEdit));
+}
+
+// As on the original platform: F1 pressed in a control, whatever the
+// control does with other keys, reaches the dialog as help on that control.
+TEST_F(DialogManager, F1InAControlAsksTheDialogForHelpOnIt) {
+  Open(kControlsDialog);
+  for (int id : {kNumberEdit, kSendButton}) {
+    help.clear();
+    user::PressKey(dialog, id, VK_F1);
+    ASSERT_EQ(help.size(), 1u) << id;
+    EXPECT_EQ(help[0].controlId, id);
+    EXPECT_EQ(help[0].control, GetDlgItem(dialog, id));
+  }
+  help.clear();
+  user::PressKey(dialog, kNumberEdit, VK_DELETE);
+  EXPECT_TRUE(help.empty());
 }
 
 TEST_F(DialogManager, ButtonClickReachesTheProcedureOfAModalDialog) {

@@ -62,7 +62,7 @@ TEST_F(NoUserDeathTest, FirstWaitForTheUserEndsTheRunNamingIt) {
   SetUserAgent(nullptr);
   ClearSetting("PLOV_USER_SCRIPT");
   EXPECT_EXIT(MessageBox(NoWnd, u"Hej", u"Fax", MB_OK), ::testing::ExitedWithCode(3),
-              "error: no user to answer message box \"Fax\": Hej");
+              "fel: ingen användare svarar på meddelanderutan \"Fax\": Hej");
 }
 
 }  // namespace

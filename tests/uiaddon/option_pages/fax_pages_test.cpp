@@ -139,6 +139,15 @@ TEST_F(FaxPages, HelpFollowsTheHelpMapOfThePageShown) {
   EXPECT_EQ(contexts, (std::vector<std::uintptr_t>{213, 111, 10000}));
 }
 
+// F1 in a control of the page opens the help map's context for it.
+TEST_F(FaxPages, F1InAControlOpensItsContextOfTheHelpMap) {
+  user.onDialog(SheetTemplateId, [](plat::Wnd s) { plat::user::PressKey(page(s), 208, plat::VK_F1); })
+      .onDialog(SheetTemplateId, [](plat::Wnd s) { plat::user::Click(s, plat::IDCANCEL); });
+  EXPECT_EQ(show(), plat::IDCANCEL);
+  ASSERT_EQ(plat::TheJournal().help.size(), 1u);
+  EXPECT_EQ(plat::TheJournal().help[0].data, 213u);
+}
+
 TEST_F(FaxPages, FaxbokOpensThePhonebookOverThePage) {
   ScratchWindowsDir windows;
   plat::Wnd faxPage = plat::NoWnd, owner = plat::NoWnd;
