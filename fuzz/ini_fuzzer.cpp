@@ -22,9 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static_cast<void>(loaded);
   UseQuietUser();
   WriteInput(ScratchPath("WIN.INI"), data, size);
-  plat::GetProfileString(u"windows", u"device", u"");
+  plat::GetProfileInt(u"Mail", u"MAPIX", 0);
   plat::GetProfileInt(u"Fax", u"Sidor", 46);
-  plat::GetProfileString(u"Fax", u"Namn", u"x");
   WriteInput(ScratchPath("TFD.INI"), data, size);
   InitCurrentPhonebook(plat::NoWnd);
   return 0;

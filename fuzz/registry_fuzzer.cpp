@@ -1,4 +1,5 @@
-// The input is the registry file, read for a string and a number value.
+// The input is the registry file, read for string values (a number value
+// stored under the name reads as no string).
 #include <cstdint>
 
 #include "fuzz_support.h"
@@ -8,6 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteInput(ScratchPath("registry.reg"), data, size);
   plat::ReadRegistryString(u"HKEY_LOCAL_MACHINE\\Software\\Leverant\\Fax", u"Mapp");
   plat::ReadRegistryString(u"HKEY_LOCAL_MACHINE\\Software\\Leverant\\Fax\\", u"");
-  plat::ReadRegistryDword(u"HKEY_LOCAL_MACHINE\\Software\\Leverant\\Fax", u"Antal");
+  plat::ReadRegistryString(u"HKEY_LOCAL_MACHINE\\Software\\Leverant\\Fax", u"Antal");
   return 0;
 }

@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
-    plat::ScriptUser::FromText(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.script");
+    plat::ScriptUser::fromText(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.script");
   } catch (const plat::UserError&) {
   }
   return 0;
