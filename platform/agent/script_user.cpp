@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "plat/agent.h"
+#include "plat/system.h"
 #include "plat/dialog.h"
 #include "plat/text.h"
 #include "plat/window.h"
@@ -207,6 +208,27 @@ StepUser::Step DialogStep(Line& line) {
   std::exit(3);
 }
 
+// Whether a line of the script starts a program's section.
+bool HasSections(std::string_view text) {
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t stop = std::min(text.find('\n', start), text.size());
+    const std::string_view raw = text.substr(start, stop - start);
+    start = stop + 1;
+    const std::size_t first = raw.find_first_not_of(" \t");
+    if (first != std::string_view::npos && raw.substr(first).starts_with("program") &&
+        (raw.size() == first + 7 || raw[first + 7] == ' ' || raw[first + 7] == '\t')) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The running program's file name: the one a section must name.
+std::string ProgramName() {
+  const std::string path = ToUtf8(GetModuleFileName(nullptr));
+  return path.substr(path.rfind('/') + 1);
+}
+
 }  // namespace
 
 std::unique_ptr<ScriptUser> ScriptUser::fromFile(const std::u16string& path) {
@@ -215,13 +237,16 @@ std::unique_ptr<ScriptUser> ScriptUser::fromFile(const std::u16string& path) {
   if (!in) throw UserError("script " + name + " cannot be read");
   std::ostringstream content;
   content << in.rdbuf();
-  return fromText(content.str(), name);
+  return fromText(content.str(), name, ProgramName());
 }
 
-std::unique_ptr<ScriptUser> ScriptUser::fromText(std::string_view text, std::string name) {
+std::unique_ptr<ScriptUser> ScriptUser::fromText(std::string_view text, std::string name, std::string_view program) {
   auto user = std::make_unique<ScriptUser>();
   std::vector<StepUser::Entry>& entries = user->steps_.steps_;
   std::optional<int> dialog;
+  // With sections, only the lines of this program's sections are its own.
+  const bool sections = HasSections(text);
+  std::optional<bool> ours = sections ? std::nullopt : std::optional<bool>(true);
   int number = 0;
   for (std::size_t start = 0; start <= text.size(); ++number) {
     std::size_t stop = std::min(text.find('\n', start), text.size());
@@ -235,6 +260,13 @@ std::unique_ptr<ScriptUser> ScriptUser::fromText(std::string_view text, std::str
     try {
       Line line(Tokenize(raw));
       const std::string& action = line.action();
+      if (action == "program") {
+        ours = line.word("a program's name") == program;
+        dialog.reset();
+        line.end();
+        continue;
+      }
+      if (!ours) throw ParseError{"'" + action + "' comes before any program line"};
       if (action == "dialog") {
         dialog = line.number("a template number");
         line.end();
@@ -264,7 +296,7 @@ std::unique_ptr<ScriptUser> ScriptUser::fromText(std::string_view text, std::str
         entry.templateId = *dialog;
       }
       line.end();
-      entries.push_back(std::move(entry));
+      if (*ours) entries.push_back(std::move(entry));
     } catch (const ParseError& error) {
       throw UserError(where + ": " + error.message);
     }

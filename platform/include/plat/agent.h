@@ -160,9 +160,12 @@ class PLAT_API StepUser : public UserAgent {
 // the script line; unanswered dialogs end the process with exit status 3.
 class PLAT_API ScriptUser : public UserAgent {
  public:
-  // Throws UserError naming the line when the script does not parse.
+  // Throws UserError naming the line when the script does not parse. A
+  // script in sections ("program NAME") gives each program the lines of its
+  // own sections: fromFile takes the running program's file name.
   static std::unique_ptr<ScriptUser> fromFile(const std::u16string& path);
-  static std::unique_ptr<ScriptUser> fromText(std::string_view text, std::string name);
+  static std::unique_ptr<ScriptUser> fromText(std::string_view text, std::string name,
+                                              std::string_view program = {});
 
   bool act(Wnd dialog) override;
   std::optional<int> answer(const MessageBoxRecord& box) override;

@@ -68,43 +68,6 @@ const char* FindProgram(const char* name) {
 
 }  // namespace
 
-ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& input) {
-  ProgramRun run;
-  char folder[] = "/tmp/plov-run-XXXXXX";
-  if (!mkdtemp(folder)) return run;
-  const std::string in = std::string(folder) + "/in", out = std::string(folder) + "/out",
-                    err = std::string(folder) + "/err";
-  std::ofstream(in, std::ios::binary) << input;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::vector<char*> args;
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  pid_t pid = -1;
-  const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned == 0) {
-    int status = 0;
-    const auto deadline = Clock::now() + std::chrono::minutes(1);
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-      if (Clock::now() > deadline) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        break;
-      }
-      usleep(5000);
-    }
-    if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  }
-  run.out = ReadAll(out);
-  run.err = ReadAll(err);
-  fs::remove_all(folder);
-  return run;
-}
-
 PrivateScheduler::~PrivateScheduler() {
   stop();
   std::error_code ignored;

@@ -9,14 +9,7 @@
 #include <thread>
 #include <vector>
 
-struct ProgramRun {
-  int status = -1;   // the exit status; -1 when it did not start or end
-  std::string out, err;
-};
-
-// Runs a program from an argument vector, with the scheduler's address in
-// its environment, and waits up to a minute for it.
-ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& input = {});
+#include "support/child_program.h"
 
 class PrivateScheduler {
  public:

@@ -32,6 +32,9 @@ TEST(ScriptParseTest, ErrorsNameTheLine) {
       {"dialog 101\nclose now\n", "script t line 2: unexpected 'now'"},
       {"answer maybe\n", "script t line 1: unknown answer 'maybe'"},
       {"file \"a.tfd\" \"b.tfd\"\n", "script t line 1: unexpected 'b.tfd'"},
+      {"# del\ndialog 101\nprogram plovimp\n", "script t line 2: 'dialog' comes before any program line"},
+      {"program\n", "script t line 1: 'program' needs a program's name"},
+      {"program plovimp\ndialog 101\nfrob 1\n", "script t line 3: unknown action 'frob'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -76,6 +79,34 @@ TEST_F(ScriptUserTest, DrivesADialogFromAFile) {
   EXPECT_TRUE(log.savedUrgent);
   EXPECT_EQ(log.savedPeople, std::vector<int>{2});
   EXPECT_EQ(log.savedQuality, std::vector<int>{1});
+}
+
+// One script for a program and the program it starts: each takes the lines
+// of its own sections, in order, and no other's.
+TEST_F(ScriptUserTest, EachProgramTakesItsOwnSections) {
+  auto user = ScriptUser::fromText(
+      "program plovimp\n"
+      "dialog 101\n"
+      "click 2\n"
+      "program plovhost\n"
+      "dialog 101\n"
+      "type 1001 \"Åsa\"\n"
+      "click 1\n"
+      "answer no\n"
+      "program plovimp\n"
+      "answer cancel\n"
+      "program plovhost\n"
+      "dialog 101\n"
+      "key dialog return\n"
+      "answer yes\n"
+      "answer ok\n",
+      "t", "plovhost");
+  SetUserAgent(user.get());
+  Log log;
+
+  EXPECT_EQ(RunDialog(log), IDOK);
+  EXPECT_EQ(log.answers, (std::vector<int>{IDNO, IDYES}));
+  EXPECT_EQ(log.savedName, u"Åsa");
 }
 
 TEST_F(ScriptUserTest, AMissingFileIsAnError) {
