@@ -52,6 +52,13 @@ bool SetFileAttributesNormal(std::u16string_view path) {
   return chmod(name.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0;
 }
 
+bool IsFileReadOnly(std::u16string_view path) {
+  const std::string name = ToUtf8(path);
+  struct stat st {};
+  return stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         ((st.st_mode & 0222) == 0 || access(name.c_str(), W_OK) != 0);
+}
+
 std::u16string ResolveLinks(std::u16string_view path) {
   char* resolved = realpath(ToUtf8(path).c_str(), nullptr);
   if (!resolved) return std::u16string(path);

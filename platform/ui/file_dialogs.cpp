@@ -1,7 +1,4 @@
 // The open and save file dialogs, answered by the user agent.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "plat/agent.h"
 #include "plat/file_dialog.h"
 #include "plat/shell.h"
@@ -17,21 +14,12 @@ bool DirectoryOfExists(const std::u16string& path) {
   return FileExists(separator == 0 ? path.substr(0, 1) : path.substr(0, separator));
 }
 
-// An existing file that nobody may write (the read-only attribute), or that
-// this user may not.
-bool IsReadOnly(const std::u16string& path) {
-  const std::string name = ToUtf8(path);
-  struct stat st {};
-  return stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-         ((st.st_mode & 0222) == 0 || access(name.c_str(), W_OK) != 0);
-}
-
 // The agent's choice; a read-only file, where the request refuses one, is
 // refused with the dialog's message and the user chooses again.
 UserAgent::FileAnswer Choose(UserAgent* agent, const FileDialogRequest& request) {
   for (;;) {
     UserAgent::FileAnswer choice = agent->chooseFile(request);
-    if (!choice.answered || !choice.path || !(request.flags & OFN_NOREADONLYRETURN) || !IsReadOnly(*choice.path))
+    if (!choice.answered || !choice.path || !(request.flags & OFN_NOREADONLYRETURN) || !IsFileReadOnly(*choice.path))
       return choice;
     MessageBox(request.owner, *choice.path + u"\nFilen är skrivskyddad.\nFörsök igen med ett annat filnamn.",
                request.title, MB_OK | MB_ICONWARNING);

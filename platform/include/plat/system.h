@@ -108,6 +108,9 @@ extern PLAT_API void (*beforeFileLock)();
 PLAT_API bool FileExists(std::u16string_view path);
 // Adds the owner's write right where it is missing, nothing else; links followed.
 PLAT_API bool SetFileAttributesNormal(std::u16string_view path);
+// True for an existing file that nobody may write (the read-only attribute)
+// or that this user may not.
+PLAT_API bool IsFileReadOnly(std::u16string_view path);
 // The path with every link resolved; the path as given when it names nothing.
 PLAT_API std::u16string ResolveLinks(std::u16string_view path);
 PLAT_API bool DeleteFile(std::u16string_view path);

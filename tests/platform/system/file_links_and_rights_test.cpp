@@ -33,7 +33,7 @@ class FileLinksAndRights : public WindowsDirTest {
   }
 };
 
-TEST_F(FileLinksAndRights, AttributesNormalOnlyAddsTheOwnersWriteRight) {
+TEST_F(FileLinksAndRights, AttributesNormalOnlyAddsTheOwnersWriteRightAndEndsReadOnly) {
   struct Case {
     mode_t before, after;
   } cases[] = {
@@ -44,8 +44,10 @@ TEST_F(FileLinksAndRights, AttributesNormalOnlyAddsTheOwnersWriteRight) {
     SCOPED_TRACE(::testing::Message() << std::oct << c.before);
     writeFile("bok.TFD", "x");
     ASSERT_EQ(chmod(at("bok.TFD").c_str(), c.before), 0);
+    EXPECT_EQ(plat::IsFileReadOnly(path("bok.TFD")), (c.before & 0222) == 0);
     EXPECT_TRUE(plat::SetFileAttributesNormal(path("bok.TFD")));
     EXPECT_EQ(modeOf("bok.TFD"), c.after);
+    EXPECT_FALSE(plat::IsFileReadOnly(path("bok.TFD")));
   }
   // Through a link: the target's rights, the link stays a link.
   ASSERT_EQ(chmod(at("bok.TFD").c_str(), 0440), 0);
@@ -54,6 +56,7 @@ TEST_F(FileLinksAndRights, AttributesNormalOnlyAddsTheOwnersWriteRight) {
   EXPECT_EQ(modeOf("bok.TFD"), 0640u);
   EXPECT_TRUE(std::filesystem::is_symlink(at("l\xC3\xA4nk.TFD")));
   EXPECT_FALSE(plat::SetFileAttributesNormal(path("saknas.TFD")));
+  EXPECT_FALSE(plat::IsFileReadOnly(path("saknas.TFD")));
 }
 
 TEST_F(FileLinksAndRights, CreateFreshNeverWritesThroughWhatLiesAtThePath) {
