@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <utility>
 
 #include "plat/system.h"
@@ -30,11 +31,32 @@ int CreateFlags(FileCreate create) {
     case FileCreate::CreateAlways: return O_CREAT;
     case FileCreate::CreateNew: return O_CREAT | O_EXCL;
     case FileCreate::OpenAlways: return O_CREAT;
+    case FileCreate::CreateFresh: return O_CREAT | O_EXCL | O_NOFOLLOW;
   }
   return 0;
 }
 
+// A locked file that another process renamed away or replaced meanwhile is
+// let go and the path opened again, at most this often.
+constexpr int OpenAttempts = 8;
+
+// The rights of a newly created file: rw-r--r-- less the umask, read
+// without changing it (other threads may be creating files).
+mode_t DefaultFileMode() {
+  mode_t mask = 022;
+  if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    unsigned value = 0;
+    while (std::fgets(line, sizeof line, status))
+      if (std::sscanf(line, "Umask: %o", &value) == 1) mask = static_cast<mode_t>(value);
+    std::fclose(status);
+  }
+  return 0644 & ~mask;
+}
+
 }  // namespace
+
+void (*beforeFileLock)() = nullptr;
 
 File::~File() { close(); }
 
@@ -49,22 +71,25 @@ File& File::operator=(File&& other) noexcept {
 }
 
 File File::open(std::u16string_view path, FileAccess access, FileShare share, FileCreate create) {
-  File file;
-  std::string name = ToUtf8(path);
-  int fd = ::open(name.c_str(), AccessFlags(access) | CreateFlags(create) | O_CLOEXEC, 0644);
-  if (fd < 0) return file;
-  file.fd_ = fd;
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    file.close();
+  const std::string name = ToUtf8(path);
+  const mode_t mode = create == FileCreate::CreateFresh ? 0600 : 0644;
+  for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
+    // unlink() removes a link itself, never what it points to.
+    if (create == FileCreate::CreateFresh && unlink(name.c_str()) != 0 && errno != ENOENT) return {};
+    File file;
+    file.fd_ = ::open(name.c_str(), AccessFlags(access) | CreateFlags(create) | O_CLOEXEC, mode);
+    if (file.fd_ < 0) return {};
+    struct stat st {};
+    if (fstat(file.fd_, &st) != 0 || S_ISDIR(st.st_mode)) return {};
+    if (share == FileShare::Exclusive) {
+      if (beforeFileLock) beforeFileLock();
+      if (flock(file.fd_, LOCK_EX | LOCK_NB) != 0) return {};
+      if (!file.isAt(path)) continue;
+    }
+    if (create == FileCreate::CreateAlways && ftruncate(file.fd_, 0) != 0) return {};
     return file;
   }
-  if (share == FileShare::Exclusive && flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    file.close();
-    return file;
-  }
-  if (create == FileCreate::CreateAlways && ftruncate(fd, 0) != 0) file.close();
-  return file;
+  return {};
 }
 
 long File::read(void* buffer, long bytes) {
@@ -110,6 +135,23 @@ bool File::truncate(std::int64_t length) {
 }
 
 bool File::flush() { return fd_ >= 0 && fsync(fd_) == 0; }
+
+bool File::isAt(std::u16string_view path) const {
+  struct stat open {}, named {};
+  return fd_ >= 0 && fstat(fd_, &open) == 0 && stat(ToUtf8(path).c_str(), &named) == 0 &&
+         open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+bool File::takeAccessOf(std::u16string_view path) {
+  if (fd_ < 0) return false;
+  struct stat original {};
+  if (stat(ToUtf8(path).c_str(), &original) != 0) return fchmod(fd_, DefaultFileMode()) == 0;
+  mode_t mode = original.st_mode & 0777;
+  const uid_t owner = geteuid() == 0 ? original.st_uid : static_cast<uid_t>(-1);
+  // Rights meant for the file's group must not go to another one.
+  if (fchown(fd_, owner, original.st_gid) != 0) mode &= ~static_cast<mode_t>(070);
+  return fchmod(fd_, mode) == 0;
+}
 
 void File::close() {
   // Closing the only descriptor of the open file also drops its lock.

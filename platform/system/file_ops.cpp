@@ -1,10 +1,11 @@
-// Operations on files by name: existence, attributes, delete, move, copy.
+// Operations on files by name: existence, attributes, links, delete, move, copy.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "plat/system.h"
 #include "plat/text.h"
@@ -45,11 +46,25 @@ bool SetFileAttributesNormal(std::u16string_view path) {
   std::string name = ToUtf8(path);
   struct stat st {};
   if (stat(name.c_str(), &st) != 0) return false;
-  // A file becomes rw-r--r-- (keeping whether it can be run); a directory
-  // only gains the owner's rights.
-  mode_t mode = S_ISDIR(st.st_mode) ? (st.st_mode & 07777) | S_IRWXU
-                                    : (st.st_mode & 0111) | 0644;
-  return chmod(name.c_str(), mode) == 0;
+  // Only what a read-only attribute takes away is given back: rights of the
+  // group and of others stay as they are.
+  if (st.st_mode & S_IWUSR) return true;
+  return chmod(name.c_str(), (st.st_mode & 07777) | S_IWUSR) == 0;
+}
+
+bool IsFileReadOnly(std::u16string_view path) {
+  const std::string name = ToUtf8(path);
+  struct stat st {};
+  return stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         ((st.st_mode & 0222) == 0 || access(name.c_str(), W_OK) != 0);
+}
+
+std::u16string ResolveLinks(std::u16string_view path) {
+  char* resolved = realpath(ToUtf8(path).c_str(), nullptr);
+  if (!resolved) return std::u16string(path);
+  std::u16string result = FromUtf8(resolved);
+  std::free(resolved);
+  return result;
 }
 
 bool DeleteFile(std::u16string_view path) { return unlink(ToUtf8(path).c_str()) == 0; }
@@ -62,7 +77,7 @@ bool MoveFileReplace(std::u16string_view from, std::u16string_view to) {
 // place in one step, so the target is never half written.
 bool CopyFile(std::u16string_view from, std::u16string_view to, bool failIfExists) {
   std::string source = ToUtf8(from);
-  std::string target = ToUtf8(to);
+  std::string target = ToUtf8(ResolveLinks(to));
   int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return false;
   struct stat st {};

@@ -174,30 +174,39 @@ std::u16string Composed(std::u16string text) {
   return text;  // moved, not copied
 }
 
+// The bytes of one character (one unit or a surrogate pair) in the code
+// page; 0 when the code page cannot hold it.
+std::size_t EncodeChar(CodePage& page, std::u16string_view units, char (&bytes)[16]) {
+  const char16_t c = units[0];
+  if (c < 0x80 || (c <= 0xFF && page.c1Control[c])) {
+    bytes[0] = static_cast<char>(c);  // every ANSI code page keeps ASCII
+    return 1;
+  }
+  if (!page.ansi.empty() && page.ansi[c] != 0) {
+    bytes[0] = static_cast<char>(page.ansi[c]);
+    return 1;
+  }
+  std::string_view in(reinterpret_cast<const char*>(units.data()), units.size() * sizeof(char16_t));
+  char* end = bytes;
+  std::size_t left = sizeof bytes;
+  std::lock_guard lock(page.converting);
+  return Convert(page.toAnsi, in, end, left) ? static_cast<std::size_t>(end - bytes) : 0;
+}
+
+std::size_t UnitsOfChar(std::u16string_view text, std::size_t i) {
+  return IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]) ? 2 : 1;
+}
+
 // Appends the composed text in the code page, at most maxBytes bytes, whole
 // characters only.
 void AppendAnsi(CodePage& page, std::u16string_view text, std::string& out, std::size_t maxBytes) {
   for (std::size_t i = 0; i < text.size();) {
-    char16_t c = text[i];
-    std::size_t units = IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]) ? 2 : 1;
+    const std::size_t units = UnitsOfChar(text, i);
     char bytes[16];
-    std::size_t count = 1;
-    if (c < 0x80) {
-      bytes[0] = static_cast<char>(c);  // every ANSI code page keeps ASCII
-    } else if (c <= 0xFF && page.c1Control[c]) {
-      bytes[0] = static_cast<char>(c);
-    } else if (!page.ansi.empty() && page.ansi[c] != 0) {
-      bytes[0] = static_cast<char>(page.ansi[c]);
-    } else {
-      std::string_view in(reinterpret_cast<const char*>(text.data() + i), units * sizeof(char16_t));
-      char* end = bytes;
-      std::size_t left = sizeof bytes;
-      std::lock_guard lock(page.converting);
-      count = Convert(page.toAnsi, in, end, left) ? static_cast<std::size_t>(end - bytes) : 0;
-      if (count == 0) {
-        bytes[0] = '?';
-        count = 1;
-      }
+    std::size_t count = EncodeChar(page, text.substr(i, units), bytes);
+    if (count == 0) {
+      bytes[0] = '?';
+      count = 1;
     }
     if (out.size() + count > maxBytes) return;
     out.append(bytes, count);
@@ -255,6 +264,21 @@ bool SetAnsiCodePage(const std::string& iconvName) {
 const std::string& AnsiCodePage() { return Page().name; }
 
 bool IsDBCSLeadByte(unsigned char b) { return Page().lead[b]; }
+
+std::optional<TextSpan> FindCharNotInAnsi(std::u16string_view text) {
+  CodePage& page = Page();
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t units = UnitsOfChar(text, i);
+    if (units == 1 && i + 1 < text.size() && ComposedView(text.substr(i, 2)).size() == 1) units = 2;
+    const std::u16string composed = ComposedView(text.substr(i, units));
+    char bytes[16];
+    for (std::size_t k = 0; k < composed.size(); k += UnitsOfChar(composed, k))
+      if (EncodeChar(page, std::u16string_view(composed).substr(k, UnitsOfChar(composed, k)), bytes) == 0)
+        return TextSpan{i, units};
+    i += units;
+  }
+  return std::nullopt;
+}
 
 std::string WideToAnsi(std::u16string_view src) {
   std::string out;

@@ -1,6 +1,7 @@
 // The open and save file dialogs, answered by the user agent.
 #include "plat/agent.h"
 #include "plat/file_dialog.h"
+#include "plat/shell.h"
 #include "plat/system.h"
 #include "plat/text.h"
 
@@ -13,10 +14,22 @@ bool DirectoryOfExists(const std::u16string& path) {
   return FileExists(separator == 0 ? path.substr(0, 1) : path.substr(0, separator));
 }
 
+// The agent's choice; a read-only file, where the request refuses one, is
+// refused with the dialog's message and the user chooses again.
+UserAgent::FileAnswer Choose(UserAgent* agent, const FileDialogRequest& request) {
+  for (;;) {
+    UserAgent::FileAnswer choice = agent->chooseFile(request);
+    if (!choice.answered || !choice.path || !(request.flags & OFN_NOREADONLYRETURN) || !IsFileReadOnly(*choice.path))
+      return choice;
+    MessageBox(request.owner, *choice.path + u"\nFilen är skrivskyddad.\nFörsök igen med ett annat filnamn.",
+               request.title, MB_OK | MB_ICONWARNING);
+  }
+}
+
 std::optional<std::u16string> AskForFile(FileDialogRequest request, bool save) {
   request.save = save;
   UserAgent* agent = GetUserAgent();
-  UserAgent::FileAnswer choice = agent->chooseFile(request);
+  UserAgent::FileAnswer choice = Choose(agent, request);
   std::optional<std::u16string> answer;
   if (!choice.answered) {
     agent->unanswered("file dialog \"" + ToUtf8(request.title) + "\"");

@@ -1,5 +1,6 @@
 #include "dialog_support/edit_filters.h"
 
+#include <optional>
 #include <string>
 
 #include "plat/controls.h"
@@ -20,10 +21,6 @@ bool Accepted(char16_t c, char16_t low, char16_t high, FilterKind kind) {
   return false;
 }
 
-bool FaxNumberCharacter(char16_t c) {
-  return c >= u'!' && c <= u'z' && c != u',' && c != u'[' && c != u']' && !(c >= u'a' && c <= u'z');
-}
-
 // Replaces the field's text from its start up to and including position
 // `through` with `replacement`; the field reports the change again.
 void ReplaceThrough(plat::Wnd dialog, int controlId, int through, const std::u16string& replacement) {
@@ -33,6 +30,10 @@ void ReplaceThrough(plat::Wnd dialog, int controlId, int through, const std::u16
 }
 }  // namespace
 
+bool IsFaxNumberCharacter(char16_t c) {
+  return c >= u'!' && c <= u'z' && c != u',' && c != u'[' && c != u']' && !(c >= u'a' && c <= u'z');
+}
+
 int FilterEditText(plat::Wnd dialog, int controlId, const char16_t* text, char16_t low,
                    char16_t high, FilterKind kind) {
   for (int i = 0; text[i]; ++i) {
@@ -41,7 +42,16 @@ int FilterEditText(plat::Wnd dialog, int controlId, const char16_t* text, char16
     ReplaceThrough(dialog, controlId, i, std::u16string(text, static_cast<std::size_t>(i)));
     return 0;
   }
-  return 1;
+  return kind == FilterKind::NotTwo ? FilterAnsiText(dialog, controlId, text) : 1;
+}
+
+int FilterAnsiText(plat::Wnd dialog, int controlId, const char16_t* text) {
+  const std::optional<plat::TextSpan> refused = plat::FindCharNotInAnsi(text);
+  if (!refused) return 1;
+  plat::MessageBeep(0);
+  ReplaceThrough(dialog, controlId, static_cast<int>(refused->position + refused->length) - 1,
+                 std::u16string(text, refused->position));
+  return 0;
 }
 
 int FilterFaxNumber(plat::Wnd dialog, int controlId, const char16_t* text) {
@@ -53,7 +63,7 @@ int FilterFaxNumber(plat::Wnd dialog, int controlId, const char16_t* text) {
       ReplaceThrough(dialog, controlId, i, std::u16string(text, static_cast<std::size_t>(i)) + upper);
       return 0;
     }
-    if (FaxNumberCharacter(c)) continue;
+    if (IsFaxNumberCharacter(c)) continue;
     plat::MessageBeep(0);
     ReplaceThrough(dialog, controlId, i, std::u16string(text, static_cast<std::size_t>(i)));
     return 0;

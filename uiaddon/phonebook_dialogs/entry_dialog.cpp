@@ -139,6 +139,11 @@ bool OnEditCommand(plat::Wnd dialog, int id, unsigned code) {
     case IDC_ENTRY_PHONE:
       if (code == plat::EN_CHANGE) FilterFaxNumber(dialog, id, plat::GetDlgItemText(dialog, id, 46).c_str());
       return true;
+    case IDC_ENTRY_COMPANY:
+    case IDC_ENTRY_EMAIL:
+    case IDC_ENTRY_NOTE:
+      if (code == plat::EN_CHANGE) FilterAnsiText(dialog, id, plat::GetDlgItemText(dialog, id, 254).c_str());
+      return true;
     case IDC_COMM_SETTINGS: EditCommSettings(dialog); return true;
     case IDC_ENTRY_HELP:
       help.show(dialog, HelpContext);

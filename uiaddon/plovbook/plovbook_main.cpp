@@ -3,12 +3,13 @@
 // messages are the phonebook dialog's, on standard error. It works on the
 // file it is given and never changes the user's current phonebook or TFD.INI.
 #include <cstdio>
-#include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "console_user.h"
+#include "dialog_support/edit_filters.h"
 #include "dialog_support/recipient_rules.h"
 #include "frame/addon_entry.h"
 #include "frame/module_instance.h"
@@ -23,6 +24,7 @@
 #include "store/phonebook_convert.h"
 #include "store/phonebook_records.h"
 #include "store/phonebook_store.h"
+#include "store/phonebook_walk.h"
 
 namespace {
 
@@ -30,7 +32,8 @@ constexpr int Failed = 1;
 constexpr int Usage = 2;
 
 constexpr char UsageText[] =
-    "användning: plovbook check FIL\n"
+    "användning: plovbook new FIL\n"
+    "            plovbook check FIL\n"
     "            plovbook list FIL\n"
     "            plovbook show FIL RAD\n"
     "            plovbook add FIL --name NAMN --number FAXNR [--company FÖRETAG] [--phone TELNR]\n"
@@ -91,6 +94,8 @@ int Check(const std::u16string& path) {
   if (status == PhonebookStatus::Version1000 || status == PhonebookStatus::Version0000) {
     Message(path + u"\nFilformatet ställdes in i en tidigare version av drivrutinen.", u"Filkonvertering",
             plat::MB_ICONINFORMATION);
+  } else if (status == PhonebookStatus::CannotOpen) {
+    ShowPhonebookError(workWindow, path, u"Öppna", plat::FileExists(path) ? ErrorCannotOpen : ErrorNotFound);
   } else {
     ShowPhonebookError(workWindow, path, u"Öppna", ErrorBadFormat);
   }
@@ -117,20 +122,43 @@ std::u16string OneLine(std::u16string text) {
   return out;
 }
 
+int ReportEntryNotFound(const std::u16string& line, const char16_t* caption) {
+  std::u16string name, number;
+  SplitEntryLine(line, name, number);
+  Message(u"Namn: " + name + u"\nFaxnr: " + number +
+              u"\n\nDatabasfel.\nDet går inte att hitta den enskilda posten i faxbokens datafil - " +
+              currentPhonebookPath,
+          caption, plat::MB_ICONERROR);
+  return Failed;
+}
+
+int ReportGroupNotFound(const std::u16string& name, const char16_t* caption) {
+  Message(u"Grupp: " + name + u"\n\nDatabasfel.\nDet går inte att hitta gruppen i faxbokens datafil - " +
+              currentPhonebookPath,
+          caption, plat::MB_ICONERROR);
+  return Failed;
+}
+
+// 1 when the phonebook holds a group of that name, 0 when not, -1 after a
+// message.
+int FindGroup(const std::u16string& name) {
+  const std::string ansi = ToPhonebookText(name, 30);
+  bool found = false;
+  if (!WalkListedRecords(workWindow, ansi.c_str(), [&](const char*, const char*) {
+        found = true;
+        return false;
+      })) {
+    return -1;
+  }
+  return found ? 1 : 0;
+}
+
 int Show(const std::u16string& line) {
   FaxRecipient r = DefaultFaxRecipient;
   PhonebookInfo info{};
   const PhonebookStatus status = LookupEntry(line, r, info);
   constexpr char16_t caption[] = u"Redigera egenskaper för enskild post";
-  if (status == PhonebookStatus::NotFound) {
-    std::u16string name, number;
-    SplitEntryLine(line, name, number);
-    Message(u"Namn: " + name + u"\nFaxnr: " + number +
-                u"\n\nDatabasfel.\nDet går inte att hitta den enskilda posten i faxbokens datafil - " +
-                currentPhonebookPath,
-            caption, plat::MB_ICONERROR);
-    return Failed;
-  }
+  if (status == PhonebookStatus::NotFound) return ReportEntryNotFound(line, caption);
   if (status != PhonebookStatus::Ok) {
     return Report(status, {caption,
                            u"Det finns inte tillräckligt med minne för att öppna faxbokens datafil.\n"
@@ -144,40 +172,53 @@ int Show(const std::u16string& line) {
     destinations += Field(r.destinations + 3 * i, 3);
   }
   const std::pair<const char16_t*, std::u16string> fields[] = {
-      {u"name", info.name},
-      {u"faxNumber", info.faxNumber},
-      {u"company", info.company},
-      {u"phone", info.phone},
-      {u"email", info.email},
-      {u"note", OneLine(info.note)},
-      {u"commMode", plat::FormatW(u"%d", static_cast<int>(r.commMode))},
-      {u"sendMode", Field(&r.sendMode, 1)},
-      {u"mailboxId", Field(r.mailboxId, sizeof r.mailboxId)},
-      {u"mailboxPassword", Field(r.mailboxPassword, sizeof r.mailboxPassword)},
-      {u"relayStationId", Field(r.relayStationId, sizeof r.relayStationId)},
-      {u"printAtRelay", Field(&r.printAtRelay, 1)},
-      {u"destinations", destinations},
-      {u"fCode", Field(r.fCode, sizeof r.fCode)},
-      {u"fCodePassword", Field(r.fCodePassword, sizeof r.fCodePassword)},
+      {u"Namn", info.name},
+      {u"Faxnr", info.faxNumber},
+      {u"Företag", info.company},
+      {u"Telnr", info.phone},
+      {u"E-post", info.email},
+      {u"PM", OneLine(info.note)},
+      {u"Kommunikationsläge", plat::FormatW(u"%d", static_cast<int>(r.commMode))},
+      {u"Sändningsläge", Field(&r.sendMode, 1)},
+      {u"Brevlådans ID", Field(r.mailboxId, sizeof r.mailboxId)},
+      {u"Lösenord till brevlåda", Field(r.mailboxPassword, sizeof r.mailboxPassword)},
+      {u"Relästationens ID", Field(r.relayStationId, sizeof r.relayStationId)},
+      {u"Skriv ut på relästation", Field(&r.printAtRelay, 1)},
+      {u"Destinationslista", destinations},
+      {u"F-kod", Field(r.fCode, sizeof r.fCode)},
+      {u"Lösenord till F-kod", Field(r.fCodePassword, sizeof r.fCodePassword)},
   };
   for (const auto& [name, value] : fields) Print(std::u16string(name) + u": " + value);
   return 0;
 }
 
-// The characters the entry dialog's filters let through: no brackets in a
-// name, the fax-number set (lower-case letters raised) in number and phone.
-bool IsNameText(const std::u16string& text) {
-  for (char16_t c : text)
-    if (c == u'[' || c == u']' || (c >= 1 && c <= 4)) return false;
-  return true;
+// How a character is named in a message: blanks and controls by name or
+// number, anything else as itself in quotes.
+std::u16string CharacterName(std::u16string_view character) {
+  if (character == u" ") return u"\" \" (blanksteg)";
+  if (character.size() == 1 && character[0] < u' ') return plat::FormatW(u"U+%04X", static_cast<int>(character[0]));
+  return u"\"" + std::u16string(character) + u"\"";
 }
 
-bool MakeFaxText(std::u16string& text) {
-  for (char16_t& c : text) {
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - (u'a' - u'A'));
-    if (c < u'!' || c > u'z' || c == u',' || c == u'[' || c == u']' || (c >= u'a' && c <= u'z')) return false;
+// The entry dialog's rules for one option's value: no brackets in a name,
+// the fax-number set in number and phone (lower-case letters raised), and
+// in text fields only what the ANSI code page holds. The message when the
+// value is refused.
+std::optional<std::u16string> RefusalOf(const std::string& option, std::u16string& value, std::size_t limit) {
+  const std::u16string prefix = u"Ogiltigt värde för " + plat::FromUtf8(option) + u": ";
+  if (value.size() > limit) return prefix + plat::FormatW(u"högst %d tecken.", static_cast<int>(limit));
+  const bool faxText = option == "--number" || option == "--phone";
+  for (char16_t& c : value) {
+    if (faxText) c = plat::CharUpper(c);
+    const bool allowed = faxText ? IsFaxNumberCharacter(c)
+                                 : !(c >= 1 && c <= 4) && !(option == "--name" && (c == u'[' || c == u']'));
+    if (!allowed) return prefix + u"tecknet " + CharacterName(std::u16string_view(&c, 1)) + u" är inte tillåtet.";
   }
-  return true;
+  if (const std::optional<plat::TextSpan> unheld = plat::FindCharNotInAnsi(value)) {
+    return prefix + u"tecknet " + CharacterName(std::u16string_view(value).substr(unheld->position, unheld->length)) +
+           u" finns inte i teckentabellen " + plat::FromUtf8(plat::AnsiCodePage()) + u".";
+  }
+  return std::nullopt;
 }
 
 std::u16string Trimmed(std::u16string text) {
@@ -203,12 +244,8 @@ int Add(std::map<std::string, std::u16string> options) {
                                                         {"--phone", 46}, {"--email", 59},  {"--note", 254}};
   options["--note"] = WithCrLf(options["--note"]);
   for (const auto& [option, limit] : limits) {
-    std::u16string& value = options[option];
-    const bool valid = value.size() <= limit &&
-                       (std::strcmp(option, "--number") && std::strcmp(option, "--phone") ? IsNameText(value)
-                                                                                          : MakeFaxText(value));
-    if (!valid) {
-      Message(u"Ogiltigt värde för " + plat::FromUtf8(option) + u".", caption, plat::MB_ICONWARNING);
+    if (const std::optional<std::u16string> refusal = RefusalOf(option, options[option], limit)) {
+      Message(*refusal, caption, plat::MB_ICONWARNING);
       return Failed;
     }
   }
@@ -218,6 +255,12 @@ int Add(std::map<std::string, std::u16string> options) {
   }
   const std::u16string name = Trimmed(options["--name"]);
   const std::u16string& number = options["--number"];
+  if (!plat::FileExists(currentPhonebookPath)) {
+    Message(u"Faxbokens datafil hittades inte - " + currentPhonebookPath + u"\nSkapa den med: plovbook new " +
+                currentPhonebookPath,
+            caption, plat::MB_ICONERROR);
+    return Failed;
+  }
   bool duplicate = false;
   if (!FindListedLine(workWindow, FormatEntryLine(name, number), duplicate)) return Failed;
   if (duplicate) {
@@ -245,18 +288,50 @@ int Add(std::map<std::string, std::u16string> options) {
 }
 
 int Delete(const std::u16string& line) {
-  const int kind = !line.empty() && line.front() == u'[' ? GroupItem : IndividualItem;
-  return Report(DeleteRecord(line, kind),
-                {u"Ta bort poster från faxbok",
-                 u"Det finns inte tillräckligt med minne för att öppna faxboken.\nDe valda posterna har inte tagits bort.",
-                 u"Det finns inte tillräckligt med diskutrymme för att fortsätta.\n"
-                 u"De valda posterna har inte tagits bort."});
+  constexpr char16_t caption[] = u"Ta bort poster från faxbok";
+  const StatusTexts texts{caption,
+                          u"Det finns inte tillräckligt med minne för att öppna faxboken.\nDe valda posterna har inte tagits bort.",
+                          u"Det finns inte tillräckligt med diskutrymme för att fortsätta.\n"
+                          u"De valda posterna har inte tagits bort."};
+  if (!line.empty() && line.front() == u'[') {
+    const std::u16string name = SplitGroupLine(line);
+    const int found = FindGroup(name);
+    if (found <= 0) return found < 0 ? Failed : ReportGroupNotFound(name, caption);
+    return Report(DeleteRecord(line, GroupItem), texts);
+  }
+  FaxRecipient r = DefaultFaxRecipient;
+  PhonebookInfo info{};
+  const PhonebookStatus status = LookupEntry(line, r, info);
+  if (status == PhonebookStatus::NotFound) return ReportEntryNotFound(line, caption);
+  if (status != PhonebookStatus::Ok) return Report(status, texts);
+  return Report(DeleteRecord(line, IndividualItem), texts);
 }
 
 int Members(const std::u16string& group) {
   const std::u16string name = !group.empty() && group.front() == u'[' ? SplitGroupLine(group) : group;
+  const int found = FindGroup(name);
+  if (found <= 0) return found < 0 ? Failed : ReportGroupNotFound(name, u"Redigera gruppegenskaper");
   if (!ExpandGroup(workWindow, IDC_SELECTED_LIST, name, ExpandToMemberList)) return Failed;
   for (const std::u16string& line : Lines(IDC_SELECTED_LIST)) Print(line);
+  return 0;
+}
+
+// Asks before a file is replaced; the console user answers No.
+bool MayReplace(const std::u16string& path, const char16_t* caption) {
+  return !plat::FileExists(path) ||
+         plat::MessageBox(workWindow, path + u"\nFilen finns redan. Vill du ersätta den?", caption,
+                          plat::MB_YESNO | plat::MB_DEFBUTTON2 | plat::MB_ICONQUESTION | plat::MB_SYSTEMMODAL) ==
+             plat::IDYES;
+}
+
+int New(std::u16string path) {
+  constexpr char16_t caption[] = u"Nytt";
+  if (!EndsWithPhonebookExtension(path)) path += u".TFD";
+  if (!MayReplace(path, caption)) return Failed;
+  if (!WriteLineFile(path, std::string_view(PhonebookMagic, PhonebookMagicBytes))) {
+    ShowPhonebookError(workWindow, path, caption, ErrorCannotOpen);
+    return Failed;
+  }
   return 0;
 }
 
@@ -272,12 +347,7 @@ int Convert(const std::u16string& oldPath, std::u16string newPath) {
     return Failed;
   }
   if (!EndsWithPhonebookExtension(newPath)) newPath += u".TFD";
-  if (plat::FileExists(newPath) &&
-      plat::MessageBox(workWindow, newPath + u"\nFilen finns redan. Vill du ersätta den?", caption,
-                       plat::MB_YESNO | plat::MB_DEFBUTTON2 | plat::MB_ICONQUESTION | plat::MB_SYSTEMMODAL) !=
-          plat::IDYES) {
-    return Failed;
-  }
+  if (!MayReplace(newPath, caption)) return Failed;
   plat::SendDlgItemMessage(workWindow, IDC_SCRATCH_LIST, plat::LB_RESETCONTENT, 0, 0);
   const PhonebookStatus status = ConvertOldPhonebook(workWindow, oldPath, newPath, version);
   if (status == PhonebookStatus::CannotOpen) {
@@ -294,6 +364,7 @@ int Run(const std::vector<std::u16string>& args) {
   const std::u16string& command = args[0];
   const std::u16string& file = args[1];
   UsePhonebookPath(file);
+  if (command == u"new" && args.size() == 2) return New(file);
   if (command == u"check" && args.size() == 2) return Check(file);
   if (command == u"list" && args.size() == 2) return List();
   if (command == u"show" && args.size() == 3) return Show(args[2]);

@@ -38,7 +38,7 @@ int ChoosePhonebookFile(plat::Wnd owner, std::u16string& name, int purpose) {
   request.initialDirectory = InitialDirectory();
   request.fileName = name;
   request.defaultExtension = u"TFD";
-  request.flags = plat::OFN_HIDEREADONLY | plat::OFN_LONGNAMES;
+  request.flags = plat::OFN_HIDEREADONLY | plat::OFN_LONGNAMES | plat::OFN_NOREADONLYRETURN;
   request.maxPathChars = 360;
   std::optional<std::u16string> chosen;
   if (purpose == ChooseOpen) {

@@ -11,6 +11,7 @@
 #include "plat/window.h"
 #include "resources/plovui_ids.h"
 #include "store/phonebook_chunks.h"
+#include "store/phonebook_replace.h"
 #include "store/phonebook_store.h"
 #include "text8.h"
 
@@ -151,10 +152,6 @@ char* Converter::convertBlock(char* start, char* end) {
   return r;
 }
 
-std::u16string TemporaryPathOf(std::u16string_view path) {
-  return std::u16string(path.substr(0, path.size() - std::min<std::size_t>(4, path.size()))) + u".TMP";
-}
-
 PhonebookStatus ConvertInto(plat::Wnd owner, plat::File& in, plat::File& out, PhonebookStatus version) {
   ChunkReader chunks(in, static_cast<long>(std::min<std::int64_t>(in.size(), PhonebookChunkBytes)));
   if (!chunks.ok()) return PhonebookStatus::NoMemory;
@@ -193,17 +190,8 @@ PhonebookStatus ConvertOldPhonebook(plat::Wnd owner, std::u16string_view oldPath
   plat::File in = plat::File::open(oldPath, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
                                    plat::FileCreate::OpenExisting);
   if (!in) return PhonebookStatus::CannotOpen;
-  const std::u16string temporary = TemporaryPathOf(newPath);
-  if (plat::FileExists(temporary)) plat::SetFileAttributesNormal(temporary);
-  plat::File out = plat::File::open(temporary, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
-                                    plat::FileCreate::CreateAlways);
-  if (!out) return PhonebookStatus::DiskError;
-  PhonebookStatus status = ConvertInto(owner, in, out, version);
-  out.close();
-  // The complete copy beside the target takes its place in one step.
-  if (status == PhonebookStatus::Ok && !plat::MoveFileReplace(temporary, newPath)) status = PhonebookStatus::DiskError;
-  if (status != PhonebookStatus::Ok) plat::DeleteFile(temporary);
-  return status;
+  return ReplacePhonebookFile(newPath, nullptr,
+                              [&](plat::File& out) { return ConvertInto(owner, in, out, version); });
 }
 
 int AskConvertPhonebook(plat::Wnd owner, std::u16string& path, PhonebookStatus version) {

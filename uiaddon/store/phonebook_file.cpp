@@ -34,6 +34,11 @@ bool HasPhonebookExtension(std::u16string_view path) {
   return path.size() >= 5 && EndsWithPhonebookExtension(path);
 }
 
+std::u16string PhonebookTemporaryPath(std::u16string_view path) {
+  if (EndsWithPhonebookExtension(path)) path.remove_suffix(4);
+  return std::u16string(path) + u".TMP";
+}
+
 PhonebookStatus CheckPhonebookFile(std::u16string_view path) {
   if (!HasPhonebookExtension(path)) return PhonebookStatus::BadFormat;
   plat::File file = plat::File::open(path, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,

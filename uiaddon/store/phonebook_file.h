@@ -44,6 +44,10 @@ bool HasPhonebookExtension(std::u16string_view path);
 // True when name ends in ".TFD" (any case), however short it is.
 bool EndsWithPhonebookExtension(std::u16string_view name);
 
+// The temporary file beside a phonebook: its ".TFD" replaced by ".TMP", or
+// ".TMP" appended to a name without it (the target of a link may have any).
+std::u16string PhonebookTemporaryPath(std::u16string_view path);
+
 // Checks the extension, opens the file exclusively for reading and writing
 // and compares its first 34 bytes with the magics.
 PhonebookStatus CheckPhonebookFile(std::u16string_view path);

@@ -1,7 +1,5 @@
 #include "store/phonebook_store.h"
 
-#include <algorithm>
-
 #include "plat/shell.h"
 #include "plat/system.h"
 #include "plat/text.h"
@@ -19,8 +17,7 @@ constexpr std::size_t MaxPathChars = 360;
 
 void UsePhonebookPath(std::u16string_view path) {
   currentPhonebookPath = std::u16string(path.substr(0, MaxPathChars));
-  phonebookTempPath = currentPhonebookPath.substr(0, currentPhonebookPath.size() - std::min<std::size_t>(4, currentPhonebookPath.size()));
-  phonebookTempPath += u".TMP";
+  phonebookTempPath = PhonebookTemporaryPath(currentPhonebookPath);
 }
 
 void SetCurrentPhonebook(std::u16string_view path) {

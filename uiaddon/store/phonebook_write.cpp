@@ -8,6 +8,7 @@
 #include "store/phonebook_chunks.h"
 #include "store/phonebook_members.h"
 #include "store/phonebook_records.h"
+#include "store/phonebook_replace.h"
 #include "store/phonebook_store.h"
 
 namespace {
@@ -91,19 +92,8 @@ PhonebookStatus RewritePhonebook(const Rewrite& rewrite) {
       status != PhonebookStatus::Ok) {
     return status;
   }
-  if (plat::FileExists(phonebookTempPath)) plat::SetFileAttributesNormal(phonebookTempPath);
-  plat::File copy = plat::File::open(phonebookTempPath, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
-                                     plat::FileCreate::CreateAlways);
-  if (!copy) return PhonebookStatus::DiskError;
-  PhonebookStatus status = CopyWithout(phonebook, copy, rewrite);
-  copy.close();
-  if (status == PhonebookStatus::Ok) {
-    if (beforePhonebookReplace) beforePhonebookReplace();
-    // The phonebook stays locked until the new copy has taken its place.
-    if (!plat::MoveFileReplace(phonebookTempPath, currentPhonebookPath)) status = PhonebookStatus::DiskError;
-  }
-  if (status != PhonebookStatus::Ok) plat::DeleteFile(phonebookTempPath);
-  return status;
+  return ReplacePhonebookFile(currentPhonebookPath, &phonebook,
+                              [&](plat::File& copy) { return CopyWithout(phonebook, copy, rewrite); });
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace plat {
 enum : std::uint32_t {
   OFN_READONLY = 0x0001u, OFN_OVERWRITEPROMPT = 0x0002u, OFN_HIDEREADONLY = 0x0004u,
   OFN_NOCHANGEDIR = 0x0008u, OFN_PATHMUSTEXIST = 0x0800u, OFN_FILEMUSTEXIST = 0x1000u,
-  OFN_CREATEPROMPT = 0x2000u, OFN_LONGNAMES = 0x00200000u
+  OFN_CREATEPROMPT = 0x2000u, OFN_NOREADONLYRETURN = 0x8000u, OFN_LONGNAMES = 0x00200000u
 };
 
 struct FileDialogRequest {
@@ -37,7 +37,9 @@ PLAT_API std::vector<std::pair<std::u16string, std::u16string>> ParseFilterList(
 
 // Asks the user for a file. Nullopt when the user cancels. With
 // OFN_FILEMUSTEXIST or OFN_PATHMUSTEXIST an answer that does not exist is
-// refused as the real dialog would, and counts as cancelled.
+// refused as the real dialog would, and counts as cancelled. With
+// OFN_NOREADONLYRETURN a file that cannot be written is refused with a
+// message and the dialog stays open for another choice.
 PLAT_API std::optional<std::u16string> GetOpenFileName(const FileDialogRequest& request);
 PLAT_API std::optional<std::u16string> GetSaveFileName(const FileDialogRequest& request);
 

@@ -55,11 +55,17 @@ enum class FileCreate {
   OpenExisting,   // fail when missing
   CreateAlways,   // create or truncate
   CreateNew,      // fail when it exists
-  OpenAlways      // open, or create when missing
+  OpenAlways,     // open, or create when missing
+  CreateFresh     // remove what is at the path (a link itself, never its
+                  // target), then create exclusively, refusing a link;
+                  // readable and writable by the owner only
 };
 
 // A file handle. An exclusive open holds an exclusive flock taken without
 // waiting: a second exclusive open, from this or any process, fails at once.
+// Once locked, the file is still the one at the path (links followed): a
+// file renamed away or replaced before the lock is let go and the path
+// opened again.
 class PLAT_API File {
  public:
   File() = default;
@@ -83,16 +89,34 @@ class PLAT_API File {
   bool truncate(std::int64_t length);
   bool flush();                       // to the disk
   void close();
+  // True when path, links followed, names this open file.
+  bool isAt(std::u16string_view path) const;
+  // Gives this file the rights and group of the file at path (links
+  // followed), and its owner too when run by root; group rights are dropped
+  // when the group cannot be kept. Without a file at path, the rights of a
+  // newly created file.
+  bool takeAccessOf(std::u16string_view path);
 
  private:
   int fd_ = -1;
 };
 
+// Called by an exclusive open between opening the file and locking it;
+// tests widen that gap to race other processes.
+extern PLAT_API void (*beforeFileLock)();
+
 PLAT_API bool FileExists(std::u16string_view path);
-PLAT_API bool SetFileAttributesNormal(std::u16string_view path);  // writable by the owner
+// Adds the owner's write right where it is missing, nothing else; links followed.
+PLAT_API bool SetFileAttributesNormal(std::u16string_view path);
+// True for an existing file that nobody may write (the read-only attribute)
+// or that this user may not.
+PLAT_API bool IsFileReadOnly(std::u16string_view path);
+// The path with every link resolved; the path as given when it names nothing.
+PLAT_API std::u16string ResolveLinks(std::u16string_view path);
 PLAT_API bool DeleteFile(std::u16string_view path);
 // Replaces the target atomically: at every instant it is the old or the new file.
 PLAT_API bool MoveFileReplace(std::u16string_view from, std::u16string_view to);
+// A link at `to` is followed: its target gets the copy, the link stays.
 PLAT_API bool CopyFile(std::u16string_view from, std::u16string_view to, bool failIfExists);
 
 // --- Programs and libraries -------------------------------------------------

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdarg>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,15 @@ PLAT_API bool IsDBCSLeadByte(unsigned char b);
 // double-byte character; adds no terminator. Returns the bytes written.
 PLAT_API int WideToAnsi(std::u16string_view src, char* dst, int dstBytes);
 PLAT_API std::string WideToAnsi(std::u16string_view src);
+
+// The first character of text that the code page cannot hold, once composed:
+// its position and length in UTF-16 units (a letter with the mark composed
+// into it, a surrogate pair, a lone surrogate). Nullopt when it holds all.
+struct TextSpan {
+  std::size_t position = 0;
+  std::size_t length = 0;
+};
+PLAT_API std::optional<TextSpan> FindCharNotInAnsi(std::u16string_view text);
 
 // Copies src into a fixed field of fieldBytes bytes: at most fieldBytes - 1
 // bytes of text, zero-terminated, rest of the field zero-filled.

@@ -96,7 +96,7 @@ TEST_F(FileOpsTest, AttributesNormalMakesAReadOnlyFileWritable) {
   ASSERT_TRUE(plat::SetFileAttributesNormal(windowsDir.wideFile("skrivskyddad.dat")));
   struct stat st {};
   ASSERT_EQ(stat(windowsDir.file("skrivskyddad.dat").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
   EXPECT_EQ(ReadBytes(windowsDir.file("skrivskyddad.dat")), "x");
   EXPECT_TRUE(plat::DeleteFile(windowsDir.wideFile("skrivskyddad.dat")));
   EXPECT_FALSE(plat::FileExists(windowsDir.wideFile("skrivskyddad.dat")));

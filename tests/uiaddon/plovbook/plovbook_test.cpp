@@ -1,50 +1,14 @@
 // plovbook end to end: the built program on files, its output captured.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <string>
-#include <vector>
 
 #include "plat/system.h"
-#include "plat/text.h"
+#include "plovbook_runner.h"
 #include "support/file_bytes.h"
 #include "support/phonebook_records.h"
-#include "support/scratch_folder.h"
 
 namespace {
-
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-class Plovbook : public WindowsDirTest {
- protected:
-  // Runs plovbook with the arguments, its standard output and error going to
-  // files of the scratch directory.
-  Outcome Plov(const std::vector<std::string>& args) {
-    const std::string out = windowsDir.file("out.txt"), err = windowsDir.file("err.txt");
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const int savedOut = dup(1), savedErr = dup(2);
-    const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(outFd, 1);
-    dup2(errFd, 2);
-    std::vector<std::string> argv = {PLOVBOOK_PATH};
-    argv.insert(argv.end(), args.begin(), args.end());
-    const int pid = plat::StartProgram(argv);
-    dup2(savedOut, 1);
-    dup2(savedErr, 2);
-    for (int fd : {savedOut, savedErr, outFd, errFd}) close(fd);
-    const int status = plat::WaitProgram(pid);
-    return {status, ReadBytes(plat::FromUtf8(out)), ReadBytes(plat::FromUtf8(err))};
-  }
-  std::string File(const std::string& name) const { return windowsDir.file(name); }
-};
 
 TEST_F(Plovbook, ChecksAndListsInFileOrder) {
   WriteBytes(windowsDir.wideFile("bok.TFD"), Phonebook(EntryRecord("\xC5sa", "2") + GroupRecord("S\xE4lj", {{"\xC5sa", "2"}}) +
@@ -90,8 +54,8 @@ TEST_F(Plovbook, AddsShowsAndDeletesWithTheDialogsMessages) {
 
   const Outcome show = Plov({"show", File("bok.TFD"), "Åsa Öberg <08-123>"});
   EXPECT_EQ(show.status, 0);
-  EXPECT_NE(show.out.find("name: Åsa Öberg\nfaxNumber: 08-123\ncompany: Ålund AB\n"), std::string::npos) << show.out;
-  EXPECT_NE(show.out.find("note: rad 1\\nrad 2\n"), std::string::npos) << show.out;
+  EXPECT_NE(show.out.find("Namn: Åsa Öberg\nFaxnr: 08-123\nFöretag: Ålund AB\n"), std::string::npos) << show.out;
+  EXPECT_NE(show.out.find("PM: rad 1\\nrad 2\n"), std::string::npos) << show.out;
 
   EXPECT_EQ(Plov({"delete", File("bok.TFD"), "anna <555>"}).status, 0);
   EXPECT_EQ(Plov({"list", File("bok.TFD")}).out, "[G]\nÅsa Öberg <08-123>\n");

@@ -1,5 +1,8 @@
 #include "phonebook_fixture.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include "frame/addon_entry.h"
 #include "frame/module_instance.h"
 #include "plat/dialog.h"
@@ -11,6 +14,17 @@
 namespace {
 plat::LResult QuietProc(plat::Wnd, unsigned, plat::WParam, plat::LParam) { return 0; }
 }  // namespace
+
+bool Await(int fd) {
+  pollfd wait{fd, POLLIN, 0};
+  char byte = 0;
+  return poll(&wait, 1, 10000) == 1 && read(fd, &byte, 1) == 1;
+}
+
+void Signal(int fd) {
+  const char byte = 1;
+  EXPECT_EQ(write(fd, &byte, 1), 1);
+}
 
 void PhonebookTest::SetUp() {
   plat::SetAnsiCodePage("windows-1252");

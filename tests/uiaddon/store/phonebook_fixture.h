@@ -14,6 +14,11 @@
 #include "support/scratch_folder.h"
 #include "support/user_scope.h"
 
+// One byte through a pipe between test processes; Await gives up after ten
+// seconds.
+bool Await(int fd);
+void Signal(int fd);
+
 // The hidden window the store works on: template 600 of the add-on (list 605
 // unsorted, 601 sorted, duplicate list 1023).
 constexpr int SortedList = 601;

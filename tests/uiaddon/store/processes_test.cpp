@@ -23,18 +23,6 @@ class Processes : public PhonebookTest {};
 
 int signalFd = -1;
 
-// True when a byte arrives on fd within ten seconds.
-bool Await(int fd) {
-  pollfd wait{fd, POLLIN, 0};
-  char byte = 0;
-  return poll(&wait, 1, 10000) == 1 && read(fd, &byte, 1) == 1;
-}
-
-void Signal(int fd) {
-  const char byte = 1;
-  EXPECT_EQ(write(fd, &byte, 1), 1);
-}
-
 TEST_F(Processes, AProcessKilledBeforeTheReplaceLeavesTheOldPhonebookWhole) {
   const std::string before = Phonebook(EntryRecord("Anna", "555") + GroupRecord("G", {{"Anna", "555"}}) +
                                        EntryRecord("Bo", "1"));
