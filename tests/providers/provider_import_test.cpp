@@ -15,12 +15,13 @@
 #include "plat/dialog.h"
 #include "plat/system.h"
 #include "plat/text.h"
+#include "resources/plovimp_ids.h"
 #include "support/caller_dialog.h"
 #include "support/scratch_folder.h"
 
 namespace {
 
-constexpr int Source = 116, TypeList = 1056, DefaultWab = 1059, Confirm = 101;
+constexpr int Source = IDD_SOURCE, TypeList = IDC_SOURCE_TYPE, DefaultWab = IDC_DEFAULT_WAB, Confirm = IDD_CONFIRM;
 constexpr int MapiItem = 0, WabItem = 1;
 constexpr int Picker = IDD_ADDRESS_PICKER, Search = IDC_PICKER_SEARCH, Entries = IDC_PICKER_ENTRIES,
               Add = IDC_PICKER_ADD, ChosenTitle = IDC_PICKER_CHOSEN_TITLE, Chosen = IDC_PICKER_CHOSEN,

@@ -19,12 +19,13 @@
 #include "plat/system.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "resources/plovimp_ids.h"
 #include "support/caller_dialog.h"
 #include "support/scratch_folder.h"
 
 namespace {
 
-constexpr int Source = 116, TypeList = 1056, DefaultWab = 1059, Confirm = 101;
+constexpr int Source = IDD_SOURCE, TypeList = IDC_SOURCE_TYPE, DefaultWab = IDC_DEFAULT_WAB, Confirm = IDD_CONFIRM;
 constexpr int MapiItem = 0, WabItem = 1;
 const std::u16string NothingImported = u"Ingen post importeras.";
 

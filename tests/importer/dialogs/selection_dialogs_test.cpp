@@ -13,11 +13,13 @@
 #include "plat/text.h"
 #include "records/import_selection.h"
 #include "records/source_type.h"
+#include "resources/plovimp_ids.h"
 #include "support/user_scope.h"
 
 namespace {
 
-constexpr int Search = 1003, Candidates = 1004, Chosen = 1002, Add = 1001, Delete = 1049, Information = 1050;
+constexpr int Search = IDC_CANDIDATE_SEARCH, Candidates = IDC_CANDIDATE_LIST, Chosen = IDC_CHOSEN_LIST,
+              Add = IDC_ADD_CHOSEN, Delete = IDC_DELETE_CHOSEN, Information = IDC_SHOW_SPEED_DIAL_INFO;
 
 std::vector<std::string> Items(const plat::StringList& list) {
   std::vector<std::string> items;

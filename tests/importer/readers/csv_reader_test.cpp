@@ -11,6 +11,7 @@
 #include "readers/csv_reader.h"
 #include "records/reader_results.h"
 #include "records/source_type.h"
+#include "resources/plovimp_ids.h"
 #include "support/scratch_folder.h"
 #include "support/user_scope.h"
 
@@ -90,7 +91,8 @@ class FieldMapTest : public ::testing::Test {
   UserScope scope{user};
 };
 
-constexpr int FieldList = 1051, NameField = 1052, NameButton = 1053, FaxButton = 1054, FaxField = 1055;
+constexpr int FieldList = IDC_FIELD_LIST, NameField = IDC_MAPPED_NAME, NameButton = IDC_MAP_NAME, FaxButton = IDC_MAP_FAX,
+              FaxField = IDC_MAPPED_FAX;
 
 TEST_F(FieldMapTest, MappedColumnsGiveTheCandidates) {
   user.onDialog(114, [](plat::Wnd d) {

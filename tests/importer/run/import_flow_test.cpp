@@ -15,6 +15,7 @@
 #include "plat/system.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "resources/plovimp_ids.h"
 #include "run/import_app.h"
 #include "support/caller_dialog.h"
 #include "support/file_bytes.h"
@@ -23,7 +24,8 @@
 
 namespace {
 
-constexpr int Source = 116, TypeList = 1056, AutomaticCsv = 1057, DefaultWab = 1059, SourceHelp = 1058;
+constexpr int Source = IDD_SOURCE, TypeList = IDC_SOURCE_TYPE, AutomaticCsv = IDC_AUTOMATIC_CSV,
+              DefaultWab = IDC_DEFAULT_WAB, SourceHelp = IDC_SOURCE_HELP;
 
 class ImportFlowTest : public ::testing::Test {
  protected:

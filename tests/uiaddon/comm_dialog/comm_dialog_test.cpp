@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int CommDialog = 104;
+constexpr int CommDialog = IDD_COMM_SETTINGS;
 constexpr int RecipientOwner = 950;   // holds list 1008, as the recipient dialog does
 constexpr int PhonebookOwner = 951;
 

@@ -23,14 +23,15 @@
 #include "plat/system.h"
 #include "plat/window.h"
 #include "recording_printer.h"
+#include "resources/plovui_ids.h"
 #include "support/scratch_folder.h"
 #include "support/user_scope.h"
 
 namespace {
 
 constexpr std::int32_t StartDoc = 5, StartPage = 6;
-constexpr int RecipientDialog = 101, FaxPrompt = 108;
-constexpr int PromptOk = 801, PromptDelayed = 803, PromptHour = 804;
+constexpr int RecipientDialog = IDD_RECIPIENTS, FaxPrompt = IDD_FAX_PROMPT;
+constexpr int PromptOk = IDC_PROMPT_OK, PromptDelayed = IDC_DELAYED_SEND, PromptHour = IDC_DELAY_HOUR;
 
 // Where the test host keeps the records inside its job data.
 constexpr int SettingsOffset = sizeof(HostJobData);

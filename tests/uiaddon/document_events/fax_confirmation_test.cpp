@@ -12,13 +12,14 @@
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/window.h"
+#include "resources/plovui_ids.h"
 #include "support/fax_recipient.h"
 #include "support/test_program.h"
 #include "support/user_scope.h"
 
 namespace {
 
-constexpr int RecipientDialog = 101, FaxPrompt = 108;
+constexpr int RecipientDialog = IDD_RECIPIENTS, FaxPrompt = IDD_FAX_PROMPT;
 constexpr int SettingsOffset = 1812;
 constexpr int SendOffset = SettingsOffset + static_cast<int>(sizeof(HostPrinterSettings));
 constexpr unsigned char Untouched = 0x5A;

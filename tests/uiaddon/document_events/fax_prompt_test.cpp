@@ -12,15 +12,17 @@
 #include "plat/shell.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "resources/plovui_ids.h"
 #include "support/fax_recipient.h"
 #include "support/test_program.h"
 #include "support/user_scope.h"
 
 namespace {
 
-constexpr int FaxPrompt = 108;
-constexpr int Lines = 800, DelayedCheck = 803, Hour = 804, Minute = 805;
-constexpr int Ok = 801, Cancel = 802, Help = 806;
+constexpr int FaxPrompt = IDD_FAX_PROMPT;
+constexpr int Lines = IDC_PROMPT_RECIPIENTS, DelayedCheck = IDC_DELAYED_SEND, Hour = IDC_DELAY_HOUR,
+              Minute = IDC_DELAY_MINUTE;
+constexpr int Ok = IDC_PROMPT_OK, Cancel = IDC_PROMPT_CANCEL, Help = IDC_PROMPT_HELP;
 
 class FaxPromptDialog : public ::testing::Test {
  protected:

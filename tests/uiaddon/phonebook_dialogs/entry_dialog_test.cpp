@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int EntryDialog = 103;
-constexpr int CommDialog = 104;
+constexpr int EntryDialog = IDD_ENTRY;
+constexpr int CommDialog = IDD_COMM_SETTINGS;
 const std::u16string Missing = u"Personen finns redan i den aktuella faxbokens datafil.\nAnge ett annat namn.";
 
 void Retype(plat::Wnd d, int id, std::u16string_view text) {

@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr int NewEntryDialog = 105;
-constexpr int GroupDialog = 107;
-constexpr int MemberView = 700;
-constexpr int EntryDialog = 103;
+constexpr int NewEntryDialog = IDD_NEW_ENTRY;
+constexpr int GroupDialog = IDD_GROUP;
+constexpr int MemberView = IDD_GROUP_MEMBERS;
+constexpr int EntryDialog = IDD_ENTRY;
 
 class GroupDialogs : public PhonebookDialogTest {
  protected:

@@ -15,13 +15,14 @@
 #include "plat/system.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "resources/plovui_ids.h"
 #include "store/phonebook_info.h"
 #include "store/phonebook_store.h"
 
 namespace {
 
-constexpr int Selection = 600;
-constexpr int Management = 106;
+constexpr int Selection = IDD_PHONEBOOK_SELECTION;
+constexpr int Management = IDD_PHONEBOOK;
 using Lines = std::vector<std::u16string>;
 
 class PhonebookDialog : public PhonebookWindowTest {

@@ -9,6 +9,7 @@
 
 #include "plat/agent.h"
 #include "plat/types.h"
+#include "resources/plovui_ids.h"
 #include "support/file_bytes.h"
 #include "support/phonebook_records.h"
 #include "support/scratch_folder.h"
@@ -21,8 +22,8 @@ void Signal(int fd);
 
 // The hidden window the store works on: template 600 of the add-on (list 605
 // unsorted, 601 sorted, duplicate list 1023).
-constexpr int SortedList = 601;
-constexpr int OrderedList = 605;
+constexpr int SortedList = IDC_PHONEBOOK_LIST;
+constexpr int OrderedList = IDC_SELECTED_LIST;
 
 class PhonebookTest : public ::testing::Test {
  protected:
