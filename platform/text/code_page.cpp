@@ -7,6 +7,7 @@
 #include <atomic>
 #include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -221,7 +222,19 @@ void AppendByTable(const CodePage& page, std::string_view src, std::u16string& o
   out.resize(from + src.size());
   char16_t* to = out.data() + from;
   const char16_t* table = page.wide.data();
-  for (std::size_t i = 0; i < src.size(); ++i) to[i] = table[static_cast<unsigned char>(src[i])];
+  const std::size_t size = src.size();
+  for (std::size_t i = 0; i < size;) {
+    // Eight bytes of ASCII at a time, widened as they are.
+    std::uint64_t eight = 0x8080808080808080u;
+    if (i + 8 <= size) std::memcpy(&eight, src.data() + i, 8);
+    if ((eight & 0x8080808080808080u) == 0) {
+      for (std::size_t k = 0; k < 8; ++k) to[i + k] = static_cast<unsigned char>(src[i + k]);
+      i += 8;
+    } else {
+      to[i] = table[static_cast<unsigned char>(src[i])];
+      ++i;
+    }
+  }
 }
 
 // Appends the UTF-16 text of src to out.
