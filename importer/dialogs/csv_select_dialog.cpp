@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dialogs/candidate_list.h"
+#include "dialogs/candidate_texts.h"
 #include "dialogs/display_text.h"
 #include "dialogs/wait_dialog.h"
 #include "plat/text.h"
@@ -48,10 +49,7 @@ bool CCsvSelectDlg::OnInitDialog() {
   selection_.count = 0;
   candidateList_.ResetContent();
   chosenList_.ResetContent();
-  for (std::size_t i = 0; i < count; ++i) {
-    const int index = candidateList_.AddString(plat::AnsiToWide(DisplayText(candidates_[i])));
-    candidateList_.SetItemData(index, static_cast<plat::LParam>(i));
-  }
+  candidateList_.AddItems(CandidateTexts(candidates_, count));
   candidateList_.SetSel(0, true);
   wait.DestroyWindow();
   SetWindowText(plat::FormatW(u"%s - %s", Caption.data(), path_.c_str()));

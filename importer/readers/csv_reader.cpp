@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <new>
 #include <string>
 
@@ -11,7 +12,7 @@
 #include "plat/text.h"
 #include "readers/csv_text.h"
 #include "readers/text_fields.h"
-#include "readers/text_file.h"
+#include "readers/line_stream.h"
 #include "records/reader_results.h"
 #include "records/source_type.h"
 
@@ -54,9 +55,10 @@ int MapColumns(std::u16string_view path, char* header, CsvColumns& columns) {
 
 // The name field of a line as the UTF-8 file wrote it, when the code page
 // could not hold the line.
-void NoteUnfitName(const TextLines& text, int line, const CsvColumns& columns, CsvCandidates& candidates) {
-  const auto original = text.utf8Lines.find(line);
-  if (original == text.utf8Lines.end()) return;
+void NoteUnfitName(const std::map<int, std::string>& utf8Lines, int line, const CsvColumns& columns,
+                   CsvCandidates& candidates) {
+  const auto original = utf8Lines.find(line);
+  if (original == utf8Lines.end()) return;
   std::string copy = original->second;
   if (!copy.empty() && copy.back() == '\r') copy.pop_back();
   char* fields[MaxLineFields];
@@ -69,16 +71,17 @@ void NoteUnfitName(const TextLines& text, int line, const CsvColumns& columns, C
     candidates.unfitNames.push_back(name);
 }
 
-int BuildCandidates(const TextLines& text, const CsvColumns& columns, CsvCandidates& candidates) {
-  const int last = text.lineFeeds();
-  candidates.records.reserve(static_cast<std::size_t>(last - text.first + 1) * columns.fax.size());
+// The data lines: every line after the header that a line feed ends.
+int BuildCandidates(LineStream& lines, const std::map<int, std::string>& utf8Lines, const CsvColumns& columns,
+                    CsvCandidates& candidates) {
+  const int dataLines = std::max(lines.expectedLineFeeds() - lines.index(), 0) + 1;
+  candidates.records.reserve(static_cast<std::size_t>(dataLines) * columns.fax.size());
   char* fields[MaxLineFields];
-  for (int line = text.first + 1; line < last; ++line) {
-    fields[0] = text.lines[line];
+  while ((fields[0] = lines.NextLine()) != nullptr) {
     const int count = SplitFields(fields, columns.separator);
     if (count < 0) return count;
     if (count == 0) continue;
-    if (columns.name >= 0 && count > columns.name) NoteUnfitName(text, line, columns, candidates);
+    if (columns.name >= 0 && count > columns.name) NoteUnfitName(utf8Lines, lines.index(), columns, candidates);
     bool usable = false;
     for (int column : columns.fax) {
       if (count <= column) continue;
@@ -98,13 +101,16 @@ int BuildCandidates(const TextLines& text, const CsvColumns& columns, CsvCandida
   return 0;
 }
 
-}  // namespace
-
-int LoadCsvCandidates(std::u16string_view path, int sourceType, CsvCandidates& candidates) {
-  candidates = CsvCandidates{};
-  TextLines text;
-  if (const int error = ReadTextLines(path, text, true); error < 0) return error;
-  char* header = text.lines[text.first];
+// The candidates of a file already open; any error leaves none.
+int ReadCandidates(std::u16string_view path, int sourceType, LineStream& lines, CsvCandidates& candidates) {
+  std::map<int, std::string> utf8Lines;
+  if (lines.utf8()) lines.UseText(Utf8ToAnsiText(lines.ReadAll(), utf8Lines));
+  // The first non-empty line before the last is the header; without one the
+  // last line is, and no data line follows.
+  char* header = lines.NextLine();
+  while (header && *header == '\0') header = lines.NextLine();
+  const bool dataFollows = header != nullptr;
+  if (!dataFollows) header = lines.Tail();
   CsvColumns columns;
   columns.separator = HeaderSeparator(header);
   if (sourceType == SourceCsvAutomatic) {
@@ -117,8 +123,17 @@ int LoadCsvCandidates(std::u16string_view path, int sourceType, CsvCandidates& c
       return 0;
     }
   }
+  return dataFollows ? BuildCandidates(lines, utf8Lines, columns, candidates) : 0;
+}
+
+}  // namespace
+
+int LoadCsvCandidates(std::u16string_view path, int sourceType, CsvCandidates& candidates) {
+  candidates = CsvCandidates{};
+  LineStream lines;
+  if (const int error = lines.Open(path); error < 0) return error;
   try {
-    if (const int error = BuildCandidates(text, columns, candidates); error < 0) {
+    if (const int error = ReadCandidates(path, sourceType, lines, candidates); error < 0) {
       candidates = CsvCandidates{};
       return error;
     }

@@ -6,45 +6,54 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-// Whether every sequence is well formed: exactly the texts that come back
-// unchanged through UTF-16, checked without converting, up to the first
-// fault. 1 with a byte above ASCII, 0 without, -1 for a fault.
-int Utf8Check(std::string_view bytes) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const unsigned char* const end = p + bytes.size();
-  bool high = false;
-  while (p < end) {
-    const unsigned char lead = *p++;
-    if (lead < 0x80) continue;
-    high = true;
-    int more = 0;
-    unsigned char low = 0x80, top = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      more = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      more = 2;
-      if (lead == 0xE0) low = 0xA0;  // overlong
-      if (lead == 0xED) top = 0x9F;  // surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      more = 3;
-      if (lead == 0xF0) low = 0x90;  // overlong
-      if (lead == 0xF4) top = 0x8F;  // above U+10FFFF
-    } else {
-      return -1;
-    }
-    if (end - p < more || p[0] < low || p[0] > top) return -1;
-    for (int k = 1; k < more; ++k)
-      if (p[k] < 0x80 || p[k] > 0xBF) return -1;
-    p += more;
-  }
-  return high ? 1 : 0;
-}
-
 }  // namespace
 
+// Whether every sequence is well formed: exactly the texts that come back
+// unchanged through UTF-16, checked without converting, up to the first
+// fault; a sequence may run on into the next bytes added.
+void Utf8Scan::add(std::string_view bytes) {
+  for (const char byte : bytes) {
+    if (seen_ < ByteOrderMark.size() && byte == ByteOrderMark[seen_] && matched_ == seen_) ++matched_;
+    ++seen_;
+    if (fault_) return;
+    const auto b = static_cast<unsigned char>(byte);
+    if (more_ > 0) {
+      if (b < low_ || b > top_) fault_ = true;
+      low_ = 0x80, top_ = 0xBF;
+      --more_;
+      continue;
+    }
+    if (b < 0x80) continue;
+    high_ = true;
+    low_ = 0x80, top_ = 0xBF;  // the range of the second byte
+    if (b >= 0xC2 && b <= 0xDF) {
+      more_ = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      more_ = 2;
+      if (b == 0xE0) low_ = 0xA0;  // overlong
+      if (b == 0xED) top_ = 0x9F;  // surrogates
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      more_ = 3;
+      if (b == 0xF0) low_ = 0x90;  // overlong
+      if (b == 0xF4) top_ = 0x8F;  // above U+10FFFF
+    } else {
+      fault_ = true;
+    }
+  }
+}
+
+bool Utf8Scan::decided() const {
+  return matched_ == ByteOrderMark.size() || (fault_ && matched_ < seen_);
+}
+
+bool Utf8Scan::isUtf8() const {
+  return matched_ == ByteOrderMark.size() || (!fault_ && more_ == 0 && high_);
+}
+
 bool IsUtf8Text(std::string_view bytes) {
-  if (bytes.substr(0, ByteOrderMark.size()) == ByteOrderMark) return true;
-  return Utf8Check(bytes) > 0;
+  Utf8Scan scan;
+  scan.add(bytes);
+  return scan.isUtf8();
 }
 
 bool FitsCodePage(std::string_view utf8) {

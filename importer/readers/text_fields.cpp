@@ -1,5 +1,6 @@
 #include "readers/text_fields.h"
 
+#include <array>
 #include <cstring>
 
 #include "plat/text.h"
@@ -50,19 +51,32 @@ int SplitFields(char* fields[MaxLineFields], char separator) {
 }
 
 int CleanFaxNumber(char* number) {
+  // What each byte becomes in a number, 0 for dropped.
+  static constexpr auto Kept = [] {
+    std::array<char, 256> kept{};
+    for (int b = 0; b < 256; ++b) {
+      const int c = b >= 'a' && b <= 'z' ? b - 'a' + 'A' : b;
+      if (!(c <= 0x20 || c > 'z' || c == ',' || c == '[' || c == ']')) kept[b] = static_cast<char>(c);
+    }
+    return kept;
+  }();
   char* write = number;
-  for (const char* read = number; *read; ++read) {
-    unsigned char c = static_cast<unsigned char>(*read);
-    if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
-    if (c <= 0x20 || c > 'z' || c == ',' || c == '[' || c == ']') continue;
-    *write++ = static_cast<char>(c);
-  }
+  for (const char* read = number; *read; ++read)
+    if (const char c = Kept[static_cast<unsigned char>(*read)]) *write++ = c;
   *write = '\0';
   return static_cast<int>(write - number);
 }
 
 void ReplaceBrackets(char* name) {
+  // ASCII other than the brackets and the end, passed over in one test each.
+  static constexpr auto Plain = [] {
+    std::array<bool, 256> plain{};
+    for (int b = 1; b < 0x80; ++b) plain[b] = b != '[' && b != ']';
+    return plain;
+  }();
   for (char* p = name; *p; ++p) {
+    while (Plain[static_cast<unsigned char>(*p)]) ++p;
+    if (*p == '\0') return;
     // Lead bytes lie above ASCII in every code page.
     if ((*p & 0x80) != 0 && plat::IsDBCSLeadByte(static_cast<unsigned char>(*p))) {
       if (p[1] == '\0') return;

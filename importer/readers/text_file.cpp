@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <new>
 
-#include "readers/csv_text.h"
 #include "plat/app/app_file.h"
 #include "records/reader_results.h"
 
@@ -16,13 +16,13 @@ void CutLines(TextLines& text, std::size_t bytes) {
   const auto feeds = static_cast<std::size_t>(std::count(data, data + bytes, '\n'));
   text.lines.reserve(feeds + 1);
   text.lines.push_back(data);
-  for (std::size_t i = 0; i < bytes; ++i) {
-    if (data[i] != '\n') continue;
-    if (i > 0 && data[i - 1] == '\r')
-      data[i - 1] = '\0';
+  char* const end = data + bytes;
+  for (char* feed = data; (feed = static_cast<char*>(std::memchr(feed, '\n', end - feed))) != nullptr; ++feed) {
+    if (feed > data && feed[-1] == '\r')
+      feed[-1] = '\0';
     else
-      data[i] = '\0';
-    text.lines.push_back(data + i + 1);
+      *feed = '\0';
+    text.lines.push_back(feed + 1);
   }
   const int last = text.lineFeeds();
   text.first = last;
@@ -36,7 +36,7 @@ void CutLines(TextLines& text, std::size_t bytes) {
 
 }  // namespace
 
-int ReadTextLines(std::u16string_view path, TextLines& text, bool convertUtf8) {
+int ReadTextLines(std::u16string_view path, TextLines& text) {
   plat::AppFile file;
   if (!file.Open(path, plat::AppFile::ModeRead | plat::AppFile::ShareDenyNone))
     return ReaderCannotOpen;
@@ -51,14 +51,7 @@ int ReadTextLines(std::u16string_view path, TextLines& text, bool convertUtf8) {
     file.Close();
     if (bytes == 0) return ReaderNothingRead;
     text.buffer[bytes] = '\0';
-    std::size_t length = bytes;
-    if (const std::string_view read(text.buffer.data(), bytes); convertUtf8 && IsUtf8Text(read)) {
-      const std::string converted = Utf8ToAnsiText(read, text.utf8Lines);
-      text.buffer.assign(converted.begin(), converted.end());
-      text.buffer.push_back('\0');
-      length = converted.size();
-    }
-    CutLines(text, length);
+    CutLines(text, bytes);
   } catch (const std::bad_alloc&) {
     text = TextLines{};
     return ReaderNoMemory;

@@ -27,6 +27,10 @@ int ListBox::DeleteString(int index) {
 
 void ListBox::ResetContent() { SendMessage(LB_RESETCONTENT); }
 
+int ListBox::AddItems(const ListItemSource& source) {
+  return static_cast<int>(SendMessage(LB_ADDITEMS, 0, reinterpret_cast<LParam>(&source)));
+}
+
 int ListBox::GetCount() const { return static_cast<int>(SendMessage(LB_GETCOUNT)); }
 
 std::u16string ListBox::GetText(int index) const {

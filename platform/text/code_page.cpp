@@ -7,6 +7,7 @@
 #include <atomic>
 #include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -40,7 +41,9 @@ struct CodePage {
   // a program that converts only the other way never pays for it.
   std::vector<char16_t> singles;  // the character of each byte alone, until checked
   std::once_flag joinsChecked;
-  std::vector<char16_t> wide;
+  std::atomic<bool> joinsKnown{false};  // spares the once_flag's cost on every conversion
+  std::vector<char16_t> wide;     // every byte's character, U+FFFD and C1 controls included
+  bool wideMayCompose = false;    // some byte of `wide` is a combining mark
   std::vector<unsigned char> ansi;
 };
 
@@ -94,6 +97,11 @@ void BuildTables(CodePage& page) {
   page.ansi = std::move(ansi);
 }
 
+// Only the combining diacritical marks compose with the letter before them.
+bool MayCompose(std::u16string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char16_t c) { return c >= 0x0300 && c <= 0x036F; });
+}
+
 // The table to UTF-16 serves only where no byte joins the one before it:
 // some pages join a letter and the accent that follows it.
 void CheckJoins(CodePage& page) {
@@ -112,7 +120,13 @@ void CheckJoins(CodePage& page) {
     }
   }
   std::lock_guard lock(page.converting);
-  if (ConvertWhole(page.toWide, pairs) == expected) page.wide = wide;
+  if (ConvertWhole(page.toWide, pairs) != expected) return;
+  // Every byte's final character: a table look-up per byte, nothing else.
+  std::vector<char16_t> full(256);
+  for (int b = 0; b < 256; ++b)
+    full[b] = b < 0x80 ? char16_t(b) : wide[b] != 0 ? wide[b] : page.c1Control[b] ? char16_t(b) : u'\uFFFD';
+  page.wideMayCompose = MayCompose(std::u16string_view(full.data(), full.size()));
+  page.wide = std::move(full);
 }
 
 bool Open(const std::string& name, CodePage& page) {
@@ -164,14 +178,12 @@ CodePage& Page() { return *Current().load(std::memory_order_acquire); }
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-// Only the combining diacritical marks compose with the letter before them.
-bool MayCompose(std::u16string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char16_t c) { return c >= 0x0300 && c <= 0x036F; });
-}
-
-std::u16string Composed(std::u16string text) {
-  if (MayCompose(text)) return Precompose(text);
-  return text;  // moved, not copied
+// Composes the text appended to out from `from` on, in place.
+void ComposeFrom(std::u16string& out, std::size_t from) {
+  const std::u16string_view added = std::u16string_view(out).substr(from);
+  if (!MayCompose(added)) return;
+  const std::u16string composed = Precompose(added);
+  out.replace(from, std::u16string::npos, composed);
 }
 
 // The bytes of one character (one unit or a surrogate pair) in the code
@@ -214,20 +226,38 @@ void AppendAnsi(CodePage& page, std::u16string_view text, std::string& out, std:
   }
 }
 
-std::u16string ToWideByTable(const CodePage& page, std::string_view src) {
-  std::u16string out(src.size(), u'\0');
-  for (std::size_t i = 0; i < src.size(); ++i) {
-    const auto b = static_cast<unsigned char>(src[i]);
-    const char16_t c = b < 0x80 ? char16_t{b} : page.wide[b];
-    out[i] = c != 0 || b == 0 ? c : page.c1Control[b] ? char16_t{b} : u'\uFFFD';
+void AppendByTable(const CodePage& page, std::string_view src, std::u16string& out) {
+  const std::size_t from = out.size();
+  out.resize(from + src.size());
+  char16_t* to = out.data() + from;
+  const char16_t* table = page.wide.data();
+  const std::size_t size = src.size();
+  for (std::size_t i = 0; i < size;) {
+    // Eight bytes of ASCII at a time, widened as they are.
+    std::uint64_t eight = 0x8080808080808080u;
+    if (i + 8 <= size) std::memcpy(&eight, src.data() + i, 8);
+    if ((eight & 0x8080808080808080u) == 0) {
+      for (std::size_t k = 0; k < 8; ++k) to[i + k] = static_cast<unsigned char>(src[i + k]);
+      i += 8;
+    } else {
+      to[i] = table[static_cast<unsigned char>(src[i])];
+      ++i;
+    }
   }
-  return out;
 }
 
-std::u16string ToWide(CodePage& page, std::string_view src) {
-  std::call_once(page.joinsChecked, CheckJoins, std::ref(page));
-  if (!page.wide.empty()) return Composed(ToWideByTable(page, src));
-  std::u16string out;
+// Appends the UTF-16 text of src to out.
+void AppendWide(CodePage& page, std::string_view src, std::u16string& out) {
+  if (!page.joinsKnown.load(std::memory_order_acquire)) {
+    std::call_once(page.joinsChecked, CheckJoins, std::ref(page));
+    page.joinsKnown.store(true, std::memory_order_release);
+  }
+  const std::size_t from = out.size();
+  if (!page.wide.empty()) {
+    AppendByTable(page, src, out);
+    if (page.wideMayCompose) ComposeFrom(out, from);
+    return;
+  }
   char16_t buffer[256];
   std::lock_guard lock(page.converting);
   while (!src.empty()) {
@@ -245,7 +275,7 @@ std::u16string ToWide(CodePage& page, std::string_view src) {
     src.remove_prefix(1);
     out.push_back(page.c1Control[bad] ? char16_t{bad} : u'\uFFFD');
   }
-  return Composed(std::move(out));
+  ComposeFrom(out, from);
 }
 
 std::u16string ComposedView(std::u16string_view text) {
@@ -300,7 +330,13 @@ void WideToAnsiField(std::u16string_view src, char* field, int fieldBytes) {
   std::memset(field + written, 0, static_cast<std::size_t>(fieldBytes - written));
 }
 
-std::u16string AnsiToWide(std::string_view src) { return ToWide(Page(), src); }
+std::u16string AnsiToWide(std::string_view src) {
+  std::u16string out;
+  AppendWide(Page(), src, out);
+  return out;
+}
+
+void AppendAnsiToWide(std::string_view src, std::u16string& out) { AppendWide(Page(), src, out); }
 
 int AnsiToWide(const char* src, int srcBytes, char16_t* dst, int dstChars) {
   std::size_t length = srcBytes < 0 ? std::strlen(src) : static_cast<std::size_t>(srcBytes);

@@ -1,7 +1,8 @@
 // The CSV import's candidates: the file read and cut into candidates, and the
-// candidate list filled as the selection dialog fills it, beside wc -l of the
-// same file in the same run, at ten thousand to a million lines; with the
-// peak memory of one such import against the file's size.
+// candidate list filled as the selection dialog fills it, each import in a
+// process of its own, beside wc -l of the same file in the same run, at ten
+// thousand to a million lines; with the peak memory of an import against the
+// file's size.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -13,7 +14,7 @@
 #include <string>
 
 #include "bench_support.h"
-#include "dialogs/display_text.h"
+#include "dialogs/candidate_texts.h"
 #include "plat/app/controls.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
@@ -55,25 +56,22 @@ bool ImportCandidates(plat::Instance self, const std::u16string& path) {
   const plat::Wnd dialog = plat::CreateDialogParam(self, 1, plat::NoWnd, nullptr, 0);
   plat::ListBox list;
   list.Attach(plat::GetDlgItem(dialog, 1004));
-  for (std::size_t i = 0; i < candidates.records.size(); ++i) {
-    const ShortRecord& record = candidates.records[i];
-    const int index = list.AddString(plat::AnsiToWide(FormatDisplayText(record.name, record.faxNumber)));
-    list.SetItemData(index, static_cast<plat::LParam>(i));
-  }
+  list.AddItems(CandidateTexts(candidates.records, candidates.records.size()));
   list.SetSel(0, true);
   plat::DestroyWindow(dialog);
   return true;
 }
 
-// The peak memory of one import in a child process of its own (its
-// ru_maxrss), against the file's size.
-double PeakPerFileByte(plat::Instance self, const std::u16string& path, std::uintmax_t fileBytes) {
+// One import in a child process of its own, as the program makes it: every
+// page it touches is new to it, at any size, as for wc beside it. Its peak
+// memory (ru_maxrss) in bytes, or -1.
+double ImportInChild(plat::Instance self, const std::u16string& path) {
   const pid_t child = fork();
   if (child == 0) _exit(ImportCandidates(self, path) ? 0 : 1);
   int status = 0;
   rusage usage{};
   if (child < 0 || wait4(child, &status, 0, &usage) != child || status != 0) return -1;
-  return static_cast<double>(usage.ru_maxrss) * 1024 / static_cast<double>(fileBytes);
+  return static_cast<double>(usage.ru_maxrss) * 1024;
 }
 
 void CsvImportCandidates(benchmark::State& state) {
@@ -81,9 +79,10 @@ void CsvImportCandidates(benchmark::State& state) {
   const std::u16string path = plat::FromUtf8(file);
   const plat::Instance self = plat::ModuleOf(&listResources);
   plat::RegisterResources(self, &listResources);
+  double peak = 0;
   for (auto _ : state)
-    if (!ImportCandidates(self, path)) state.SkipWithError("CSV not read");
-  state.counters["peak_per_file_byte"] = PeakPerFileByte(self, path, std::filesystem::file_size(file));
+    if ((peak = ImportInChild(self, path)) < 0) state.SkipWithError("CSV not read");
+  state.counters["peak_per_file_byte"] = peak / static_cast<double>(std::filesystem::file_size(file));
   plat::UnregisterResources(self, &listResources);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }

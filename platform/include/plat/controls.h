@@ -2,6 +2,7 @@
 // answers its messages in its own file under platform/ui/controls.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "plat/export.h"
 #include "plat/window.h"
@@ -96,6 +97,9 @@ enum : unsigned {
   LB_USERSELECT,          // wParam: count, lParam: const int* indices; selects exactly these as the
                           // user's click would (single lists: the first), caret to the last,
                           // then LBN_SELCHANGE; LB_ERR (nothing changed) for a bad index
+  LB_ADDITEMS,            // lParam: const ListItemSource*; each item as LB_ADDSTRING and
+                          // LB_SETITEMDATA would add it, in order; returns the count,
+                          // LB_ERR without a source
   // combo box (drop-down list)
   CB_ADDSTRING = 0x0140,
   CB_INSERTSTRING,
@@ -113,6 +117,19 @@ enum : unsigned {
 };
 
 enum : unsigned { BST_UNCHECKED = 0, BST_CHECKED = 1 };
+
+// The items of LB_ADDITEMS, asked for in order. Each text is appended by the
+// source straight to the list's own storage: a list of a million items is
+// filled without a string or a message per item.
+class PLAT_API ListItemSource {
+ public:
+  virtual ~ListItemSource() = default;
+  virtual int count() const = 0;
+  // Appends the text of item (0 to count - 1) to out, without a terminator;
+  // a text holds no zero character.
+  virtual void appendText(int item, std::u16string& out) const = 0;
+  virtual LParam data(int item) const = 0;
+};
 
 // --- Buttons of a dialog ------------------------------------------------------------
 PLAT_API bool CheckDlgButton(Wnd dialog, int id, unsigned state);

@@ -49,6 +49,8 @@ PLAT_API void WideToAnsiField(std::u16string_view src, char* field, int fieldByt
 // adds no terminator; returns the characters written.
 PLAT_API int AnsiToWide(const char* src, int srcBytes, char16_t* dst, int dstChars);
 PLAT_API std::u16string AnsiToWide(std::string_view src);
+// The same appended to out, for text that goes straight into storage of its own.
+PLAT_API void AppendAnsiToWide(std::string_view src, std::u16string& out);
 // Text of a fixed zero-terminated field: stops at the terminator or after
 // maxBytes bytes.
 PLAT_API std::u16string AnsiFieldToWide(const char* field, int maxBytes);

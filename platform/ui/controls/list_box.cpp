@@ -24,6 +24,10 @@ class ListBoxClass : public WindowClass {
       case LB_INSERTSTRING:
         if (index == -1) return insert(count(), TextArg(lParam));
         return index >= 0 && index <= count() ? insert(index, TextArg(lParam)) : LB_ERR;
+      case LB_ADDITEMS: {
+        const auto* source = reinterpret_cast<const ListItemSource*>(lParam);
+        return source ? addItems(*source) : LB_ERR;
+      }
       case LB_DELETESTRING: return valid(index) ? erase(index) : LB_ERR;
       case LB_RESETCONTENT:
         items_.clear();
@@ -107,6 +111,23 @@ class ListBoxClass : public WindowClass {
     if (current_ >= position) ++current_;
     if (caret_ >= position && !wasEmpty) ++caret_;
     return position;
+  }
+
+  // A sorted list places each text where LB_ADDSTRING would; any other
+  // list takes them all at its end, which moves neither selection nor caret.
+  LResult addItems(const ListItemSource& source) {
+    if (!(style_ & LBS_SORT)) {
+      items_.append(source);
+      return count();
+    }
+    std::u16string text;
+    for (int i = 0; i < source.count(); ++i) {
+      text.clear();
+      source.appendText(i, text);
+      const auto index = static_cast<int>(insert(items_.sortedPosition(text), text));
+      items_.setData(index, source.data(i));
+    }
+    return count();
   }
 
   LResult erase(int index) {

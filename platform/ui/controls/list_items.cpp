@@ -79,22 +79,48 @@ bool ListItems::inOrderAround(int position, std::u16string_view text) const {
 
 void ListItems::insert(int position, std::u16string_view text) {
   inOrder_ = inOrder_ && inOrderAround(position, text);
-  if (chunks_.empty()) {
-    chunks_.emplace_back();
-    firsts_.push_back(0);
-  }
-  // The end of the list goes to the last chunk; any other index to the chunk holding it.
+  // The end of the list goes to the last chunk, a new one when that is full,
+  // so that a list filled in order is never split; any other index to the
+  // chunk holding it.
+  if (chunks_.empty() || (position == count_ && lastChunkFull())) startChunk();
   const auto [chunk, at] =
       position == count_ ? std::pair{chunks_.size() - 1, chunks_.back().items.size()} : locate(position);
   Chunk& target = chunks_[chunk];
-  const Item added{static_cast<std::uint32_t>(target.pool.size()), static_cast<std::uint32_t>(text.size()), 0,
-                   false};
+  const Item added{static_cast<std::uint32_t>(target.pool.size()), static_cast<std::uint32_t>(text.size()), false,
+                   0};
   target.pool.append(text);
   target.liveChars += text.size();
   target.items.insert(target.items.begin() + static_cast<std::ptrdiff_t>(at), added);
   ++count_;
   if (target.items.size() > MaxChunkItems) split(chunk);
   renumberFrom(chunk + 1);
+}
+
+void ListItems::append(const ListItemSource& source) {
+  const int added = source.count();
+  for (int i = 0; i < added; ++i) {
+    if (chunks_.empty() || lastChunkFull()) startChunk();
+    Chunk& last = chunks_.back();
+    const std::size_t offset = last.pool.size();
+    source.appendText(i, last.pool);
+    const std::u16string_view text = std::u16string_view(last.pool).substr(offset);
+    inOrder_ = inOrder_ && (count_ == 0 || CompareNoCase(this->text(count_ - 1), text) <= 0);
+    last.items.push_back({static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(text.size()), false,
+                          source.data(i)});
+    last.liveChars += text.size();
+    ++count_;
+  }
+}
+
+bool ListItems::lastChunkFull() const { return chunks_.back().items.size() >= MaxChunkItems; }
+
+// A chunk after the last, with room for a full chunk of texts as long as the last one's.
+void ListItems::startChunk() {
+  const std::size_t chars = chunks_.empty() ? 0 : chunks_.back().pool.size();
+  chunks_.emplace_back();
+  firsts_.push_back(count_);
+  chunks_.back().items.reserve(MaxChunkItems);
+  chunks_.back().pool.reserve(chars + chars / 8);
 }
 
 void ListItems::erase(int index) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "plat/controls.h"
 #include "plat/types.h"
 
 namespace plat::detail {
@@ -33,6 +34,9 @@ class ListItems {
   // a given index still answers as it always has.
   int sortedPosition(std::u16string_view text) const;
   void insert(int position, std::u16string_view text);
+  // Every item of the source at the end, each text written by the source
+  // into the last chunk's pool.
+  void append(const ListItemSource& source);
   void erase(int index);
   void clear();
 
@@ -43,10 +47,10 @@ class ListItems {
 
  private:
   struct Item {
-    std::uint32_t offset;   // in the chunk's pool
-    std::uint32_t length;
+    std::uint32_t offset;        // in the chunk's pool
+    std::uint32_t length : 31;
+    std::uint32_t selected : 1;  // multiple-selection list boxes only
     LParam data;
-    bool selected;          // multiple-selection list boxes only
   };
   struct Chunk {
     std::vector<Item> items;
@@ -63,6 +67,8 @@ class ListItems {
   }
   static void compact(Chunk& chunk);
   void split(std::size_t chunk);
+  void startChunk();
+  bool lastChunkFull() const;
   void renumberFrom(std::size_t chunk);
   bool inOrderAround(int position, std::u16string_view text) const;
   int findInOrder(int start, std::u16string_view text, bool exact) const;

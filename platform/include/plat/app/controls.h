@@ -22,6 +22,9 @@ class PLAT_API ListBox : public Control {
   int GetTextLen(int index) const;
   int SetItemData(int index, LParam data);
   LParam GetItemData(int index) const;
+  // Every item of the source with its data, as AddString and SetItemData
+  // would add them one by one; the count of the list after.
+  int AddItems(const ListItemSource& source);
 
   // Single selection lists.
   int SetCurSel(int index);                                 // -1: none

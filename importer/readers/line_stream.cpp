@@ -1,0 +1,128 @@
+#include "readers/line_stream.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <new>
+
+#include "readers/csv_text.h"
+#include "records/reader_results.h"
+
+namespace {
+
+// Small enough to stay in the cache, large enough that the reads cost little.
+constexpr std::size_t BlockBytes = 256 * 1024;
+
+// Counted in runs of at most 255 bytes into a byte-wide sum, which the
+// compiler turns into whole-register compares.
+int CountLineFeeds(std::string_view bytes) {
+  int feeds = 0;
+  for (std::size_t at = 0; at < bytes.size(); at += 255) {
+    const std::size_t end = std::min(bytes.size(), at + 255);
+    unsigned char run = 0;
+    for (std::size_t i = at; i < end; ++i) run = static_cast<unsigned char>(run + (bytes[i] == '\n'));
+    feeds += run;
+  }
+  return feeds;
+}
+
+}  // namespace
+
+int LineStream::Open(std::u16string_view path) {
+  if (!file_.Open(path, plat::AppFile::ModeRead | plat::AppFile::ShareDenyNone)) return ReaderCannotOpen;
+  const std::int64_t size = file_.GetLength();
+  if (size < 0) return ReaderNoSize;
+  if (static_cast<std::uint64_t>(size) >= std::numeric_limits<unsigned>::max() ||
+      static_cast<std::uint64_t>(size) >= std::numeric_limits<std::size_t>::max() / 2)
+    return ReaderNoMemory;
+  size_ = left_ = static_cast<std::uint64_t>(size);
+  Utf8Scan scan;
+  try {
+    buffer_.resize(BlockBytes);
+    if (!Fill()) return ReaderNothingRead;
+    const std::string_view first(buffer_.data(), end_);
+    scan.add(first);
+    const std::uint64_t feeds = CountLineFeeds(first);
+    // Settled by the first block: its lines are the first ones, and the
+    // line feeds of the rest are as many as its own suggest.
+    if (scan.decided() || left_ == 0) {
+      utf8_ = scan.isUtf8();
+      const std::uint64_t rest = feeds * left_ / first.size();
+      expectedFeeds_ = static_cast<int>(std::min<std::uint64_t>(feeds + rest + rest / 8, size_));
+      return 0;
+    }
+    std::uint64_t read = first.size();
+    expectedFeeds_ = static_cast<int>(feeds);
+    for (begin_ = end_; Fill(); begin_ = end_) {
+      const std::string_view block(buffer_.data(), end_);
+      read += block.size();
+      expectedFeeds_ += CountLineFeeds(block);
+      if (!scan.decided()) scan.add(block);
+    }
+  } catch (const std::bad_alloc&) {
+    return ReaderNoMemory;
+  }
+  utf8_ = scan.isUtf8();
+  return Rewind() ? 0 : ReaderCannotOpen;
+}
+
+bool LineStream::Rewind() {
+  begin_ = end_ = 0;
+  left_ = size_;
+  index_ = -1;
+  return file_.SeekToBegin();
+}
+
+std::string LineStream::ReadAll() {
+  std::string bytes(static_cast<std::size_t>(size_), '\0');
+  if (Rewind()) bytes.resize(file_.Read(bytes.data(), static_cast<unsigned>(size_)));
+  else bytes.clear();
+  return bytes;
+}
+
+void LineStream::UseText(std::string text) {
+  file_.Close();
+  left_ = 0;
+  buffer_ = std::move(text);
+  begin_ = 0;
+  end_ = buffer_.size();
+}
+
+bool LineStream::Fill() {
+  if (left_ == 0) return false;
+  std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+  end_ -= begin_;
+  begin_ = 0;
+  // A line longer than the buffer: room for more of it.
+  if (buffer_.size() - end_ < BlockBytes / 2) buffer_.resize(2 * buffer_.size());
+  const std::size_t room = std::min<std::uint64_t>(buffer_.size() - end_, left_);
+  const unsigned got = file_.Read(buffer_.data() + end_, static_cast<unsigned>(room));
+  if (got == 0) {
+    left_ = 0;
+    return false;
+  }
+  end_ += got;
+  left_ = got < room ? 0 : left_ - got;
+  return true;
+}
+
+char* LineStream::NextLine() {
+  for (;;) {
+    char* const line = buffer_.data() + begin_;
+    if (auto* feed = static_cast<char*>(std::memchr(line, '\n', end_ - begin_))) {
+      if (feed > line && feed[-1] == '\r')
+        feed[-1] = '\0';
+      else
+        *feed = '\0';
+      begin_ = static_cast<std::size_t>(feed + 1 - buffer_.data());
+      ++index_;
+      return line;
+    }
+    if (!Fill()) return nullptr;
+  }
+}
+
+char* LineStream::Tail() {
+  buffer_[end_] = '\0';  // at most the string's own terminator
+  return buffer_.data() + begin_;
+}
