@@ -2,14 +2,17 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 
-.PHONY: demo test bench deps build-asan build-m32 build-demo build-bench build-fuzz fuzz package clean
+.PHONY: demo test bench deps build-asan build-m32 build-demo build-bench build-fuzz fuzz package screens clean
 
 # What a fresh machine of this kind may lack (Ghostscript renders the demo's and
 # the host tests' documents; the print queue tests start a scheduler of their
-# own with CUPS). Installed with apt-get when run as
-# root; otherwise the exact command is printed and the run stops.
+# own with CUPS; Qt 6 Widgets builds the screen library, Xvfb and xauth give
+# its tests a display, the fonts and Qt's translations give its windows their
+# faces and Swedish texts). Installed with apt-get when run as root; otherwise
+# the exact command is printed and the run stops.
 PACKAGES = g++ g++-multilib cmake make googletest libbenchmark-dev ghostscript \
-           cups cups-daemon cups-client libcups2-dev
+           cups cups-daemon cups-client libcups2-dev \
+           qt6-base-dev qt6-translations-l10n xvfb xauth fonts-dejavu-core
 deps:
 	@missing=""; \
 	for p in $(PACKAGES); do \
@@ -45,11 +48,13 @@ build-demo: deps
 	cmake --build $(BUILD)/demo -j $(JOBS)
 
 # 64-bit with the sanitizers first, then the same tests in the 32-bit build.
+# The tests never use the display of the session they run in: the screen's
+# tests start an X server of their own.
 test:
 	$(MAKE) build-asan
-	ctest --test-dir $(BUILD)/asan --output-on-failure -j $(JOBS)
+	env -u DISPLAY -u WAYLAND_DISPLAY ctest --test-dir $(BUILD)/asan --output-on-failure -j $(JOBS)
 	$(MAKE) build-m32
-	ctest --test-dir $(BUILD)/m32 --output-on-failure -j $(JOBS)
+	env -u DISPLAY -u WAYLAND_DISPLAY ctest --test-dir $(BUILD)/m32 --output-on-failure -j $(JOBS)
 
 # The Debian package of the plain 64-bit build, in $(BUILD)/demo.
 package: build-demo
@@ -57,12 +62,13 @@ package: build-demo
 
 build-bench: deps
 	cmake -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD)/bench -j $(JOBS) --target speed_bench import_bench platform_bench
+	cmake --build $(BUILD)/bench -j $(JOBS) --target speed_bench import_bench platform_bench screen_bench
 
 # The speed goals' measurements, each beside its yardstick (docs/performance.md).
 bench: build-bench
 	$(BUILD)/bench/bin/speed_bench --benchmark_min_time=0.5
 	$(BUILD)/bench/bin/import_bench --benchmark_min_time=0.5
+	env -u DISPLAY -u WAYLAND_DISPLAY $(BUILD)/bench/bin/screen_bench --benchmark_min_time=0.5
 
 build-fuzz:
 	$(MAKE) deps PACKAGES="$(FUZZ_PACKAGES)"
@@ -75,6 +81,13 @@ fuzz: build-fuzz
 
 demo: build-demo
 	./samples/demo.sh $(BUILD)/demo/bin
+
+# The pictures of every dialog in docs/screens, as the screen shows them, on
+# an X server of their own.
+screens: build-demo
+	rm -f docs/screens/*.png
+	env -u DISPLAY -u WAYLAND_DISPLAY xvfb-run -a -s "-screen 0 1280x1024x24" \
+	  $(BUILD)/demo/bin/plovhost screenshots docs/screens
 
 clean:
 	rm -rf $(BUILD)

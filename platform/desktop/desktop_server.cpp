@@ -17,6 +17,7 @@
 
 #include "desktop_services.h"
 #include "plat/desktop.h"
+#include "plat/screen.h"
 #include "window_system.h"
 
 namespace plat {
@@ -102,6 +103,8 @@ bool PeerIsSameUser(int socket) {
     return false;
   return peer.uid == geteuid();
 }
+
+int DesktopSocket() { return detail::EnsureServer() ? ProcessServer().fd : -1; }
 
 int ServeDesktop() {
   Server& s = ProcessServer();

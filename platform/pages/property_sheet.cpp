@@ -166,4 +166,15 @@ bool SelectPage(Wnd sheet, int index) {
   return state && ShowPage(sheet, *state, index);
 }
 
+std::vector<std::u16string> PageTitles(Wnd sheet) {
+  std::vector<std::u16string> titles;
+  if (const SheetState* state = StateOf(sheet)) {
+    for (const SheetPage& page : state->sheet->pages) {
+      const DialogTemplate* pageTemplate = FindDialogTemplate(page.instance, page.record->dialogId);
+      titles.emplace_back(pageTemplate && pageTemplate->caption ? pageTemplate->caption : u"");
+    }
+  }
+  return titles;
+}
+
 }  // namespace plat::pages

@@ -76,6 +76,19 @@ const DialogTemplate* FindDialogTemplate(Instance instance, int id) {
   return FindInTables(instance, id, &ResourceTable::dialogs, &ResourceTable::dialogCount);
 }
 
+std::vector<int> DialogTemplateIds(Instance instance) {
+  ModuleTables& r = AllTables();
+  std::lock_guard lock(r.mutex);
+  std::vector<int> ids;
+  auto tables = r.tables.find(instance);
+  if (tables == r.tables.end()) return ids;
+  for (const ResourceTable* table : tables->second)
+    for (std::size_t i = 0; i < table->dialogCount; ++i) ids.push_back(table->dialogs[i].id);
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  return ids;
+}
+
 const BitmapResource* FindBitmapResource(Instance instance, int id) {
   return FindInTables(instance, id, &ResourceTable::bitmaps, &ResourceTable::bitmapCount);
 }

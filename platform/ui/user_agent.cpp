@@ -1,11 +1,14 @@
 // The user agent of the process: the one set, else a script named by the
-// setting PLOV_USER_SCRIPT, else nobody (the run ends at the first wait).
+// setting PLOV_USER_SCRIPT, else the person at the screen when there is a
+// display and the screen library, else nobody (the run ends at the first
+// wait). The setting PLOV_USER=screen|script|none forces one of them.
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
 
 #include "plat/agent.h"
+#include "plat/screen.h"
 #include "plat/system.h"
 #include "plat/text.h"
 
@@ -37,22 +40,62 @@ class NoUser : public UserAgent {
   bool act(Wnd) override { return false; }
   std::optional<int> answer(const MessageBoxRecord&) override { return std::nullopt; }
   FileAnswer chooseFile(const FileDialogRequest&) override { return {}; }
-  void unanswered(const std::string& what) override { EndRun("ingen användare svarar på " + InSwedish(what)); }
+  void unanswered(const std::string& what) override {
+    EndRun("ingen användare svarar på " + InSwedish(what) +
+           "\nEn person vid skärmen svarar när DISPLAY eller WAYLAND_DISPLAY är satt och " +
+           ScreenLibraryName +
+           " finns bredvid plattformsbiblioteket; ett användarskript svarar när PLOV_USER_SCRIPT "
+           "namnger det (docs/user-script.md). PLOV_USER=screen|script|none väljer en av dem.");
+  }
 };
 
-UserAgent& DefaultAgent() {
-  static std::unique_ptr<UserAgent> agent = []() -> std::unique_ptr<UserAgent> {
-    std::optional<std::string> script = GetSetting("PLOV_USER_SCRIPT");
-    if (script && !script->empty() && FileExists(FromUtf8(*script))) {
-      try {
-        return ScriptUser::fromFile(FromUtf8(*script));
-      } catch (const UserError& error) {
-        EndRun(error.what());
-      }
+std::unique_ptr<UserAgent> ScriptAgent(bool required) {
+  std::optional<std::string> script = GetSetting("PLOV_USER_SCRIPT");
+  if (script && !script->empty() && FileExists(FromUtf8(*script))) {
+    try {
+      return ScriptUser::fromFile(FromUtf8(*script));
+    } catch (const UserError& error) {
+      EndRun(error.what());
     }
-    return std::make_unique<NoUser>();
-  }();
-  return *agent;
+  }
+  if (required) EndRun("PLOV_USER=script, men PLOV_USER_SCRIPT namnger ingen befintlig skriptfil");
+  return nullptr;
+}
+
+// The screen's agent belongs to its library and lives as long as the process.
+UserAgent* ScreenAgent(bool required) {
+  UserAgent* screen = DisplayPresent() ? ScreenUser() : nullptr;
+  if (screen || !required) return screen;
+  EndRun(std::string("PLOV_USER=screen, men ") +
+         (DisplayPresent() ? std::string("skärmen kan inte öppnas eller ") + ScreenLibraryName +
+                                 " saknas bredvid plattformsbiblioteket"
+                           : "varken DISPLAY eller WAYLAND_DISPLAY är satt"));
+}
+
+struct Chosen {
+  std::unique_ptr<UserAgent> owned;   // a script or nobody; the screen's is its library's
+  UserAgent* agent = nullptr;
+};
+
+Chosen Owning(std::unique_ptr<UserAgent> agent) {
+  UserAgent* raw = agent.get();
+  return {std::move(agent), raw};
+}
+
+Chosen ChooseAgent() {
+  std::string forced = GetSetting("PLOV_USER").value_or("");
+  if (forced == "script") return Owning(ScriptAgent(true));
+  if (forced == "screen") return {nullptr, ScreenAgent(true)};
+  if (forced == "none") return Owning(std::make_unique<NoUser>());
+  if (!forced.empty()) EndRun("PLOV_USER=" + forced + " är okänt; giltiga värden: screen, script, none");
+  if (auto script = ScriptAgent(false)) return Owning(std::move(script));
+  if (UserAgent* screen = ScreenAgent(false)) return {nullptr, screen};
+  return Owning(std::make_unique<NoUser>());
+}
+
+UserAgent& DefaultAgent() {
+  static Chosen chosen = ChooseAgent();
+  return *chosen.agent;
 }
 
 }  // namespace

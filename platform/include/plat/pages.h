@@ -131,6 +131,9 @@ PLAT_API LResult ShowSheet(Wnd owner, const Sheet& sheet);
 PLAT_API Wnd CurrentPage(Wnd sheet);
 // False when the index is out of range or the current page refuses.
 PLAT_API bool SelectPage(Wnd sheet, int index);
+// The captions of the sheet's pages (their templates'), built or not: a
+// screen shows them as tabs.
+PLAT_API std::vector<std::u16string> PageTitles(Wnd sheet);
 
 // --- The page's side ----------------------------------------------------------------------
 struct PageContext {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "plat/export.h"
 #include "plat/types.h"
@@ -71,6 +72,8 @@ PLAT_API void RegisterResources(Instance instance, const ResourceTable* table);
 PLAT_API void UnregisterResources(Instance instance, const ResourceTable* table);
 
 PLAT_API const DialogTemplate* FindDialogTemplate(Instance instance, int id);
+// The ids of every dialog template of the module, ascending.
+PLAT_API std::vector<int> DialogTemplateIds(Instance instance);
 
 // Copies string id into buffer (at most bufferChars - 1 characters, always
 // terminated when bufferChars > 0). Returns the characters copied; 0 when the

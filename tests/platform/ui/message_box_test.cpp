@@ -60,9 +60,9 @@ using NoUserDeathTest = UiTest;
 
 TEST_F(NoUserDeathTest, FirstWaitForTheUserEndsTheRunNamingIt) {
   SetUserAgent(nullptr);
-  ClearSetting("PLOV_USER_SCRIPT");
+  for (const char* setting : {"PLOV_USER_SCRIPT", "PLOV_USER", "DISPLAY", "WAYLAND_DISPLAY"}) ClearSetting(setting);
   EXPECT_EXIT(MessageBox(NoWnd, u"Hej", u"Fax", MB_OK), ::testing::ExitedWithCode(3),
-              "fel: ingen användare svarar på meddelanderutan \"Fax\": Hej");
+              "fel: ingen användare svarar på meddelanderutan \"Fax\": Hej\n.*PLOV_USER_SCRIPT");
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "dialog_units.h"
+
+#include <QFontMetrics>
+
+namespace screen {
+namespace {
+
+// The average character width as the original system measures it: the 52
+// letters, halved and rounded.
+int AverageCharWidth(const QFontMetrics& metrics) {
+  int width = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return (width / 26 + 1) / 2;
+}
+
+}  // namespace
+
+int DialogUnits::x(int units) const { return units * baseX / 4; }
+int DialogUnits::y(int units) const { return units * baseY / 8; }
+
+QRect DialogUnits::toPixels(int ux, int uy, int cx, int cy) const {
+  return QRect(QPoint(x(ux), y(uy)), QPoint(x(ux + cx) - 1, y(uy + cy) - 1));
+}
+
+DialogUnits UnitsFor(const plat::DialogTemplate& dialogTemplate) {
+  DialogUnits units;
+  units.font = QFont(QStringLiteral("Sans Serif"));
+  units.font.setStyleHint(QFont::SansSerif);
+  int points = dialogTemplate.pointSize > 0 ? dialogTemplate.pointSize : 8;
+  units.font.setPixelSize((points * 96 + 36) / 72);
+  QFontMetrics metrics(units.font);
+  units.baseX = AverageCharWidth(metrics);
+  units.baseY = metrics.height();
+  return units;
+}
+
+}  // namespace screen

@@ -1,0 +1,49 @@
+// The window of one dialog of the model: built from its template, brought
+// in line with the model before the person acts, and the source of the
+// person's input as user actions.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include <QWidget>
+
+#include "control_views.h"
+#include "plat/agent.h"
+
+namespace screen {
+
+class DialogView : public QWidget {
+ public:
+  // A page of a property sheet is built inside its sheet's view (embedIn).
+  DialogView(plat::Wnd dialog, std::function<void(Action)> perform, QWidget* embedIn = nullptr);
+  ~DialogView() override;
+
+  plat::Wnd dialog() const { return context_.dialog; }
+  // Caption, enabling, visibility and every control from the model; the
+  // focus too when this is the dialog that takes input.
+  virtual void sync(bool takesInput);
+  // What the dialog painted last (the journal's drawings of this window).
+  void setDrawings(std::vector<plat::DrawRecord> drawings);
+  // The client size the template asks for, in pixels.
+  QSize templateSize() const { return templateSize_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  // Moves the template's own controls (a sheet puts its pages above them).
+  void offsetControls(QPoint offset);
+  const ViewContext& context() const { return context_; }
+  bool syncing_ = false;
+
+ private:
+  bool dialogKey(int key, ControlView* from);
+  ControlView* viewOf(QObject* widget) const;
+  ViewContext context_;
+  std::vector<std::unique_ptr<ControlView>> controls_;
+  std::vector<plat::DrawRecord> drawings_;
+  QSize templateSize_, modelSize_;
+};
+
+}  // namespace screen

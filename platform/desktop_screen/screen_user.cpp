@@ -1,0 +1,182 @@
+#include "screen_user.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "plat/desktop.h"
+#include "plat/dialog.h"
+#include "plat/screen.h"
+#include "plat/shell.h"
+#include "plat/window.h"
+#include "screen_dialogs.h"
+#include "sheet_view.h"
+
+namespace screen {
+
+using namespace plat;
+
+ScreenAgent::ScreenAgent() : help_(std::make_unique<HelpWindow>()) {}
+
+ScreenAgent::~ScreenAgent() {
+  for (auto& [dialog, view] : views_) delete view.data();
+}
+
+void ScreenAgent::perform(Action action) {
+  pending_.push_back(std::move(action));
+  if (waiting_) waiting_->quit();
+}
+
+void ScreenAgent::watchDesktop() {
+  int socket = DesktopSocket();
+  if (desktop_ && desktop_->socket() == socket) return;
+  desktop_.reset();
+  if (socket < 0) return;
+  desktop_ = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
+  QObject::connect(desktop_.get(), &QSocketNotifier::activated, [this] { desktopRequest(); });
+}
+
+// Another process asked something of this one's windows (to disable the
+// caller, to post a command): served at once, and the views follow.
+void ScreenAgent::desktopRequest() {
+  if (ServeDesktop() == 0) return;
+  served_ = true;
+  followJournal();
+  syncAll(GetActiveWindow());
+  if (waiting_) waiting_->quit();
+}
+
+void ScreenAgent::followJournal() {
+  Journal& journal = TheJournal();
+  if (journal.beeps.size() < beepsSeen_) beepsSeen_ = 0;
+  if (journal.help.size() < helpSeen_) helpSeen_ = 0;
+  if (journal.drawings.size() < drawingsSeen_) drawingsSeen_ = 0;
+  for (; beepsSeen_ < journal.beeps.size(); ++beepsSeen_) QApplication::beep();
+  for (; helpSeen_ < journal.help.size(); ++helpSeen_) help_->request(journal.help[helpSeen_]);
+  std::map<Wnd, std::vector<DrawRecord>> painted;
+  for (; drawingsSeen_ < journal.drawings.size(); ++drawingsSeen_) {
+    const DrawRecord& drawing = journal.drawings[drawingsSeen_];
+    painted[drawing.wnd].push_back(drawing);
+  }
+  for (auto& [wnd, drawings] : painted) {
+    if (DialogView* view = viewOf(wnd)) view->setDrawings(std::move(drawings));
+  }
+}
+
+DialogView* ScreenAgent::viewOf(Wnd dialog) const {
+  auto it = views_.find(dialog);
+  return it == views_.end() ? nullptr : it->second.data();
+}
+
+DialogView* ScreenAgent::makeView(Wnd dialog) {
+  auto performer = [this](Action action) { perform(std::move(action)); };
+  Wnd owner = GetOwner(dialog);
+  auto* sheet = dynamic_cast<SheetView*>(viewOf(owner));
+  DialogView* view = nullptr;
+  if (sheet && (GetWindowStyle(dialog) & WS_CHILD)) {
+    view = new DialogView(dialog, performer, sheet);
+    sheet->placePage(view);
+  } else if (IsSheet(dialog)) {
+    view = new SheetView(dialog, performer);
+  } else {
+    view = new DialogView(dialog, performer);
+  }
+  views_[dialog] = view;
+  return view;
+}
+
+void ScreenAgent::syncAll(Wnd active) {
+  std::vector<Wnd> dialogs = GetTopLevelDialogs();
+  for (auto it = views_.begin(); it != views_.end();) {
+    if (std::find(dialogs.begin(), dialogs.end(), it->first) == dialogs.end()) {
+      delete it->second.data();
+      it = views_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::vector<Wnd> made;
+  for (Wnd dialog : dialogs) {
+    if (!viewOf(dialog) && IsWindowVisible(dialog)) {
+      makeView(dialog);
+      made.push_back(dialog);
+    }
+  }
+  // A new window is painted once, as the system paints a window it shows.
+  for (Wnd dialog : made) UpdateWindow(dialog);
+  followJournal();
+  for (Wnd dialog : dialogs) {
+    DialogView* view = viewOf(dialog);
+    if (!view) continue;
+    bool visible = IsWindowVisible(dialog);
+    view->sync(dialog == active || GetParent(dialog) == active);
+    if (!visible) {
+      view->hide();
+      continue;
+    }
+    if (view->isWindow() && !view->isVisible()) {
+      QWidget* owner = viewOf(GetOwner(dialog));
+      if (owner && owner->isVisible()) {
+        PlaceOver(view, owner->window());
+      } else if (QScreen* screen = QApplication::primaryScreen()) {
+        view->move(screen->availableGeometry().center() - QPoint(view->width() / 2, view->height() / 2));
+      }
+    }
+    view->show();
+    if (dialog == active && view->isWindow()) {
+      view->raise();
+      view->activateWindow();
+    }
+  }
+}
+
+bool ScreenAgent::act(Wnd dialog) {
+  watchDesktop();
+  followJournal();
+  syncAll(dialog);
+  while (pending_.empty() && !served_) {
+    QEventLoop loop;
+    waiting_ = &loop;
+    loop.exec();
+    waiting_ = nullptr;
+  }
+  served_ = false;
+  if (pending_.empty()) return true;
+  Action action = std::move(pending_.front());
+  pending_.pop_front();
+  try {
+    action();
+  } catch (const UserError&) {
+    // What the person cannot do (a disabled control, a closed window): a beep.
+    QApplication::beep();
+  }
+  // The beeps at once; the views follow before the next wait (the loop's
+  // next act, a message box, a file dialog), when the messages the action
+  // queued have been delivered too.
+  followJournal();
+  return true;
+}
+
+std::optional<int> ScreenAgent::answer(const MessageBoxRecord& box) {
+  followJournal();
+  syncAll(GetActiveWindow());
+  DialogView* owner = viewOf(box.owner);
+  return RunMessageBox(box, owner ? owner->window() : nullptr);
+}
+
+UserAgent::FileAnswer ScreenAgent::chooseFile(const FileDialogRequest& request) {
+  followJournal();
+  syncAll(GetActiveWindow());
+  DialogView* owner = viewOf(request.owner);
+  return {true, RunFileDialog(request, owner ? owner->window() : nullptr)};
+}
+
+void ScreenAgent::unanswered(const std::string& what) {
+  std::fprintf(stderr, "fel: skärmen fick inget svar på %s\n", what.c_str());
+  std::exit(3);
+}
+
+}  // namespace screen

@@ -1,0 +1,52 @@
+// The person at the screen: a user agent that shows every dialog of the
+// model as a window and waits until the person has done one thing, which
+// it applies to the model as a user action.
+#pragma once
+#include <deque>
+#include <map>
+#include <memory>
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QSocketNotifier>
+
+#include "dialog_view.h"
+#include "help_window.h"
+#include "plat/agent.h"
+
+namespace screen {
+
+class ScreenAgent : public plat::UserAgent {
+ public:
+  ScreenAgent();
+  ~ScreenAgent() override;
+
+  bool act(plat::Wnd dialog) override;
+  std::optional<int> answer(const plat::MessageBoxRecord& box) override;
+  FileAnswer chooseFile(const plat::FileDialogRequest& request) override;
+  void unanswered(const std::string& what) override;
+
+  // A view for every shown dialog, each in line with the model; `active`
+  // takes input (raised, focused).
+  void syncAll(plat::Wnd active);
+  DialogView* viewOf(plat::Wnd dialog) const;
+
+ private:
+  void perform(Action action);
+  // What the model heard and drew since the last look: beeps to the
+  // desktop, help to the help window, drawings to their views.
+  void followJournal();
+  void watchDesktop();
+  void desktopRequest();
+  DialogView* makeView(plat::Wnd dialog);
+
+  std::map<plat::Wnd, QPointer<DialogView>> views_;
+  std::deque<Action> pending_;
+  std::unique_ptr<QSocketNotifier> desktop_;
+  bool served_ = false;
+  QEventLoop* waiting_ = nullptr;
+  std::size_t beepsSeen_ = 0, helpSeen_ = 0, drawingsSeen_ = 0;
+  std::unique_ptr<HelpWindow> help_;
+};
+
+}  // namespace screen
