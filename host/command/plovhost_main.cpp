@@ -5,15 +5,22 @@
 // which an add-on of the host's own stands first.
 //   plovhost print [options] DOCUMENT
 // prints the document through both add-ons (see PrintUsage).
+//   plovhost settings | plovhost phonebook [FILE] | plovhost screenshots DIR
+// show the add-on's property sheet (saving the job settings), its phonebook
+// dialog, or save pictures of every dialog; they need a person at the screen.
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "addon_lookup.h"
+#include "command/phonebook_command.h"
 #include "command/print_command.h"
+#include "command/screenshots_command.h"
+#include "command/settings_command.h"
 #include "command/table_report.h"
 #include "driver/addon_library.h"
 #include "driver/host_context.h"
@@ -32,7 +39,10 @@ std::string AddOnPath(const char* name) {
 }
 
 const std::string UsageText = std::string("användning: plovhost tables [UI-BIBLIOTEK RENDER-BIBLIOTEK]\n") +
-                              PrintUsage + "       plovhost --help | --version\n";
+                              PrintUsage + "       plovhost settings\n"
+                                           "       plovhost phonebook [FAXBOK]\n"
+                                           "       plovhost screenshots MAPP\n"
+                                           "       plovhost --help | --version\n";
 
 int Usage() {
   std::cerr << UsageText;
@@ -78,6 +88,13 @@ int Print(const std::vector<std::string>& args) {
   const int terminal = isatty(STDIN_FILENO) ? STDIN_FILENO : -1;
   return RunPrintCommand(*options, {ui->table, render->table}, std::cin, std::cout, std::cerr, terminal);
 }
+// The commands that show the UI add-on's windows by hand.
+int WithUiAddOn(const std::function<int(const AddOnLibrary&)>& run) {
+  std::string error;
+  auto ui = LoadAddOnLibrary(AddOnPath("plovui.so"), error);
+  if (!ui) { std::cerr << "plovhost: " << error << "\n"; return 1; }
+  return run(*ui);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +107,14 @@ int main(int argc, char** argv) {
   }
   if (command == "tables" && argc == 2) return ShowTables(AddOnPath("plovui.so"), AddOnPath("plovrd.so"));
   if (command == "tables" && argc == 4) return ShowTables(argv[2], argv[3]);
+  if (command == "screenshots" && argc == 3)
+    return WithUiAddOn([&](const AddOnLibrary& ui) { return RunScreenshotsCommand(argv[2], ui.table, std::cerr); });
+  if (command == "settings" && argc == 2)
+    return WithUiAddOn([](const AddOnLibrary& ui) { return RunSettingsCommand(ui.table, std::cerr); });
+  if (command == "phonebook" && argc <= 3) {
+    const std::optional<std::string> file = argc == 3 ? std::optional<std::string>(argv[2]) : std::nullopt;
+    return WithUiAddOn([&](const AddOnLibrary& ui) { return RunPhonebookCommand(ui, file, std::cerr); });
+  }
   if (command == "print") return Print(std::vector<std::string>(argv + 2, argv + argc));
   return Usage();
 }

@@ -3,10 +3,12 @@
 #include <cstdlib>
 
 #include "command/hold_key.h"
+#include "command/hold_key_window.h"
 #include "host_records.h"
 #include "job/device_connection.h"
 #include "job/job_file.h"
 #include "job/print_job.h"
+#include "plat/screen.h"
 #include "plat/text.h"
 #include "queue/print_queue.h"
 #include "recipients/command_line_recipients.h"
@@ -62,7 +64,7 @@ int RunPrintCommand(const PrintOptions& options, const std::vector<const AddOnTa
   const bool secure = settings->job.outputMode == OutputModeSecure;
   // At a terminal the key may be typed; from a pipe or a file it must be asked for.
   const std::string holdKeyFile = options.holdKeyFile.empty() && secure && terminal >= 0 ? "-" : options.holdKeyFile;
-  if (secure && holdKeyFile.empty()) {
+  if (secure && holdKeyFile.empty() && !plat::PersonAtScreen()) {
     return Fail(messages, "säker utskrift kräver en kod: ange --hold-key-file FIL, eller --hold-key-file - "
                           "för standardinmatningen");
   }
@@ -70,7 +72,9 @@ int RunPrintCommand(const PrintOptions& options, const std::vector<const AddOnTa
     return Fail(messages, "en kod hör bara till säker utskrift (OutputMode=1)");
   }
   if (secure) {
-    std::optional<std::string> key = ReadHoldKey(holdKeyFile, input, error);
+    // Without a file or a terminal, the person at the screen types it in a window.
+    std::optional<std::string> key =
+        holdKeyFile.empty() ? AskHoldKeyInWindow(error) : ReadHoldKey(holdKeyFile, input, error);
     if (!key) return Fail(messages, error);
     request.holdKey = std::move(*key);
   }

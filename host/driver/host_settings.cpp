@@ -192,7 +192,20 @@ bool ReadFile(const char* fileName, const char* heading, const std::vector<Key>&
   return true;
 }
 
+constexpr const char* JobSettingsHeading = "Skrivarens sparade jobbinställningar för plovhost";
+
 }  // namespace
+
+bool SaveJobSettings(const HostSettings& settings, std::string& error) {
+  const std::string path = SettingsFilePath(JobSettingsFile);
+  if (path.empty()) {
+    error = "Windows-katalogen saknas";
+    return false;
+  }
+  if (WriteDefaults(path, FileText(JobSettingsHeading, JobKeys(), settings))) return true;
+  error = path + ": filen kan inte skrivas";
+  return false;
+}
 
 std::string SettingsFilePath(const char* fileName) {
   const std::u16string directory = plat::GetWindowsDirectory();
@@ -203,7 +216,7 @@ std::string SettingsFilePath(const char* fileName) {
 std::optional<HostSettings> LoadHostSettings(std::string& error) {
   HostSettings settings;
   if (!ReadFile(PrinterDescriptionFile, "Skrivarbeskrivning för plovhost", PrinterKeys(), settings, error) ||
-      !ReadFile(JobSettingsFile, "Skrivarens sparade jobbinställningar för plovhost", JobKeys(), settings, error)) {
+      !ReadFile(JobSettingsFile, JobSettingsHeading, JobKeys(), settings, error)) {
     return std::nullopt;
   }
   return settings;

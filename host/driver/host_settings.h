@@ -45,5 +45,8 @@ std::string SettingsFilePath(const char* fileName);
 // On failure returns nothing and says why in `error`.
 std::optional<HostSettings> LoadHostSettings(std::string& error);
 
+// Writes the job settings file (atomically) with the settings' values.
+bool SaveJobSettings(const HostSettings& settings, std::string& error);
+
 // Applies "KEY=VALUE" for any key of either file.
 bool ApplySetting(HostSettings& settings, const std::string& assignment, std::string& error);
