@@ -1,0 +1,108 @@
+// The host's commands that reach the add-on's windows by hand: the property
+// sheet saves what OK or Verkställ keeps, and the phonebook dialog opens on
+// the file named.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include <sstream>
+
+#include "frame/addon_entry.h"
+#include "driver/addon_library.h"
+#include "driver/host_settings.h"
+#include "person.h"
+#include "command/phonebook_command.h"
+#include "plat/agent.h"
+#include "plat/screen.h"
+#include "plat/system.h"
+#include "command/settings_command.h"
+#include "support/file_bytes.h"
+#include "support/phonebook_records.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+using namespace screen_test;
+
+class HostCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::UserAgent* screen = plat::ScreenUser();
+    ASSERT_NE(screen, nullptr) << "the screen library does not open the display";
+    plat::SetUserAgent(screen);
+  }
+  void TearDown() override {
+    plat::SetUserAgent(nullptr);
+  }
+  ScratchWindowsDir windows_;
+};
+
+struct SheetCase {
+  const char* name;
+  const char* closing;        // the sheet's button the person ends with
+  bool applyFirst;            // Verkställ before it
+  const char* savedResolution;
+};
+
+void PrintTo(const SheetCase& c, std::ostream* out) { *out << c.name; }
+
+class SettingsCommand : public HostCommand, public ::testing::WithParamInterface<SheetCase> {};
+
+TEST_P(SettingsCommand, SavesWhatTheSheetKept) {
+  const SheetCase& c = GetParam();
+  DllInitialize(plat::ModuleOf(reinterpret_cast<const void*>(&GetFuncTable)), ProcessAttach, nullptr);
+  // Saved as a fax job: the fax page's controls take input.
+  std::string error;
+  std::optional<HostSettings> saved = LoadHostSettings(error);
+  ASSERT_TRUE(saved) << error;
+  saved->job.outputMode = 3;
+  ASSERT_TRUE(SaveJobSettings(*saved, error)) << error;
+  auto buttonOf = [](QWidget* page, const char* text) {
+    for (QPushButton* button : page->window()->findChildren<QPushButton*>())
+      if (button->text() == QString::fromUtf8(text)) return button;
+    return static_cast<QPushButton*>(nullptr);
+  };
+  Person person;
+  person.at(102, [](QWidget* w) { ClickOn(w, 204); });
+  if (c.applyFirst)
+    person.at(102, [&](QWidget* w) { QTest::mouseClick(buttonOf(w, "Verkställ"), Qt::LeftButton); },
+              [&](QWidget* w) { return buttonOf(w, "Verkställ")->isEnabled(); });
+  person.at(102, [&](QWidget* w) { QTest::mouseClick(buttonOf(w, c.closing), Qt::LeftButton); },
+            [&](QWidget* w) { return buttonOf(w, "Verkställ")->isEnabled() != c.applyFirst; });
+  std::ostringstream messages;
+  EXPECT_EQ(RunSettingsCommand(GetFuncTable(), messages), 0) << messages.str();
+  EXPECT_TRUE(person.finished());
+  EXPECT_NE(ReadBytes(windows_.file("PLOVJOB.INI")).find(c.savedResolution), std::string::npos)
+      << ReadBytes(windows_.file("PLOVJOB.INI"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, SettingsCommand,
+    ::testing::Values(SheetCase{"Ok", "OK", false, "\nFaxResolution=2\n"},
+                      SheetCase{"ApplyThenCancel", "Avbryt", true, "\nFaxResolution=2\n"},
+                      SheetCase{"Cancel", "Avbryt", false, "\nFaxResolution=1\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostCommand, PhonebookOpensTheNamedFileAndMakesItCurrent) {
+  const std::string book = windows_.file("KONTOR.TFD");
+  WriteBytes(book, Phonebook(EntryRecord("Berg", "0811") + EntryRecord("Ahl", "0822")));
+  std::string error;
+  auto ui = LoadAddOnLibrary(PLOVUI_PATH, error);
+  ASSERT_TRUE(ui) << error;
+  QStringList shown;
+  Person person;
+  person.at(106, [&shown](QWidget* w) {
+    shown = ShownItems(w, 601);
+    ClickOn(w, 2);
+  });
+  std::ostringstream messages;
+  EXPECT_EQ(RunPhonebookCommand(*ui, book, messages), 0) << messages.str();
+  EXPECT_TRUE(person.finished());
+  EXPECT_EQ(shown.size(), 2) << shown.join(", ").toStdString();
+  EXPECT_EQ(ReadBytes(windows_.file("TFD.INI")).rfind(book, 0), 0u);
+  EXPECT_EQ(RunPhonebookCommand(*ui, windows_.file("SAKNAS.TFD"), messages), 1);
+  EXPECT_NE(messages.str().find("finns inte"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The recipient dialog as a window: what the person types, clicks and
+// presses reaches the dialog as the platform's user actions, and the window
+// shows what the dialog made of it.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include "frame/addon_entry.h"
+#include "host_records.h"
+#include "frame/module_instance.h"
+#include "person.h"
+#include "plat/agent.h"
+#include "plat/dialog.h"
+#include "plat/screen.h"
+#include "plat/shell.h"
+#include "plat/system.h"
+#include "plat/window.h"
+#include "recipient_dialog/recipient_dialog.h"
+#include "support/scratch_folder.h"
+#include "dialog_support/recipient_list_state.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace screen_test;
+
+// What the recipient dialog ends with when it is cancelled.
+constexpr plat::LResult Cancelled = 0;
+
+class RecipientWindow : public WindowsDirTest {
+ protected:
+  void SetUp() override {
+    DllInitialize(plat::ModuleOf(reinterpret_cast<const void*>(&DialogWindow)), ProcessAttach, nullptr);
+    hostPrinterSettings = &printer_;
+    plat::TheJournal().clear();
+    screen_ = plat::ScreenUser();
+    ASSERT_NE(screen_, nullptr) << "the screen library does not open the display";
+    plat::SetUserAgent(screen_);
+  }
+  void TearDown() override {
+    plat::SetUserAgent(nullptr);
+    hostPrinterSettings = nullptr;
+  }
+  plat::LResult Run() { return plat::DialogBoxParam(moduleInstance, 101, plat::NoWnd, RecipientDlgProc, 0); }
+  static int FocusedControl() { return plat::GetDlgCtrlID(plat::GetFocus()); }
+
+  HostPrinterSettings printer_{};
+  plat::UserAgent* screen_ = nullptr;
+};
+
+TEST_F(RecipientWindow, RefusedCharacterBeepsAndNeverShows) {
+  Person person;
+  person.at(101, [](QWidget* w) { TypeInto(w, 1004, "12,3"); })
+      .at(101, [](QWidget* w) { QTest::keyClick(Control<QWidget>(w, 1004), Qt::Key_Escape); },
+          [](QWidget* w) { return Control<QLineEdit>(w, 1004)->text() == "123"; });
+  EXPECT_EQ(Run(), Cancelled);
+  EXPECT_TRUE(person.finished());
+  EXPECT_EQ(plat::TheJournal().beeps.size(), 1u);
+}
+
+TEST_F(RecipientWindow, MessageBoxIsAnsweredByClickingItsButton) {
+  QStringList buttons;
+  Person person;
+  person.at(101, [](QWidget* w) { ClickOn(w, 1); })
+      .atMessageBox([&buttons](QMessageBox* box) {
+        for (QAbstractButton* button : box->buttons()) buttons << button->text();
+        QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+      })
+      .at(101, [](QWidget* w) { ClickOn(w, 2); });
+  EXPECT_EQ(Run(), Cancelled);
+  EXPECT_TRUE(person.finished());
+  ASSERT_EQ(plat::TheJournal().messageBoxes.size(), 1u);
+  EXPECT_EQ(plat::TheJournal().messageBoxes[0].answer, plat::IDOK);
+  EXPECT_EQ(plat::TheJournal().messageBoxes[0].caption, u"Faxjobb");
+  EXPECT_EQ(buttons, QStringList{"OK"});
+}
+
+TEST_F(RecipientWindow, MnemonicReturnAndEscape) {
+  Person person;
+  person
+      // Alt+F: the label "&Faxnummer:" gives the focus to its field.
+      // Mnemonics need the window to be the active one.
+      .at(101, [](QWidget* w) { QTest::keyClick(Control<QWidget>(w, 1001), Qt::Key_F, Qt::AltModifier); },
+          [](QWidget* w) { return w->window()->isActiveWindow(); })
+      .at(101, [](QWidget* w) { QTest::keyClick(Control<QWidget>(w, 1004), Qt::Key_Return); },
+          [](QWidget*) { return FocusedControl() == 1004; })
+      // Return clicked the default button, OK: with no recipient, a box says so.
+      .atMessageBox([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); })
+      .at(101, [](QWidget* w) { QTest::keyClick(Control<QWidget>(w, 1004), Qt::Key_Escape); });
+  EXPECT_EQ(Run(), Cancelled);
+  EXPECT_TRUE(person.finished());
+  ASSERT_EQ(plat::TheJournal().messageBoxes.size(), 1u);
+  EXPECT_EQ(plat::TheJournal().messageBoxes[0].caption, u"Faxjobb");
+}
+
+// Another process (here the caller program the desktop's tests use, which
+// does to its caller what the import program does) disables the window
+// while the person is at it, enables it again and posts its command: the
+// window follows at once, without any input of the person.
+TEST_F(RecipientWindow, AnotherProcessDisablesAndEnablesTheWindowLive) {
+  pid_t caller = 0;
+  Person person;
+  person
+      .at(101, [&caller](QWidget*) {
+        const char* argv[] = {DESKTOP_CALLER, nullptr};
+        ASSERT_EQ(posix_spawn(&caller, DESKTOP_CALLER, nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+      })
+      .sees("the window disabled by the caller", [] {
+        QWidget* window = DialogWindow(101);
+        return window && !window->isEnabled();
+      })
+      .at(101, [](QWidget* w) { ClickOn(w, 2); });
+  EXPECT_EQ(Run(), Cancelled);
+  EXPECT_TRUE(person.finished());
+  int status = -1;
+  ASSERT_EQ(waitpid(caller, &status, 0), caller);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+}  // namespace
