@@ -1,0 +1,106 @@
+// The phonebook dialog on a phonebook of 10,000 entries: filled headless,
+// and shown on the screen (Xvfb) until its window takes input. The screen
+// should stay within 1.5 times the headless fill.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "frame/addon_entry.h"
+#include "frame/module_instance.h"
+#include "phonebook_dialogs/phonebook_dialog.h"
+#include "plat/agent.h"
+#include "plat/dialog.h"
+#include "plat/screen.h"
+#include "plat/system.h"
+#include "support/file_bytes.h"
+#include "support/phonebook_records.h"
+#include "support/xvfb_server.h"
+
+namespace {
+
+constexpr int Entries = 10000;
+constexpr int PhonebookTemplate = 106;
+constexpr int CloseButton = 2;
+
+void WriteLargePhonebook(const std::string& directory) {
+  std::string records;
+  for (int i = 0; i < Entries; ++i)
+    records += EntryRecord("Mottagare " + std::to_string(100000 + i), "08" + std::to_string(5550000 + i));
+  WriteBytes(directory + "/DEFAULT.TFD", Phonebook(records));
+}
+
+plat::LResult RunPhonebook() {
+  return plat::DialogBoxParam(moduleInstance, PhonebookTemplate, plat::NoWnd, PhonebookDlgProc, 0);
+}
+
+void PhonebookHeadless(benchmark::State& state) {
+  for (auto _ : state) {
+    plat::StepUser user;
+    user.onDialog(PhonebookTemplate, [](plat::Wnd dialog) { plat::user::Click(dialog, CloseButton); });
+    plat::SetUserAgent(&user);
+    RunPhonebook();
+    plat::SetUserAgent(nullptr);
+    if (!user.finished()) state.SkipWithError("the headless dialog did not run as planned");
+  }
+}
+
+// Clicks Stäng as soon as the window is on the screen and takes input.
+void CloseWhenShown() {
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (widget->property("plovTemplate").toInt() == PhonebookTemplate && widget->isVisible()) {
+      if (auto* close = widget->findChild<QPushButton*>(QString::number(CloseButton))) {
+        close->click();
+        return;
+      }
+    }
+  }
+  QTimer::singleShot(0, CloseWhenShown);
+}
+
+void PhonebookOnScreen(benchmark::State& state) {
+  plat::UserAgent* screen = plat::ScreenUser();
+  if (!screen) {
+    state.SkipWithError("the screen library does not open the display");
+    return;
+  }
+  for (auto _ : state) {
+    plat::SetUserAgent(screen);
+    QTimer::singleShot(0, CloseWhenShown);
+    RunPhonebook();
+    plat::SetUserAgent(nullptr);
+  }
+}
+
+BENCHMARK(PhonebookHeadless)->Unit(benchmark::kMillisecond);
+BENCHMARK(PhonebookOnScreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<XvfbServer> server = StartXvfb();
+  if (!server) {
+    std::fprintf(stderr, "Xvfb kan inte startas (paketet xvfb, make deps)\n");
+    return 1;
+  }
+  setenv("DISPLAY", server->display.c_str(), 1);
+  std::string directory = (std::filesystem::temp_directory_path() / "plov-bench-XXXXXX").string();
+  if (!mkdtemp(directory.data())) return 1;
+  plat::SetSetting("PLOV_WINDIR", directory);
+  plat::SetSetting("PLOV_DESKTOP", directory + "/desktop");
+  DllInitialize(plat::ModuleOf(reinterpret_cast<const void*>(&RunPhonebook)), ProcessAttach, nullptr);
+  WriteLargePhonebook(directory);
+
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(directory);
+  StopXvfb(*server);
+  return 0;
+}
