@@ -37,6 +37,13 @@ if(TARGET plovqueue)
 endif()
 # The UI add-on starts the import program from its own folder.
 install(CODE "file(CREATE_LINK ../../bin/plovimp \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${PLOV_INSTALL_LIBDIR}/plovimp\" SYMBOLIC)")
+# The person at the screen, where it is built: loaded by the platform
+# library from its own folder. The help pages are data, under share/.
+if(TARGET plovscreen)
+  set_target_properties(plovscreen PROPERTIES INSTALL_RPATH "$ORIGIN")
+  install(TARGETS plovscreen LIBRARY DESTINATION ${PLOV_INSTALL_LIBDIR})
+endif()
+install(DIRECTORY help/plovhelp DESTINATION share/plov)
 install(DIRECTORY samples/ DESTINATION share/plov/samples USE_SOURCE_PERMISSIONS)
 install(DIRECTORY docs/ DESTINATION share/plov/doc)
 install(DIRECTORY man/ DESTINATION share/man FILES_MATCHING PATTERN "*.[15]")
@@ -51,4 +58,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # Ghostscript renders the documents plovhost prints.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "ghostscript, libc6, libstdc++6")
+# The screen library needs Qt 6 Widgets when a person is at the screen.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6widgets6")
 include(CPack)
