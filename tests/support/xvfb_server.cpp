@@ -3,14 +3,35 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstring>
 
 namespace {
 
 constexpr int FirstDisplay = 100;
 constexpr int Displays = 800;
 constexpr int Attempts = 20;
+
+// True once the display's socket takes a connection (within about two
+// seconds): a server that has said it is ready may still be setting it up.
+bool TakesConnections(int number) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    bool connected = fd >= 0 && connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) close(fd);
+    if (connected) return true;
+    usleep(10 * 1000);
+  }
+  return false;
+}
 
 // Xvfb writes the display's number to the pipe once it takes connections; it
 // ends, writing nothing, when the display is taken.
@@ -33,8 +54,11 @@ std::optional<XvfbServer> TryDisplay(int number) {
   char c = 0;
   while (pid > 0 && read(ready[0], &c, 1) == 1 && c != '\n') answer += c;
   close(ready[0]);
-  if (pid > 0 && !answer.empty()) return XvfbServer{pid, display};
-  if (pid > 0) waitpid(pid, nullptr, 0);
+  if (pid > 0 && !answer.empty() && TakesConnections(number)) return XvfbServer{pid, display};
+  if (pid > 0) {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  }
   return std::nullopt;
 }
 
