@@ -105,6 +105,7 @@ TEST_F(RecipientWindow, MnemonicReturnAndEscape) {
 // window follows at once, without any input of the person.
 TEST_F(RecipientWindow, AnotherProcessDisablesAndEnablesTheWindowLive) {
   pid_t caller = 0;
+  int status = -1;
   Person person;
   person
       .at(101, [&caller](QWidget*) {
@@ -115,11 +116,16 @@ TEST_F(RecipientWindow, AnotherProcessDisablesAndEnablesTheWindowLive) {
         QWidget* window = DialogWindow(101);
         return window && !window->isEnabled();
       })
+      // The caller enables the window again and posts its command before it
+      // ends; only then may the person close the dialog.
+      .sees("the window enabled again by the caller", [] {
+        QWidget* window = DialogWindow(101);
+        return window && window->isEnabled();
+      })
+      .sees("the caller ended", [&caller, &status] { return waitpid(caller, &status, WNOHANG) == caller; })
       .at(101, [](QWidget* w) { ClickOn(w, 2); });
   EXPECT_EQ(Run(), Cancelled);
   EXPECT_TRUE(person.finished());
-  int status = -1;
-  ASSERT_EQ(waitpid(caller, &status, 0), caller);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
