@@ -42,15 +42,33 @@ std::optional<std::string_view> AsciiField(std::string_view field) {
   return field;
 }
 
+// Whether the ASCII text equals upper, a text in upper case, without regard
+// to the text's case.
+bool EqualsUpper(std::string_view text, std::u16string_view upper) {
+  return text.size() == upper.size() && std::equal(text.begin(), text.end(), upper.begin(), [](char c, char16_t u) {
+           return plat::CharUpper(static_cast<char16_t>(c)) == u;
+         });
+}
+
+// Whether upperLine ends in " <number>", the line of an entry with that plain number.
+bool EndsInNumber(std::u16string_view upperLine, std::string_view number) {
+  if (upperLine.size() < number.size() + 3 || !upperLine.ends_with(u'>')) return false;
+  const std::u16string_view tail = upperLine.substr(upperLine.size() - number.size() - 3);
+  return tail.starts_with(u" <") && EqualsUpper(number, tail.substr(2, number.size()));
+}
+
 // Whether the record's display line equals line without regard to case
 // (upperLine: line in upper case): plain ASCII fields byte by byte, any other
 // through the display line itself.
 bool RecordHasLine(const char* record, const char* end, std::u16string_view line, std::u16string_view upperLine,
                    std::string& scratch) {
   const char* p = record;
-  const std::optional<std::string_view> name = AsciiField(ReadField(p, end));
+  const std::string_view nameField = ReadField(p, end);
   const bool group = record[-1] == GroupStart;
   const std::optional<std::string_view> number = group ? std::string_view() : AsciiField(ReadField(p, end));
+  // Most records are ruled out by their number before their name is looked at.
+  if (!group && number && !EndsInNumber(upperLine, *number)) return false;
+  const std::optional<std::string_view> name = AsciiField(nameField);
   if (!name || !number) return plat::CompareNoCase(RecordLine(record, end), line) == 0;
   scratch.clear();
   scratch += group ? "[" : "";
@@ -58,9 +76,7 @@ bool RecordHasLine(const char* record, const char* end, std::u16string_view line
   scratch += group ? "]" : " <";
   scratch += *number;
   scratch += group ? "" : ">";
-  return scratch.size() == upperLine.size() &&
-         std::equal(scratch.begin(), scratch.end(), upperLine.begin(),
-                    [](char c, char16_t upper) { return plat::CharUpper(static_cast<char16_t>(c)) == upper; });
+  return EqualsUpper(scratch, upperLine);
 }
 
 void SetLineField(std::u16string_view text, char* field) {
