@@ -97,23 +97,22 @@ int RunPrintCommand(const PrintOptions& options, const std::vector<const AddOnTa
 
   // With "-o -" standard output is the job itself: the report goes with the messages.
   std::ostream& report = !options.device && options.output == "-" ? messages : out;
-  ReportRecipients(report, job->stream, shown);
+  ReportRecipients(report, job->head, shown);
   const std::string pages = std::to_string(job->pages) + (job->pages == 1 ? " sida" : " sidor");
   if (!options.queue.empty()) {
-    const std::optional<int> id = SendJobToQueue(options.queue, plat::ToUtf8(request.documentName), job->stream, error);
+    const std::optional<int> id = SendJobToQueue(options.queue, plat::ToUtf8(request.documentName), job->parts(), error);
     if (!id) return Fail(messages, error);
-    report << "begäran-id är " << options.queue << "-" << *id << " (" << pages << ", " << job->stream.size()
-           << " byte)\n";
+    report << "begäran-id är " << options.queue << "-" << *id << " (" << pages << ", " << job->size() << " byte)\n";
   } else if (options.device) {
-    if (!SendJobToDevice(*options.device, job->stream, error)) return Fail(messages, error);
+    if (!SendJobToDevice(*options.device, job->parts(), error)) return Fail(messages, error);
     report << pages << " skickades till " << options.device->host << ":" << options.device->port << "\n";
   } else if (options.output == "-") {
-    if (!out.write(job->stream.data(), static_cast<std::streamsize>(job->stream.size())) || !out.flush()) {
+    if (!WriteJob(out, *job)) {
       return Fail(messages, "jobbet kunde inte skrivas till standardutmatningen");
     }
   } else {
-    if (!WriteJobFile(options.output, job->stream, error)) return Fail(messages, error);
-    report << "begäran-id är " << options.output << " (" << pages << ", " << job->stream.size() << " byte)\n";
+    if (!WriteJobFile(options.output, job->parts(), error)) return Fail(messages, error);
+    report << "begäran-id är " << options.output << " (" << pages << ", " << job->size() << " byte)\n";
   }
   return 0;
 }

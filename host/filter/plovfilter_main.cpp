@@ -216,7 +216,7 @@ int main(int argc, char** argv) {
   if (!run.job) return Fail(error);
   const PrintedJob* job = &*run.job;
 
-  if (!std::cout.write(job->stream.data(), static_cast<std::streamsize>(job->stream.size())) || !std::cout.flush()) {
+  if (!WriteJob(std::cout, *job)) {
     return Fail("jobbet kunde inte skrivas till skrivaren");
   }
   for (int page = 1; page <= job->pages; ++page) {

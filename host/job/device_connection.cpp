@@ -77,7 +77,7 @@ std::optional<DeviceAddress> ParseDeviceAddress(const std::string& text, std::st
   return device;
 }
 
-bool SendJobToDevice(const DeviceAddress& device, std::string_view job, std::string& error) {
+bool SendJobToDevice(const DeviceAddress& device, std::span<const std::string_view> parts, std::string& error) {
   const std::string where = device.host + ":" + std::to_string(device.port);
   addrinfo hints{};
   hints.ai_socktype = SOCK_STREAM;
@@ -93,7 +93,8 @@ bool SendJobToDevice(const DeviceAddress& device, std::string_view job, std::str
     error = where + ": ingen förbindelse med enheten";
     return false;
   }
-  const bool sent = SendAll(fd, job);
+  bool sent = true;
+  for (std::string_view part : parts) sent = sent && SendAll(fd, part);
   close(fd);
   if (!sent) error = where + ": jobbet kunde inte skickas helt till enheten";
   return sent;

@@ -2,6 +2,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <span>
 #include <string_view>
 
 struct DeviceAddress {
@@ -13,4 +14,4 @@ struct DeviceAddress {
 std::optional<DeviceAddress> ParseDeviceAddress(const std::string& text, std::string& error);
 
 // Connects, sends every byte and closes; each wait is bounded.
-bool SendJobToDevice(const DeviceAddress& device, std::string_view job, std::string& error);
+bool SendJobToDevice(const DeviceAddress& device, std::span<const std::string_view> parts, std::string& error);

@@ -2,18 +2,33 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <vector>
 
 namespace {
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+// One call for all parts; a short write goes on where it stopped.
+bool WriteAll(int fd, std::span<const std::string_view> parts) {
+  std::vector<iovec> pieces;
+  for (std::string_view part : parts) {
+    if (!part.empty()) pieces.push_back({const_cast<char*>(part.data()), part.size()});
+  }
+  std::size_t first = 0;
+  while (first < pieces.size()) {
+    const ssize_t put = ::writev(fd, pieces.data() + first, static_cast<int>(pieces.size() - first));
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(put));
+    for (auto left = static_cast<std::size_t>(put); left > 0;) {
+      const std::size_t taken = std::min(left, pieces[first].iov_len);
+      pieces[first].iov_base = static_cast<char*>(pieces[first].iov_base) + taken;
+      pieces[first].iov_len -= taken;
+      left -= taken;
+      if (pieces[first].iov_len == 0) ++first;
+    }
   }
   return true;
 }
@@ -25,7 +40,7 @@ std::string DirectoryOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool WriteJobFile(const std::string& path, std::string_view job, std::string& error) {
+bool WriteJobFile(const std::string& path, std::span<const std::string_view> parts, std::string& error) {
   const auto slash = path.rfind('/');
   std::string temporary = DirectoryOf(path) + "/." + path.substr(slash == std::string::npos ? 0 : slash + 1) +
                           ".XXXXXX";
@@ -34,7 +49,10 @@ bool WriteJobFile(const std::string& path, std::string_view job, std::string& er
     error = path + ": jobbfilen kan inte skapas";
     return false;
   }
-  bool ok = WriteAll(fd, job) && fsync(fd) == 0;
+  // Renamed into place only when whole, so a reader never sees half a job.
+  // Not forced to the disk, as Ghostscript's own output file is not: that
+  // wait would be most of the host's time on a rendered stream.
+  bool ok = WriteAll(fd, parts);
   ok = ::close(fd) == 0 && ok;
   if (ok && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
   ::unlink(temporary.c_str());

@@ -50,7 +50,7 @@ class JobRun {
 std::optional<PrintedJob> RunPrintJob(const std::vector<const AddOnTable*>& addOns, const PrintJobRequest& request,
                                       std::string& error) {
   // Rendered first: a document that cannot be printed never reaches the add-ons' dialogs.
-  const std::optional<RenderedPages> pages = RenderDocument(
+  std::optional<RenderedPages> pages = RenderDocument(
       {request.input, request.settings.printer.ghostscript, request.color, request.workDirectory}, error);
   if (!pages) return std::nullopt;
 
@@ -75,13 +75,11 @@ std::optional<PrintedJob> RunPrintJob(const std::vector<const AddOnTable*>& addO
 
   PrintedJob job;
   job.pages = pages->pages;
-  // One buffer for the whole job: the pages are copied into it once.
-  job.stream.reserve(pages->stream.size() + 64 * 1024);
-  JobWriter writer(job.stream, request.documentName);
-  job.stream.append(UniversalExitLanguage).append("@PJL\r\n");
+  JobWriter writer(job.head, request.documentName);
+  job.head.append(UniversalExitLanguage).append("@PJL\r\n");
   run.writePhase(writer.writer(), 0);
   run.writePhase(writer.writer(), 1);
-  job.stream.append("@PJL ENTER LANGUAGE=PCLXL\r\n");
+  job.head.append("@PJL ENTER LANGUAGE=PCLXL\r\n");
   // The pages come from Ghostscript in one piece; the later pages' events
   // still reach the add-ons, in order, before it.
   for (int page = 2; page <= pages->pages; ++page) {
@@ -91,8 +89,15 @@ std::optional<PrintedJob> RunPrintJob(const std::vector<const AddOnTable*>& addO
       return std::nullopt;
     }
   }
-  job.stream.append(pages->stream).append(UniversalExitLanguage);
+  job.body = std::move(pages->stream);
+  job.tail.append(UniversalExitLanguage);
+  writer.appendTo(job.tail);
   run.writePhase(writer.writer(), 2);
-  job.stream.append(UniversalExitLanguage);
+  job.tail.append(UniversalExitLanguage);
   return job;
+}
+
+bool WriteJob(std::ostream& out, const PrintedJob& job) {
+  for (std::string_view part : job.parts()) out.write(part.data(), static_cast<std::streamsize>(part.size()));
+  return static_cast<bool>(out.flush());
 }

@@ -47,7 +47,7 @@ std::string QueueRefusal(http_t* http, const std::string& queue) {
 
 extern "C" __attribute__((visibility("default"))) bool PlovSendJobToQueue(const std::string& queue,
                                                                         const std::string& title,
-                                                                        std::string_view stream, int& job,
+                                                                        std::span<const std::string_view> parts, int& job,
                                                                         std::string& error) {
   Connection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr));
   if (!http) {
@@ -72,10 +72,12 @@ extern "C" __attribute__((visibility("default"))) bool PlovSendJobToQueue(const 
     return cancel("jobbets data kunde inte börja skickas till " + Quoted(queue));
   }
   constexpr std::size_t Block = 64 * 1024;
-  for (std::size_t at = 0; at < stream.size(); at += Block) {
-    const std::size_t bytes = std::min(Block, stream.size() - at);
-    if (cupsWriteRequestData(http.get(), stream.data() + at, bytes) != HTTP_STATUS_CONTINUE) {
-      return cancel("jobbets data kunde inte skickas till " + Quoted(queue));
+  for (std::string_view part : parts) {
+    for (std::size_t at = 0; at < part.size(); at += Block) {
+      const std::size_t bytes = std::min(Block, part.size() - at);
+      if (cupsWriteRequestData(http.get(), part.data() + at, bytes) != HTTP_STATUS_CONTINUE) {
+        return cancel("jobbets data kunde inte skickas till " + Quoted(queue));
+      }
     }
   }
   if (cupsFinishDocument(http.get(), queue.c_str()) != IPP_STATUS_OK) {

@@ -6,7 +6,7 @@
 
 bool PrintQueuesAvailable() { return true; }
 
-std::optional<int> SendJobToQueue(const std::string& queue, const std::string& title, std::string_view stream,
+std::optional<int> SendJobToQueue(const std::string& queue, const std::string& title, std::span<const std::string_view> parts,
                                   std::string& error) {
   static const auto send = [] {
     const plat::Library module = plat::LoadLibrary(QueueModuleName);
@@ -17,6 +17,6 @@ std::optional<int> SendJobToQueue(const std::string& queue, const std::string& t
     return std::nullopt;
   }
   int job = 0;
-  if (!send(queue, title, stream, job, error)) return std::nullopt;
+  if (!send(queue, title, parts, job, error)) return std::nullopt;
   return job;
 }

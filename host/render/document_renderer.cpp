@@ -21,6 +21,7 @@
 #include "plat/system.h"
 #include "plat/text.h"
 #include "render/pclxl_stream.h"
+#include "render/prefaulted_buffer.h"
 
 namespace {
 
@@ -35,7 +36,9 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
   struct stat info {};
   constexpr std::size_t Block = 1 << 20;
   // One byte more than the size, so that the end is seen without a second buffer.
-  bytes.resize(fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : Block);
+  const std::size_t size = fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : Block;
+  ReservePrefaulted(bytes, size);
+  bytes.resize(size);
   std::size_t used = 0;
   bool ok = true;
   for (;;) {

@@ -128,6 +128,21 @@ std::optional<PclXlStream> FindPclXlStream(std::string_view bytes) {
   while (at < end && *at != 0x1B) {
     const unsigned char tag = *at;
     const std::ptrdiff_t left = end - at - 1;
+    // Operators, attribute ids and point pairs are most of every page: a
+    // predicted branch each finds the next tag without waiting for a table.
+    if (tag >= 0x41 && tag <= 0xBF) {
+      ++at;
+      stream.pages += tag == BeginPage ? 1 : 0;
+      continue;
+    }
+    if (tag == 0xF8 && left >= 1) {
+      at += 2;
+      continue;
+    }
+    if ((tag == 0xD1 || tag == 0xD3) && left >= 4) {
+      at += 5;
+      continue;
+    }
     if (const int size = FixedSizes[tag]; size >= 0) {
       if (size > left) return std::nullopt;
       at += size + 1;

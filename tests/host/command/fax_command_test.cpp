@@ -34,9 +34,7 @@ class FaxCommandTest : public ::testing::Test {
     std::string error;
     const auto job = RunPrintJob({ForeignAddOnTable()}, request, error);
     ASSERT_TRUE(job) << error;
-    const std::string frame = Uel + "@PJL\r\n@PJL ENTER LANGUAGE=PCLXL\r\n";
-    WriteBytes(document->file("sample.pxl"),
-                   job->stream.substr(frame.size(), job->stream.size() - frame.size() - 2 * Uel.size()));
+    WriteBytes(document->file("sample.pxl"), job->body);
   }
   static void TearDownTestSuite() { delete document; }
   static inline ScratchFolder* document = nullptr;

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <future>
 #include <string>
 
@@ -50,6 +51,9 @@ TEST(DeviceConnection, SendsTheWholeJobRaw) {
 
   std::string job(300000, '\0');
   for (std::size_t i = 0; i < job.size(); ++i) job[i] = static_cast<char>(i * 7);
+  // In parts, as the host sends a job: header, pages, trailer.
+  const std::string_view whole(job);
+  const std::array<std::string_view, 3> parts{whole.substr(0, 100), whole.substr(100, 299000), whole.substr(299100)};
   auto received = std::async(std::launch::async, [listener] {
     std::string bytes;
     pollfd entry{listener, POLLIN, 0};
@@ -67,12 +71,12 @@ TEST(DeviceConnection, SendsTheWholeJobRaw) {
     return bytes;
   });
   std::string error;
-  EXPECT_TRUE(SendJobToDevice({"127.0.0.1", ntohs(address.sin_port)}, job, error)) << error;
+  EXPECT_TRUE(SendJobToDevice({"127.0.0.1", ntohs(address.sin_port)}, parts, error)) << error;
   ASSERT_EQ(received.wait_for(std::chrono::seconds(30)), std::future_status::ready);
   EXPECT_EQ(received.get(), job);
   close(listener);
 
-  EXPECT_FALSE(SendJobToDevice({"127.0.0.1", ntohs(address.sin_port)}, job, error));
+  EXPECT_FALSE(SendJobToDevice({"127.0.0.1", ntohs(address.sin_port)}, parts, error));
   EXPECT_NE(error.find("ingen förbindelse"), std::string::npos) << error;
 }
 

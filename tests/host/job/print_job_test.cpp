@@ -23,6 +23,8 @@ namespace {
 
 const std::string Uel = "\x1B%-12345X";
 
+std::string Whole(const PrintedJob& job) { return job.head + job.body + job.tail; }
+
 // An add-on of the test's own, id 1388, that does through the host's services
 // what the two real add-ons do: reads the job data at the first page, stamps
 // it, hands it back, and writes a PJL line per phase that shows the stamp.
@@ -124,7 +126,7 @@ TEST_F(PrintJobTest, AForeignAddOnFirstAndTheFaxAddOnsWorkThroughTheJobData) {
   // The fax add-on's block is the second; its record A is what the writer gets.
   EXPECT_EQ(static_cast<const void*>(fake.docSettingsSeen), fake.faxRecordA);
 
-  const std::string& s = job->stream;
+  const std::string s = Whole(*job);
   EXPECT_EQ(HeaderOf(s), "@PJL COMMENT phase 0 id 1388 suppress 0 stamp anna\\PC7\r\n"
                          "@PJL COMMENT phase 1 id 1388 suppress 0 stamp anna\\PC7\r\n");
   const auto pages = s.find("@PJL ENTER LANGUAGE=PCLXL\r\n") + 27;
@@ -139,8 +141,8 @@ TEST_F(PrintJobTest, AForeignAddOnFirstAndTheFaxAddOnsWorkThroughTheJobData) {
 TEST_F(PrintJobTest, AListWithoutTheFaxAddOnGivesTheBareFrame) {
   const auto job = RunPrintJob({ForeignAddOnTable()}, request, error);
   ASSERT_TRUE(job) << error;
-  EXPECT_EQ(HeaderOf(job->stream), "");
-  EXPECT_TRUE(job->stream.ends_with(Uel + Uel));
+  EXPECT_EQ(HeaderOf(job->head), "");
+  EXPECT_EQ(job->tail, Uel + Uel);
   EXPECT_TRUE(fake.events.empty());
 }
 
@@ -165,12 +167,13 @@ TEST_F(PrintJobTest, DocumentsOfOtherKindsAreRefusedAndPclXlPassesUnchanged) {
   const auto rendered = RunPrintJob({ForeignAddOnTable()}, request, error);
   ASSERT_TRUE(rendered) << error;
   const std::string frame = Uel + "@PJL\r\n@PJL ENTER LANGUAGE=PCLXL\r\n";
-  const std::string pclxl = rendered->stream.substr(frame.size(), rendered->stream.size() - frame.size() - 2 * Uel.size());
+  EXPECT_EQ(rendered->head, frame);
+  const std::string pclxl = rendered->body;
   WriteBytes(folder.file("pages.pxl"), pclxl);
   request.input = folder.file("pages.pxl");
   const auto passed = RunPrintJob({ForeignAddOnTable()}, request, error);
   ASSERT_TRUE(passed) << error;
-  EXPECT_EQ(passed->stream, frame + pclxl + Uel + Uel);
+  EXPECT_EQ(Whole(*passed), frame + pclxl + Uel + Uel);
 }
 
 // The PJL header of the real add-ons: whatever they write, it is PJL lines.
@@ -191,7 +194,7 @@ TEST_F(RealAddOnsJob, APdfThroughGhostscriptGivesAFramedPclXlJob) {
     request.holdKey = "1234";
     const auto job = RunPrintJob({ui.table, render.table}, request, error);
     ASSERT_TRUE(job) << error;
-    const std::string& s = job->stream;
+    const std::string s = Whole(*job);
     ASSERT_TRUE(s.starts_with(Uel + "@PJL\r\n"));
     std::istringstream header(HeaderOf(s));
     for (std::string line; std::getline(header, line);) {
