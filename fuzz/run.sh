@@ -9,7 +9,7 @@ seconds=$2
 shift 2
 root=$(cd "$(dirname "$0")/.." && pwd)
 targets=${*:-"phonebook_fuzzer exchange_file_fuzzer csv_fuzzer speed_dial_fuzzer user_script_fuzzer
-  ini_fuzzer registry_fuzzer resource_script_fuzzer"}
+  ini_fuzzer registry_fuzzer resource_script_fuzzer pclxl_stream_fuzzer"}
 
 # The tests' fixture files that are inputs of a target.
 fixtures() {
