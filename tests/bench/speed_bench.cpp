@@ -90,6 +90,22 @@ std::string PhonebookName(int i) {
 }
 std::string PhonebookNumber(int i) { return "08" + std::to_string(1000000 + i); }
 
+// A name as a command line gives it: UTF-8 (the file holds windows-1252,
+// whose letters here are those of Latin-1).
+std::string CommandLineText(const std::string& fileText) {
+  std::string utf8;
+  for (const char c : fileText) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      utf8 += c;
+    } else {
+      utf8 += static_cast<char>(0xC0 | (byte >> 6));
+      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+    }
+  }
+  return utf8;
+}
+
 const std::string& PhonebookFile(int count, Order order) {
   static std::map<std::pair<int, int>, std::string> made;
   std::string& path = made[{count, order}];
@@ -147,7 +163,7 @@ void PlovbookDelete(benchmark::State& state) {
                              std::filesystem::copy_options::overwrite_existing);
   int last = count - 1;
   for (auto _ : state) {
-    const std::string line = PhonebookName(last) + " <" + PhonebookNumber(last) + ">";
+    const std::string line = CommandLineText(PhonebookName(last)) + " <" + PhonebookNumber(last) + ">";
     --last;
     if (bench::Run({PLOVBOOK_PATH, "delete", book, line}) != 0) state.SkipWithError("plovbook delete failed");
   }
