@@ -1,10 +1,12 @@
 #include "dialog_view.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QShortcutEvent>
 
 #include "plat/controls.h"
 #include "plat/dialog.h"
@@ -135,6 +137,15 @@ bool DialogView::dialogKey(int key, ControlView* from) {
 bool DialogView::eventFilter(QObject* watched, QEvent* event) {
   ControlView* view = viewOf(watched);
   if (!view) return QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+    // The toolkit clicks a button by its mnemonic only after a short
+    // animation, behind the keys typed meanwhile (Alt+A, Return would press
+    // OK first): the click is taken at once, in the order of the keys.
+    if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
+      button->click();
+      return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     bool plainTab = key->key() == Qt::Key_Tab && !(key->modifiers() & ~Qt::KeypadModifier);
