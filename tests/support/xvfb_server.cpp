@@ -45,8 +45,10 @@ std::optional<XvfbServer> TryDisplay(int number) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     close(ready[0]);
     dup2(open("/dev/null", O_WRONLY), 2);
+    // No reset when the last client leaves (the readiness probe, say):
+    // a server resetting refuses the next connection.
     execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-           "tcp", static_cast<char*>(nullptr));
+           "tcp", "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(ready[1]);
