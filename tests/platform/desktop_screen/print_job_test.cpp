@@ -7,57 +7,15 @@
 #include <QLineEdit>
 #include <QtTest/QTest>
 
-#include <fstream>
-#include <sstream>
-
-#include "driver/addon_library.h"
 #include "person.h"
-#include "plat/agent.h"
-#include "plat/screen.h"
+#include "print_at_the_screen.h"
 #include "plat/system.h"
 #include "plat/text.h"
-#include "command/print_command.h"
-#include "support/file_bytes.h"
 #include "support/phonebook_records.h"
-#include "support/real_addons.h"
-#include "support/scratch_folder.h"
 
 namespace {
 
 using namespace screen_test;
-
-std::string PjlHeader(const std::string& job) {
-  std::size_t end = job.find("@PJL ENTER LANGUAGE");
-  return job.substr(0, end);
-}
-
-// A job through both real add-ons, in a Windows directory of its own, with
-// the person at the screen as its user.
-class PrintAtTheScreen : public WindowsDirTest {
- protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(addOns_.load());
-    plat::UserAgent* screen = plat::ScreenUser();
-    ASSERT_NE(screen, nullptr) << "the screen library does not open the display";
-    plat::SetUserAgent(screen);
-  }
-  void TearDown() override { plat::SetUserAgent(nullptr); }
-  // The job's PJL header; the command's messages in `messages`.
-  std::string Print(const std::vector<std::string>& settings, std::string& messages) {
-    PrintOptions options;
-    options.input = SAMPLE_PDF;
-    options.output = windowsDir.file("job.prn");
-    options.settings = settings;
-    std::istringstream in;
-    std::ostringstream out, said;
-    EXPECT_EQ(RunPrintCommand(options, {addOns_.ui.table, addOns_.render.table}, in, out, said), 0) << said.str();
-    messages = said.str();
-    return PjlHeader(ReadBytes(options.output));
-  }
-
- private:
-  RealAddOns addOns_;
-};
 
 TEST_F(PrintAtTheScreen, TypedAndPhonebookRecipientsWithDelayedSendingReachThePjl) {
   windowsDir.write("DEFAULT.TFD", Phonebook(EntryRecord(plat::WideToAnsi(u"Kontoret Malmö"), "040123456")));
