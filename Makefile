@@ -8,11 +8,12 @@ BUILD ?= build
 # the host tests' documents; the print queue tests start a scheduler of their
 # own with CUPS; Qt 6 Widgets builds the screen library, Xvfb and xauth give
 # its tests a display, the fonts and Qt's translations give its windows their
-# faces and Swedish texts). Installed with apt-get when run as root; otherwise
-# the exact command is printed and the run stops.
+# faces and Swedish texts, Xlib and its XTEST extension type into the
+# windows of other processes in those tests). Installed with apt-get when run
+# as root; otherwise the exact command is printed and the run stops.
 PACKAGES = g++ g++-multilib cmake make googletest libbenchmark-dev ghostscript \
            cups cups-daemon cups-client libcups2-dev \
-           qt6-base-dev qt6-translations-l10n xvfb xauth fonts-dejavu-core
+           qt6-base-dev qt6-translations-l10n xvfb xauth fonts-dejavu-core libx11-dev libxtst-dev
 deps:
 	@missing=""; \
 	for p in $(PACKAGES); do \

@@ -82,9 +82,10 @@ Person& Person::atFileDialog(std::function<void(QFileDialog*)> step) {
   return *this;
 }
 
-Person& Person::sees(std::string what, std::function<bool()> condition) {
-  steps_.push_back({std::move(what),
-                    {}, std::move(condition), [](QWidget*) {}});
+Person& Person::sees(std::string what, std::function<bool()> condition, std::function<void()> then) {
+  steps_.push_back({std::move(what), {}, std::move(condition), [then](QWidget*) {
+                      if (then) then();
+                    }});
   return *this;
 }
 

@@ -25,8 +25,8 @@ class Person {
   Person& atMessageBox(std::function<void(QMessageBox*)> step);
   Person& atFileDialog(std::function<void(QFileDialog*)> step);
   // Waits until the screen shows what the condition looks for (a window
-  // disabled by another process, say).
-  Person& sees(std::string what, std::function<bool()> condition);
+  // disabled by another process, say), then does what follows, if anything.
+  Person& sees(std::string what, std::function<bool()> condition, std::function<void()> then = {});
   bool finished() const { return next_ == steps_.size(); }
 
  private:
