@@ -36,6 +36,34 @@ std::optional<std::string> TitleOf(Display* display, Window window) {
   return title;
 }
 
+// While it lives, an X error (the window went away meanwhile) is counted
+// instead of ending the process, as Xlib's own handler would.
+class ErrorTrap {
+ public:
+  explicit ErrorTrap(Display* display) : display_(display), previous_(XSetErrorHandler(&Count)) { errors() = 0; }
+  ~ErrorTrap() {
+    XSync(display_, False);
+    XSetErrorHandler(previous_);
+  }
+  // After the requests: whether one failed.
+  bool failed() {
+    XSync(display_, False);
+    return errors() > 0;
+  }
+
+ private:
+  static int& errors() {
+    static int count = 0;
+    return count;
+  }
+  static int Count(Display*, XErrorEvent*) {
+    ++errors();
+    return 0;
+  }
+  Display* display_;
+  XErrorHandler previous_;
+};
+
 }  // namespace
 
 XInput::XInput() {
@@ -58,6 +86,8 @@ unsigned long XInput::windowTitledFrom(std::string_view start) const { return fi
 
 unsigned long XInput::findTopLevel(std::string_view title, bool wholeTitle) const {
   if (!error_.empty()) return 0;
+  // Windows of other processes come and go while they are looked at.
+  ErrorTrap trap(display_);
   Window root = 0, parent = 0;
   Window* children = nullptr;
   unsigned count = 0;
@@ -76,8 +106,9 @@ unsigned long XInput::findTopLevel(std::string_view title, bool wholeTitle) cons
 
 bool XInput::focus(unsigned long window) {
   if (!error_.empty() || !window) return false;
+  ErrorTrap trap(display_);
   XSetInputFocus(display_, window, RevertToParent, CurrentTime);
-  XSync(display_, False);
+  if (trap.failed()) return false;
   Window focused = 0;
   int revert = 0;
   XGetInputFocus(display_, &focused, &revert);
@@ -118,8 +149,9 @@ void XInput::press(const char* keyName, bool withAlt) {
 }
 
 void XInput::click(unsigned long window, double x, double y) {
+  ErrorTrap trap(display_);
   XWindowAttributes attributes;
-  if (!error_.empty() || !XGetWindowAttributes(display_, window, &attributes)) {
+  if (!error_.empty() || !XGetWindowAttributes(display_, window, &attributes) || trap.failed()) {
     ADD_FAILURE() << "no window to click into";
     return;
   }
