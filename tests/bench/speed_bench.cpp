@@ -212,6 +212,14 @@ void PlovhostStream(benchmark::State& state) {
 }
 BENCHMARK(PlovhostStream)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// What every print costs before its document: the program's start and both
+// add-ons loaded (the table report prints a few lines more).
+void PlovhostStart(benchmark::State& state) {
+  for (auto _ : state)
+    if (bench::Run({PLOVHOST_PATH, "tables"}) != 0) state.SkipWithError("plovhost tables failed");
+}
+BENCHMARK(PlovhostStart)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void CpStream(benchmark::State& state) {
   const std::string& stream = TwentyPages("pxl");
   for (auto _ : state) bench::Run({"cp", stream, bench::ScratchFile("copy.pxl")});
