@@ -39,6 +39,9 @@ std::optional<std::u16string> RunFileDialog(const FileDialogRequest& request, QW
   QFileDialog dialog;
   dialog.setObjectName(QStringLiteral("fileDialog"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // The request's descriptions as they are: the patterns the toolkit needs
+  // after each stay out of sight.
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setWindowTitle(ToQt(request.title));
   QStringList filters;
   for (const auto& [description, pattern] : request.filters)

@@ -16,6 +16,7 @@
 
 #include "plat/screen.h"
 #include "screen_user.h"
+#include "toolkit_texts.h"
 #include "window_picture.h"
 
 namespace screen {
@@ -64,6 +65,8 @@ bool EnsureApplication() {
   if (translator->load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(translator);
+  // Asked first: the texts that catalogue lacks.
+  QApplication::installTranslator(new ToolkitTexts(qApp));
   QApplication::setQuitOnLastWindowClosed(false);
   return true;
 }
