@@ -109,6 +109,13 @@ void DialogView::paintEvent(QPaintEvent*) {
   }
 }
 
+QWidget* DialogView::widgetFor(Wnd control) const {
+  for (const auto& view : controls_) {
+    if (view->control() == control) return view->widget();
+  }
+  return nullptr;
+}
+
 ControlView* DialogView::viewOf(QObject* widget) const {
   for (const auto& control : controls_) {
     if (control->widget() == widget) return control.get();

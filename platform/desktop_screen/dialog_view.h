@@ -19,6 +19,8 @@ class DialogView : public QWidget {
   ~DialogView() override;
 
   plat::Wnd dialog() const { return context_.dialog; }
+  // The widget of one of the dialog's controls; null when it has none.
+  QWidget* widgetFor(plat::Wnd control) const;
   // Caption, enabling, visibility and every control from the model; the
   // focus too when this is the dialog that takes input.
   virtual void sync(bool takesInput);

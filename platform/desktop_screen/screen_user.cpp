@@ -1,6 +1,7 @@
 #include "screen_user.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -19,15 +20,74 @@ namespace screen {
 
 using namespace plat;
 
-ScreenAgent::ScreenAgent() : help_(std::make_unique<HelpWindow>()) {}
+namespace {
+
+// Sees every key before its widget does.
+class KeysAhead : public QObject {
+ public:
+  explicit KeysAhead(ScreenAgent& agent) : agent_(agent) {}
+  bool eventFilter(QObject* receiver, QEvent* event) override { return agent_.holdKey(receiver, event); }
+
+ private:
+  ScreenAgent& agent_;
+};
+
+}  // namespace
+
+ScreenAgent::ScreenAgent() : keysAhead_(std::make_unique<KeysAhead>(*this)), help_(std::make_unique<HelpWindow>()) {
+  qApp->installEventFilter(keysAhead_.get());
+}
 
 ScreenAgent::~ScreenAgent() {
   for (auto& [dialog, view] : views_) delete view.data();
 }
 
 void ScreenAgent::perform(Action action) {
+  // A held key's input is applied in its turn, before whatever came after it.
+  if (deliveringHeldKey_) {
+    apply(action);
+    return;
+  }
   pending_.push_back(std::move(action));
   if (waiting_) waiting_->quit();
+}
+
+void ScreenAgent::apply(const Action& action) {
+  try {
+    action();
+  } catch (const UserError&) {
+    // What the person cannot do (a disabled control, a closed window): a beep.
+    QApplication::beep();
+  }
+}
+
+// The toolkit gives a key to the widget that has its focus when the key
+// arrives; keys typed faster than the model follows (Tab, then letters) would
+// reach the control the focus is leaving. Held back, each goes, as on the
+// original system, to the control the model has given the focus by its turn.
+bool ScreenAgent::holdKey(QObject* receiver, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || pending_.empty() || deliveringHeldKey_) return false;
+  // Only a key on its way to the focus (one sent to a widget of its own is that widget's).
+  auto* widget = qobject_cast<QWidget*>(receiver);
+  if (!widget || widget != QApplication::focusWidget() || !dynamic_cast<DialogView*>(widget->window())) return false;
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  auto held = std::make_shared<QKeyEvent>(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                                          key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
+                                          key->isAutoRepeat(), key->count());
+  pending_.push_back([this, held] { deliverHeldKey(*held); });
+  return true;
+}
+
+void ScreenAgent::deliverHeldKey(QKeyEvent& key) {
+  syncAll(GetActiveWindow());
+  const Wnd focus = GetFocus();
+  DialogView* view = viewOf(GetParent(focus));
+  QWidget* target = view ? view->widgetFor(focus) : nullptr;
+  if (!target) target = viewOf(GetActiveWindow());
+  if (!target) return;
+  deliveringHeldKey_ = true;
+  QApplication::sendEvent(target, &key);
+  deliveringHeldKey_ = false;
 }
 
 void ScreenAgent::watchDesktop() {
@@ -147,12 +207,7 @@ bool ScreenAgent::act(Wnd dialog) {
   if (pending_.empty()) return true;
   Action action = std::move(pending_.front());
   pending_.pop_front();
-  try {
-    action();
-  } catch (const UserError&) {
-    // What the person cannot do (a disabled control, a closed window): a beep.
-    QApplication::beep();
-  }
+  apply(action);
   // The beeps at once; the views follow before the next wait (the loop's
   // next act, a message box, a file dialog), when the messages the action
   // queued have been delivered too.

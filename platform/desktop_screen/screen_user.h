@@ -30,9 +30,15 @@ class ScreenAgent : public plat::UserAgent {
   // takes input (raised, focused).
   void syncAll(plat::Wnd active);
   DialogView* viewOf(plat::Wnd dialog) const;
+  // Holds back a key that comes while earlier input is still on its way to
+  // the model; true when it did.
+  bool holdKey(QObject* receiver, QEvent* event);
 
  private:
   void perform(Action action);
+  void apply(const Action& action);
+  // The held key to the control that has the model's focus now.
+  void deliverHeldKey(QKeyEvent& key);
   // What the model heard and drew since the last look: beeps to the
   // desktop, help to the help window, drawings to their views.
   void followJournal();
@@ -44,6 +50,8 @@ class ScreenAgent : public plat::UserAgent {
   std::deque<Action> pending_;
   std::unique_ptr<QSocketNotifier> desktop_;
   bool served_ = false;
+  bool deliveringHeldKey_ = false;
+  std::unique_ptr<QObject> keysAhead_;
   QEventLoop* waiting_ = nullptr;
   std::size_t beepsSeen_ = 0, helpSeen_ = 0, drawingsSeen_ = 0;
   std::unique_ptr<HelpWindow> help_;

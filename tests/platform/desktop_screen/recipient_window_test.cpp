@@ -99,6 +99,34 @@ TEST_F(RecipientWindow, MnemonicReturnAndEscape) {
   EXPECT_EQ(plat::TheJournal().messageBoxes[0].caption, u"Faxjobb");
 }
 
+// Keys typed faster than the model follows: those after a Tab reach the
+// field the Tab moves to, as on the original system, not the widget that
+// still has the toolkit's focus.
+TEST_F(RecipientWindow, KeysTypedAheadFollowTheFocus) {
+  QString name, number;
+  Person person;
+  person.at(101, [](QWidget* w) { ClickOn(w, 1001); }, [](QWidget* w) { return w->window()->isActiveWindow(); })
+      .at(101,
+          [](QWidget*) {
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClicks(focused, "Anna");
+            QTest::keyClick(focused, Qt::Key_Tab);
+            QTest::keyClicks(focused, "0812");
+          },
+          [](QWidget* w) { return FocusedControl() == 1001 && QApplication::focusWidget() == Control<QWidget>(w, 1001); })
+      .at(101,
+          [&](QWidget* w) {
+            name = Control<QLineEdit>(w, 1001)->text();
+            number = Control<QLineEdit>(w, 1004)->text();
+            ClickOn(w, 2);
+          },
+          [](QWidget* w) { return Control<QLineEdit>(w, 1004)->text().size() == 4; });
+  EXPECT_EQ(Run(), Cancelled);
+  EXPECT_TRUE(person.finished());
+  EXPECT_EQ(name, "Anna");
+  EXPECT_EQ(number, "0812");
+}
+
 // Another process (here the caller program the desktop's tests use, which
 // does to its caller what the import program does) disables the window
 // while the person is at it, enables it again and posts its command: the
