@@ -246,12 +246,15 @@ void AppendByTable(const CodePage& page, std::string_view src, std::u16string& o
   }
 }
 
+void CheckJoinsOnce(CodePage& page) {
+  if (page.joinsKnown.load(std::memory_order_acquire)) return;
+  std::call_once(page.joinsChecked, CheckJoins, std::ref(page));
+  page.joinsKnown.store(true, std::memory_order_release);
+}
+
 // Appends the UTF-16 text of src to out.
 void AppendWide(CodePage& page, std::string_view src, std::u16string& out) {
-  if (!page.joinsKnown.load(std::memory_order_acquire)) {
-    std::call_once(page.joinsChecked, CheckJoins, std::ref(page));
-    page.joinsKnown.store(true, std::memory_order_release);
-  }
+  CheckJoinsOnce(page);
   const std::size_t from = out.size();
   if (!page.wide.empty()) {
     AppendByTable(page, src, out);
@@ -337,6 +340,34 @@ std::u16string AnsiToWide(std::string_view src) {
 }
 
 void AppendAnsiToWide(std::string_view src, std::u16string& out) { AppendWide(Page(), src, out); }
+
+bool AppendAnsiToLatin1(std::string_view src, std::string& out) {
+  CodePage& page = Page();
+  CheckJoinsOnce(page);
+  // Without combining marks in the table nothing composes: each byte is its character.
+  if (page.wide.empty() || page.wideMayCompose) return false;
+  const std::size_t from = out.size();
+  out.resize(from + src.size());
+  char* to = out.data() + from;
+  const char16_t* table = page.wide.data();
+  for (std::size_t i = 0; i < src.size();) {
+    // Eight bytes of ASCII at a time, kept as they are.
+    std::uint64_t eight = 0x8080808080808080u;
+    if (i + 8 <= src.size()) std::memcpy(&eight, src.data() + i, 8);
+    if ((eight & 0x8080808080808080u) == 0) {
+      std::memcpy(to + i, &eight, 8);
+      i += 8;
+      continue;
+    }
+    const char16_t c = table[static_cast<unsigned char>(src[i])];
+    if (c >= 0x100) {
+      out.resize(from);
+      return false;
+    }
+    to[i++] = static_cast<char>(c);
+  }
+  return true;
+}
 
 int AnsiToWide(const char* src, int srcBytes, char16_t* dst, int dstChars) {
   std::size_t length = srcBytes < 0 ? std::strlen(src) : static_cast<std::size_t>(srcBytes);

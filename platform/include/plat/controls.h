@@ -128,6 +128,11 @@ class PLAT_API ListItemSource {
   // Appends the text of item (0 to count - 1) to out, without a terminator;
   // a text holds no zero character.
   virtual void appendText(int item, std::u16string& out) const = 0;
+  // The same text one byte a character, each byte the character of its
+  // value, when every character of it is below U+0100: a list keeps such
+  // texts so. False when the source cannot give it so (what it appended is
+  // then not used): the list asks appendText.
+  virtual bool appendLatin1Text(int /*item*/, std::string& /*out*/) const { return false; }
   virtual LParam data(int item) const = 0;
 };
 

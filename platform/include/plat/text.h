@@ -51,6 +51,10 @@ PLAT_API int AnsiToWide(const char* src, int srcBytes, char16_t* dst, int dstCha
 PLAT_API std::u16string AnsiToWide(std::string_view src);
 // The same appended to out, for text that goes straight into storage of its own.
 PLAT_API void AppendAnsiToWide(std::string_view src, std::u16string& out);
+// The same one byte a character, each byte the character of its value,
+// when the code page converts by a table and every character of the result
+// is below U+0100; false, with out as it was, otherwise.
+PLAT_API bool AppendAnsiToLatin1(std::string_view src, std::string& out);
 // Text of a fixed zero-terminated field: stops at the terminator or after
 // maxBytes bytes.
 PLAT_API std::u16string AnsiFieldToWide(const char* field, int maxBytes);

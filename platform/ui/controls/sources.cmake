@@ -6,5 +6,6 @@ set(PLAT_CONTROL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/label.cpp
   ${CMAKE_CURRENT_LIST_DIR}/list_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/list_items.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/list_texts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/push_button.cpp
 )
