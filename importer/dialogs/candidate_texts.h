@@ -3,8 +3,8 @@
 // the list's storage, its item data the candidate's index.
 #pragma once
 #include <cstddef>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "plat/controls.h"
 #include "records/import_records.h"
@@ -12,14 +12,15 @@
 class CandidateTexts : public plat::ListItemSource {
  public:
   // The first count records.
-  CandidateTexts(const std::vector<ShortRecord>& records, std::size_t count);
+  CandidateTexts(std::span<const ShortRecord> records, std::size_t count);
 
   int count() const override { return count_; }
   void appendText(int item, std::u16string& out) const override;
+  bool appendLatin1Text(int item, std::string& out) const override;
   plat::LParam data(int item) const override { return static_cast<plat::LParam>(item); }
 
  private:
-  const std::vector<ShortRecord>& records_;
+  std::span<const ShortRecord> records_;
   int count_;
   mutable std::string text_;
 };

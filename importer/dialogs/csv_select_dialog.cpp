@@ -21,7 +21,7 @@ std::string DisplayText(const ShortRecord& record) {
 
 }  // namespace
 
-CCsvSelectDlg::CCsvSelectDlg(std::u16string_view path, const std::vector<ShortRecord>& candidates,
+CCsvSelectDlg::CCsvSelectDlg(std::u16string_view path, std::span<const ShortRecord> candidates,
                              ImportSelection& selection, const std::vector<std::u16string>& unfitNames)
     : plat::Dialog(IDD_CSV_SELECT),
       path_(path),

@@ -1,6 +1,7 @@
 // The CSV selection dialog: candidates of the file on the left, the records
 // the user chooses on the right.
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,7 @@ class CCsvSelectDlg : public plat::Dialog {
  public:
   // Lists the first selection.count candidates; on OK the selection holds
   // the chosen ones. Names the code page cannot hold are told on opening.
-  CCsvSelectDlg(std::u16string_view path, const std::vector<ShortRecord>& candidates,
+  CCsvSelectDlg(std::u16string_view path, std::span<const ShortRecord> candidates,
                 ImportSelection& selection, const std::vector<std::u16string>& unfitNames = {});
 
  protected:
@@ -36,7 +37,7 @@ class CCsvSelectDlg : public plat::Dialog {
   void ReportUnfitNames();
 
   std::u16string path_;
-  const std::vector<ShortRecord>& candidates_;
+  std::span<const ShortRecord> candidates_;
   ImportSelection& selection_;
   std::vector<std::u16string> unfitNames_;
   plat::ListBox candidateList_;

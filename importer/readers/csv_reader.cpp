@@ -85,7 +85,7 @@ int BuildCandidates(LineStream& lines, const std::map<int, std::string>& utf8Lin
     bool usable = false;
     for (int column : columns.fax) {
       if (count <= column) continue;
-      ShortRecord record{};
+      ShortRecord& record = candidates.records.emplace_back();
       if (columns.name >= 0 && count > columns.name) {
         TrimBlanks(fields[columns.name]);
         ReplaceBrackets(fields[columns.name]);
@@ -94,7 +94,6 @@ int BuildCandidates(LineStream& lines, const std::map<int, std::string>& utf8Lin
       CleanFaxNumber(fields[column]);
       CopyCut(record.faxNumber, sizeof record.faxNumber, fields[column], RecordTextChars);
       if (record.faxNumber[0] != '\0') usable = true;
-      candidates.records.push_back(record);
     }
     if (!usable) ++candidates.rejected;
   }
