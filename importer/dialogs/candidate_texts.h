@@ -1,18 +1,17 @@
 // The display texts of CSV candidates as the candidate list takes them in
-// one fill: each formatted in one reused buffer and converted straight into
-// the list's storage, its item data the candidate's index.
+// one fill: each converted straight into the list's storage, its item data
+// the candidate's index.
 #pragma once
 #include <cstddef>
-#include <span>
 #include <string>
 
 #include "plat/controls.h"
-#include "records/import_records.h"
+#include "records/candidate_records.h"
 
 class CandidateTexts : public plat::ListItemSource {
  public:
-  // The first count records.
-  CandidateTexts(std::span<const ShortRecord> records, std::size_t count);
+  // The first count candidates.
+  CandidateTexts(const CandidateRecords& records, std::size_t count);
 
   int count() const override { return count_; }
   void appendText(int item, std::u16string& out) const override;
@@ -20,7 +19,6 @@ class CandidateTexts : public plat::ListItemSource {
   plat::LParam data(int item) const override { return static_cast<plat::LParam>(item); }
 
  private:
-  std::span<const ShortRecord> records_;
+  const CandidateRecords& records_;
   int count_;
-  mutable std::string text_;
 };

@@ -71,29 +71,34 @@ void NoteUnfitName(const std::map<int, std::string>& utf8Lines, int line, const 
     candidates.unfitNames.push_back(name);
 }
 
+// A name or number as a record holds it: its first 30 bytes.
+std::string_view Cut(const char* text) { return {text, strnlen(text, RecordTextChars)}; }
+
 // The data lines: every line after the header that a line feed ends.
 int BuildCandidates(LineStream& lines, const std::map<int, std::string>& utf8Lines, const CsvColumns& columns,
                     CsvCandidates& candidates) {
   const int dataLines = std::max(lines.expectedLineFeeds() - lines.index(), 0) + 1;
-  candidates.records.reserve(static_cast<std::size_t>(dataLines) * columns.fax.size());
+  const std::size_t room = static_cast<std::size_t>(dataLines) * columns.fax.size();
+  candidates.records.reserve(room, room * (2 * RecordTextChars + 3));
   char* fields[MaxLineFields];
   while ((fields[0] = lines.NextLine()) != nullptr) {
     const int count = SplitFields(fields, columns.separator);
     if (count < 0) return count;
     if (count == 0) continue;
     if (columns.name >= 0 && count > columns.name) NoteUnfitName(utf8Lines, lines.index(), columns, candidates);
+    std::string_view name;
+    if (columns.name >= 0 && count > columns.name) {
+      TrimBlanks(fields[columns.name]);
+      ReplaceBrackets(fields[columns.name]);
+      name = Cut(fields[columns.name]);
+    }
     bool usable = false;
     for (int column : columns.fax) {
       if (count <= column) continue;
-      ShortRecord& record = candidates.records.emplace_back();
-      if (columns.name >= 0 && count > columns.name) {
-        TrimBlanks(fields[columns.name]);
-        ReplaceBrackets(fields[columns.name]);
-        CopyCut(record.name, sizeof record.name, fields[columns.name], RecordTextChars);
-      }
       CleanFaxNumber(fields[column]);
-      CopyCut(record.faxNumber, sizeof record.faxNumber, fields[column], RecordTextChars);
-      if (record.faxNumber[0] != '\0') usable = true;
+      const std::string_view number = Cut(fields[column]);
+      if (!number.empty()) usable = true;
+      candidates.records.add(name, number);
     }
     if (!usable) ++candidates.rejected;
   }
@@ -149,6 +154,6 @@ int ReadCsvFile(std::u16string_view path, ImportSelection& selection, std::int32
   rejected = candidates.rejected;
   if (candidates.cancelled) return 0;
   selection.count = ClampCount(candidates.records.size());
-  CCsvSelectDlg dialog(path, candidates.records, selection, candidates.unfitNames);
+  CCsvSelectDlg dialog(path, std::move(candidates.records), selection, candidates.unfitNames);
   return dialog.DoModal() == plat::IDOK ? selection.count : 0;
 }
