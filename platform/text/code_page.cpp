@@ -226,6 +226,18 @@ void AppendAnsi(CodePage& page, std::u16string_view text, std::string& out, std:
   }
 }
 
+// Every code page with a table keeps ASCII as it is.
+bool IsAscii(std::string_view text) {
+  std::uint64_t any = 0;
+  std::size_t i = 0;
+  for (std::uint64_t eight; i + 8 <= text.size(); i += 8) {
+    std::memcpy(&eight, text.data() + i, 8);
+    any |= eight;
+  }
+  for (; i < text.size(); ++i) any |= static_cast<unsigned char>(text[i]);
+  return (any & 0x8080808080808080u) == 0;
+}
+
 void AppendByTable(const CodePage& page, std::string_view src, std::u16string& out) {
   const std::size_t from = out.size();
   out.resize(from + src.size());
@@ -341,32 +353,25 @@ std::u16string AnsiToWide(std::string_view src) {
 
 void AppendAnsiToWide(std::string_view src, std::u16string& out) { AppendWide(Page(), src, out); }
 
-bool AppendAnsiToLatin1(std::string_view src, std::string& out) {
+bool AnsiKeepsAscii() {
+  CodePage& page = Page();
+  CheckJoinsOnce(page);
+  return !page.wide.empty() && !page.wideMayCompose;
+}
+
+std::optional<std::string_view> AnsiAsLatin1(std::string_view src, std::string& scratch) {
   CodePage& page = Page();
   CheckJoinsOnce(page);
   // Without combining marks in the table nothing composes: each byte is its character.
-  if (page.wide.empty() || page.wideMayCompose) return false;
-  const std::size_t from = out.size();
-  out.resize(from + src.size());
-  char* to = out.data() + from;
-  const char16_t* table = page.wide.data();
-  for (std::size_t i = 0; i < src.size();) {
-    // Eight bytes of ASCII at a time, kept as they are.
-    std::uint64_t eight = 0x8080808080808080u;
-    if (i + 8 <= src.size()) std::memcpy(&eight, src.data() + i, 8);
-    if ((eight & 0x8080808080808080u) == 0) {
-      std::memcpy(to + i, &eight, 8);
-      i += 8;
-      continue;
-    }
-    const char16_t c = table[static_cast<unsigned char>(src[i])];
-    if (c >= 0x100) {
-      out.resize(from);
-      return false;
-    }
-    to[i++] = static_cast<char>(c);
+  if (page.wide.empty() || page.wideMayCompose) return std::nullopt;
+  if (IsAscii(src)) return src;
+  scratch.resize(src.size());
+  for (std::size_t i = 0; i < src.size(); ++i) {
+    const char16_t c = page.wide[static_cast<unsigned char>(src[i])];
+    if (c >= 0x100) return std::nullopt;
+    scratch[i] = static_cast<char>(c);
   }
-  return true;
+  return scratch;
 }
 
 int AnsiToWide(const char* src, int srcBytes, char16_t* dst, int dstChars) {

@@ -53,8 +53,12 @@ PLAT_API std::u16string AnsiToWide(std::string_view src);
 PLAT_API void AppendAnsiToWide(std::string_view src, std::u16string& out);
 // The same one byte a character, each byte the character of its value,
 // when the code page converts by a table and every character of the result
-// is below U+0100; false, with out as it was, otherwise.
-PLAT_API bool AppendAnsiToLatin1(std::string_view src, std::string& out);
+// is below U+0100: src itself when it is ASCII, else converted into scratch.
+// Nullopt otherwise.
+PLAT_API std::optional<std::string_view> AnsiAsLatin1(std::string_view src, std::string& scratch);
+// Whether AnsiAsLatin1 gives ASCII text back as it is (the code page
+// converts by a table): who knows a text is ASCII need not ask for each.
+PLAT_API bool AnsiKeepsAscii();
 // Text of a fixed zero-terminated field: stops at the terminator or after
 // maxBytes bytes.
 PLAT_API std::u16string AnsiFieldToWide(const char* field, int maxBytes);

@@ -6,11 +6,8 @@
 namespace plat::detail {
 namespace {
 
-// Large enough that the chunk index stays small, small enough that moving
-// the items behind an insert costs little.
-constexpr std::size_t MaxChunkItems = 256;
 // What an item's length can hold.
-constexpr std::size_t MaxTextUnits = std::size_t{1} << 30;
+constexpr std::size_t MaxTextUnits = std::size_t{1} << 29;
 
 }  // namespace
 
@@ -47,7 +44,7 @@ int ListItems::selectedCount() const {
 int ListItems::selectedIndices(int capacity, int* out) const {
   int written = 0;
   for (std::size_t c = 0; c < chunks_.size() && written < capacity && out; ++c) {
-    const std::vector<Item>& items = chunks_[c].items;
+    const auto& items = chunks_[c].items;
     for (std::size_t i = 0; i < items.size() && written < capacity; ++i)
       if (items[i].selected) out[written++] = firsts_[c] + static_cast<int>(i);
   }
@@ -92,13 +89,20 @@ void ListItems::insert(int position, std::u16string_view text) {
 
 void ListItems::append(const ListItemSource& source) {
   const int added = source.count();
-  std::string narrow;
+  std::string scratch;
   std::u16string wide;
+  const bool keepsTexts = source.keepsTexts();
   for (int i = 0; i < added; ++i) {
-    narrow.clear();
     Item item{};
-    if (source.appendLatin1Text(i, narrow)) {
-      item = storedNarrow(narrow);
+    if (const std::optional<std::string_view> narrow = source.latin1Text(i, scratch)) {
+      const bool inScratch = narrow->data() >= scratch.data() && narrow->data() <= scratch.data() + scratch.size();
+      if (keepsTexts && !inScratch && narrow->size() < MaxTextUnits &&
+          shared_.refer(*narrow, item.position)) {
+        item.length = static_cast<std::uint32_t>(narrow->size());
+        item.shared = true;
+      } else {
+        item = storedNarrow(*narrow);
+      }
     } else {
       wide.clear();
       source.appendText(i, wide);
@@ -106,7 +110,7 @@ void ListItems::append(const ListItemSource& source) {
     }
     item.data = source.data(i);
     if (chunks_.empty() || lastChunkFull()) startChunk();
-    std::vector<Item>& last = chunks_.back().items;
+    auto& last = chunks_.back().items;
     const Item* before = !last.empty() ? &last.back() : count_ > 0 ? &chunks_[chunks_.size() - 2].items.back() : nullptr;
     inOrder_ = inOrder_ && (!before || CompareNoCase(textOf(*before), textOf(item)) <= 0);
     last.push_back(item);
@@ -117,14 +121,14 @@ void ListItems::append(const ListItemSource& source) {
 ListItems::Item ListItems::storedNarrow(std::string_view text) {
   if (text.size() >= MaxTextUnits) throw std::bad_alloc();
   liveUnits_ += text.size();
-  return {narrow_.add(text), static_cast<std::uint32_t>(text.size()), false, false, 0};
+  return {narrow_.add(text), static_cast<std::uint32_t>(text.size()), false, false, false, 0};
 }
 
 ListItems::Item ListItems::stored(std::u16string_view text) {
   if (!IsNarrow(text)) {
     if (text.size() >= MaxTextUnits) throw std::bad_alloc();
     liveUnits_ += text.size();
-    return {wide_.add(text), static_cast<std::uint32_t>(text.size()), true, false, 0};
+    return {wide_.add(text), static_cast<std::uint32_t>(text.size()), true, false, false, 0};
   }
   narrowed_.resize(text.size());
   std::transform(text.begin(), text.end(), narrowed_.begin(), [](char16_t c) { return static_cast<char>(c); });
@@ -136,6 +140,7 @@ void ListItems::rewriteTexts() {
   TextSegments<char16_t> wide;
   for (Chunk& chunk : chunks_) {
     for (Item& item : chunk.items) {
+      if (item.shared) continue;
       item.position = item.wide ? wide.add(wide_.at(item.position, item.length))
                                 : narrow.add(narrow_.at(item.position, item.length));
     }
@@ -147,7 +152,7 @@ void ListItems::rewriteTexts() {
 bool ListItems::lastChunkFull() const { return chunks_.back().items.size() >= MaxChunkItems; }
 
 void ListItems::startChunk() {
-  chunks_.emplace_back();
+  chunks_.emplace_back(blocks_);
   firsts_.push_back(count_);
   chunks_.back().items.reserve(MaxChunkItems);
 }
@@ -155,7 +160,7 @@ void ListItems::startChunk() {
 void ListItems::erase(int index) {
   const auto [chunk, at] = locate(index);
   Chunk& target = chunks_[chunk];
-  liveUnits_ -= target.items[at].length;
+  if (!target.items[at].shared) liveUnits_ -= target.items[at].length;
   target.items.erase(target.items.begin() + static_cast<std::ptrdiff_t>(at));
   --count_;
   if (target.items.empty()) {
@@ -170,17 +175,19 @@ void ListItems::erase(int index) {
 
 void ListItems::clear() {
   chunks_.clear();
+  blocks_.release();
   firsts_.clear();
   narrow_.clear();
   wide_.clear();
+  shared_.clear();
   liveUnits_ = 0;
   count_ = 0;
   inOrder_ = true;
 }
 
 void ListItems::split(std::size_t chunk) {
-  Chunk second;
-  std::vector<Item>& items = chunks_[chunk].items;
+  Chunk second(blocks_);
+  auto& items = chunks_[chunk].items;
   const auto half = items.begin() + static_cast<std::ptrdiff_t>(items.size() / 2);
   second.items.assign(half, items.end());
   items.erase(half, items.end());

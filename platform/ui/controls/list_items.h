@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chunk_blocks.h"
 #include "list_texts.h"
 #include "plat/controls.h"
 #include "plat/types.h"
@@ -17,6 +18,10 @@ namespace plat::detail {
 
 class ListItems {
  public:
+  ListItems() = default;
+  ListItems(const ListItems&) = delete;
+  ListItems& operator=(const ListItems&) = delete;
+
   int size() const { return count_; }
   bool empty() const { return count_ == 0; }
 
@@ -48,15 +53,21 @@ class ListItems {
   int find(int start, std::u16string_view text, bool exact) const;
 
  private:
+  // Large enough that the chunk index stays small, small enough that moving
+  // the items behind an insert costs little.
+  static constexpr std::size_t MaxChunkItems = 256;
+
   struct Item {
-    std::uint32_t position;      // in the text store of its width
-    std::uint32_t length : 30;
+    std::uint32_t position;      // in the text store of its kind
+    std::uint32_t length : 29;
     std::uint32_t wide : 1;      // UTF-16, else one byte a character
+    std::uint32_t shared : 1;    // one byte a character, in the storage of the source that filled the list
     std::uint32_t selected : 1;  // multiple-selection list boxes only
     LParam data;
   };
   struct Chunk {
-    std::vector<Item> items;
+    explicit Chunk(ChunkBlocks& blocks) : items(ChunkAllocator<Item>(blocks)) {}
+    std::vector<Item, ChunkAllocator<Item>> items;
   };
 
   // The chunk holding index and the index's place in it.
@@ -65,6 +76,7 @@ class ListItems {
   const Item& item(int index) const;
   ListText textOf(const Item& item) const {
     if (item.wide) return wide_.at(item.position, item.length);
+    if (item.shared) return shared_.at(item.position, item.length);
     return narrow_.at(item.position, item.length);
   }
   // An item without data holding text, written to the store.
@@ -80,11 +92,13 @@ class ListItems {
   bool inOrderAround(int position, ListText text) const;
   int findInOrder(int start, std::u16string_view text, bool exact) const;
 
+  ChunkBlocks blocks_{MaxChunkItems * sizeof(Item)};  // before the chunks, which give their blocks back to it
   std::vector<Chunk> chunks_;
   std::vector<int> firsts_;   // the index of each chunk's first item
   TextSegments<char> narrow_;
   TextSegments<char16_t> wide_;
-  std::size_t liveUnits_ = 0; // of the items' texts, both stores
+  SharedTexts shared_;
+  std::size_t liveUnits_ = 0; // of the items' texts in the two stores
   std::string narrowed_;      // a text on its way to the narrow store
   int count_ = 0;
   bool inOrder_ = true;       // every item no greater than the next, without regard to case

@@ -1,6 +1,7 @@
 #include "list_texts.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "plat/large_memory.h"
@@ -31,7 +32,11 @@ char16_t Upper(char16_t c) {
 
 int CompareNoCase(ListText a, ListText b) {
   const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
+  std::size_t i = 0;
+  // Equal bytes are equal characters: passed over eight at a time.
+  if (a.narrow() && b.narrow())
+    while (i + 8 <= n && std::memcmp(a.narrow() + i, b.narrow() + i, 8) == 0) i += 8;
+  for (; i < n; ++i) {
     const char16_t ca = a[i], cb = b[i];
     if (ca == cb) continue;
     const char16_t ua = Upper(ca), ub = Upper(cb);
@@ -78,5 +83,18 @@ void TextSegments<Char>::clear() {
 
 template class TextSegments<char>;
 template class TextSegments<char16_t>;
+
+bool SharedTexts::refer(std::string_view text, std::uint32_t& position) {
+  const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+  const auto last = starts_.empty() ? 0 : reinterpret_cast<std::uintptr_t>(starts_.back());
+  if (starts_.empty() || at < last || at - last > OffsetMask) {
+    if (starts_.size() > (std::uint32_t(-1) >> OffsetBits)) return false;
+    starts_.push_back(text.data());
+    position = static_cast<std::uint32_t>((starts_.size() - 1) << OffsetBits);
+    return true;
+  }
+  position = static_cast<std::uint32_t>(((starts_.size() - 1) << OffsetBits) | (at - last));
+  return true;
+}
 
 }  // namespace plat::detail

@@ -19,6 +19,8 @@ class ListText {
   ListText(std::u16string_view wide) : wide_(wide.data()), size_(wide.size()) {}
 
   std::size_t size() const { return size_; }
+  // One byte a character, else null.
+  const char* narrow() const { return narrow_; }
   char16_t operator[](std::size_t i) const {
     return wide_ ? wide_[i] : static_cast<char16_t>(static_cast<unsigned char>(narrow_[i]));
   }
@@ -88,5 +90,23 @@ class TextSegments {
 
 extern template class TextSegments<char>;
 extern template class TextSegments<char16_t>;
+
+// One-byte texts that a source keeps in storage of its own for as long as
+// the list holds them: only where each one is. Positions as TextSegments
+// gives them, each relative to a block start noted on the way.
+class SharedTexts {
+ public:
+  // False when there are too many blocks to say where text is: it is then copied.
+  bool refer(std::string_view text, std::uint32_t& position);
+  std::string_view at(std::uint32_t position, std::size_t length) const {
+    return {starts_[position >> OffsetBits] + (position & OffsetMask), length};
+  }
+  void clear() { starts_.clear(); }
+
+ private:
+  static constexpr unsigned OffsetBits = 21;
+  static constexpr std::uint32_t OffsetMask = (1u << OffsetBits) - 1;
+  std::vector<const char*> starts_;
+};
 
 }  // namespace plat::detail

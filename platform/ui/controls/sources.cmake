@@ -1,5 +1,6 @@
 set(PLAT_CONTROL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/check_button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chunk_blocks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/combo_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control_factory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edit.cpp
