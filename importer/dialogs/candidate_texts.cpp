@@ -3,12 +3,14 @@
 #include "plat/text.h"
 
 CandidateTexts::CandidateTexts(const CandidateRecords& records, std::size_t count)
-    : records_(records), count_(static_cast<int>(count)) {}
+    : records_(records), count_(static_cast<int>(count)), asciiAsIs_(plat::AnsiKeepsAscii()) {}
 
 void CandidateTexts::appendText(int item, std::u16string& out) const {
   plat::AppendAnsiToWide(records_.displayText(static_cast<std::size_t>(item)), out);
 }
 
-bool CandidateTexts::appendLatin1Text(int item, std::string& out) const {
-  return plat::AppendAnsiToLatin1(records_.displayText(static_cast<std::size_t>(item)), out);
+std::optional<std::string_view> CandidateTexts::latin1Text(int item, std::string& scratch) const {
+  const auto i = static_cast<std::size_t>(item);
+  if (asciiAsIs_ && records_.ascii(i)) return records_.displayText(i);
+  return plat::AnsiAsLatin1(records_.displayText(i), scratch);
 }

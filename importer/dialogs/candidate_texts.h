@@ -10,15 +10,18 @@
 
 class CandidateTexts : public plat::ListItemSource {
  public:
-  // The first count candidates.
+  // The first count candidates; the records stay as they are while the
+  // list holds the items (the list refers to their texts).
   CandidateTexts(const CandidateRecords& records, std::size_t count);
 
   int count() const override { return count_; }
   void appendText(int item, std::u16string& out) const override;
-  bool appendLatin1Text(int item, std::string& out) const override;
+  std::optional<std::string_view> latin1Text(int item, std::string& scratch) const override;
+  bool keepsTexts() const override { return true; }
   plat::LParam data(int item) const override { return static_cast<plat::LParam>(item); }
 
  private:
   const CandidateRecords& records_;
   int count_;
+  bool asciiAsIs_;   // an ASCII text needs no conversion
 };

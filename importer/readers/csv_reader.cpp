@@ -71,9 +71,6 @@ void NoteUnfitName(const std::map<int, std::string>& utf8Lines, int line, const 
     candidates.unfitNames.push_back(name);
 }
 
-// A name or number as a record holds it: its first 30 bytes.
-std::string_view Cut(const char* text) { return {text, strnlen(text, RecordTextChars)}; }
-
 // The data lines: every line after the header that a line feed ends.
 int BuildCandidates(LineStream& lines, const std::map<int, std::string>& utf8Lines, const CsvColumns& columns,
                     CsvCandidates& candidates) {
@@ -86,17 +83,19 @@ int BuildCandidates(LineStream& lines, const std::map<int, std::string>& utf8Lin
     if (count < 0) return count;
     if (count == 0) continue;
     if (columns.name >= 0 && count > columns.name) NoteUnfitName(utf8Lines, lines.index(), columns, candidates);
+    // Cut to what a record holds: the brackets of the rest would not be seen.
     std::string_view name;
     if (columns.name >= 0 && count > columns.name) {
-      TrimBlanks(fields[columns.name]);
-      ReplaceBrackets(fields[columns.name]);
-      name = Cut(fields[columns.name]);
+      char* const field = fields[columns.name];
+      const std::size_t length = std::min<std::size_t>(TrimBlanks(field), RecordTextChars);
+      ReplaceBrackets(field, length);
+      name = {field, length};
     }
     bool usable = false;
     for (int column : columns.fax) {
       if (count <= column) continue;
-      CleanFaxNumber(fields[column]);
-      const std::string_view number = Cut(fields[column]);
+      const auto length = std::min<std::size_t>(static_cast<std::size_t>(CleanFaxNumber(fields[column])), RecordTextChars);
+      const std::string_view number(fields[column], length);
       if (!number.empty()) usable = true;
       candidates.records.add(name, number);
     }

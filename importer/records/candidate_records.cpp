@@ -1,5 +1,6 @@
 #include "records/candidate_records.h"
 
+#include <algorithm>
 #include <cstring>
 
 CandidateRecords::CandidateRecords(const std::vector<ShortRecord>& records) {
@@ -15,14 +16,21 @@ void CandidateRecords::reserve(std::size_t count, std::size_t textBytes) {
 }
 
 void CandidateRecords::add(std::string_view name, std::string_view number) {
+  name = name.substr(0, RecordTextChars);
+  number = number.substr(0, RecordTextChars);
   Entry& entry = entries_.emplace_back();
   entry.offset = text_.size();
   entry.nameLength = name.size();
   entry.numberLength = number.size();
-  text_.insert(text_.end(), name.begin(), name.end());
-  text_.insert(text_.end(), {' ', '<'});
-  text_.insert(text_.end(), number.begin(), number.end());
-  text_.push_back('>');
+  // Made up here and appended in one piece: both parts are short.
+  char text[2 * RecordTextChars + 3];
+  char* end = std::copy(name.begin(), name.end(), text);
+  *end++ = ' ';
+  *end++ = '<';
+  end = std::copy(number.begin(), number.end(), end);
+  *end++ = '>';
+  entry.ascii = std::all_of(text, end, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  text_.insert(text_.end(), text, end);
 }
 
 ShortRecord CandidateRecords::operator[](std::size_t i) const {

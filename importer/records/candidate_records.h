@@ -30,6 +30,8 @@ class CandidateRecords {
     const Entry& e = entries_[i];
     return {text_.data() + e.offset, std::size_t{e.nameLength} + e.numberLength + 3};
   }
+  // Whether the display text is all ASCII.
+  bool ascii(std::size_t i) const { return entries_[i].ascii; }
   std::string_view name(std::size_t i) const { return displayText(i).substr(0, entries_[i].nameLength); }
   std::string_view number(std::size_t i) const {
     return displayText(i).substr(entries_[i].nameLength + 2u, entries_[i].numberLength);
@@ -61,8 +63,9 @@ class CandidateRecords {
  private:
   struct Entry {
     std::uint64_t offset : 48;
-    std::uint64_t nameLength : 8;
-    std::uint64_t numberLength : 8;
+    std::uint64_t nameLength : 7;
+    std::uint64_t numberLength : 7;
+    std::uint64_t ascii : 1;
   };
   std::vector<char, plat::LargeAllocator<char>> text_;
   std::vector<Entry, plat::LargeAllocator<Entry>> entries_;
