@@ -23,5 +23,4 @@ class CandidateTexts : public plat::ListItemSource {
  private:
   const CandidateRecords& records_;
   int count_;
-  bool asciiAsIs_;   // an ASCII text needs no conversion
 };

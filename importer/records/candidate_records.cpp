@@ -1,9 +1,16 @@
 #include "records/candidate_records.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
-CandidateRecords::CandidateRecords(const std::vector<ShortRecord>& records) {
+#include "plat/text.h"
+
+CandidateRecords::CandidateRecords()
+    : latin1Bytes_(plat::AnsiBytesAsLatin1()),
+      asciiAsLatin1_(std::all_of(latin1Bytes_.begin(), latin1Bytes_.begin() + 0x80, [](bool same) { return same; })) {}
+
+CandidateRecords::CandidateRecords(const std::vector<ShortRecord>& records) : CandidateRecords() {
   reserve(records.size(), records.size() * (2 * RecordTextChars + 3));
   for (const ShortRecord& record : records)
     add({record.name, strnlen(record.name, RecordTextChars)},
@@ -18,18 +25,28 @@ void CandidateRecords::reserve(std::size_t count, std::size_t textBytes) {
 void CandidateRecords::add(std::string_view name, std::string_view number) {
   name = name.substr(0, RecordTextChars);
   number = number.substr(0, RecordTextChars);
-  Entry& entry = entries_.emplace_back();
-  entry.offset = text_.size();
-  entry.nameLength = name.size();
-  entry.numberLength = number.size();
-  // Made up here and appended in one piece: both parts are short.
-  char text[2 * RecordTextChars + 3];
+  // Made up here and appended in one piece: both parts are short. Zeros
+  // after it fill the last word of the ASCII test.
+  char text[8 * ((2 * RecordTextChars + 3 + 7) / 8)] = {};
   char* end = std::copy(name.begin(), name.end(), text);
   *end++ = ' ';
   *end++ = '<';
   end = std::copy(number.begin(), number.end(), end);
   *end++ = '>';
-  entry.ascii = std::all_of(text, end, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  std::uint64_t any = 0;
+  for (const char* word = text; word < end; word += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, word, 8);
+    any |= eight;
+  }
+  Entry entry;
+  entry.offset = text_.size();
+  entry.nameLength = name.size();
+  entry.numberLength = number.size();
+  entry.latin1 = ((any & 0x8080808080808080u) == 0 && asciiAsLatin1_) || std::all_of(text, end, [&](char c) {
+    return latin1Bytes_[static_cast<unsigned char>(c)];
+  });
+  entries_.push_back(entry);
   text_.insert(text_.end(), text, end);
 }
 

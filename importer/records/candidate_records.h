@@ -5,6 +5,7 @@
 // reads back as the record it stands for.
 #pragma once
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <string_view>
@@ -15,7 +16,7 @@
 
 class CandidateRecords {
  public:
-  CandidateRecords() = default;
+  CandidateRecords();
   // Records as a source already holds them.
   CandidateRecords(const std::vector<ShortRecord>& records);
 
@@ -30,8 +31,9 @@ class CandidateRecords {
     const Entry& e = entries_[i];
     return {text_.data() + e.offset, std::size_t{e.nameLength} + e.numberLength + 3};
   }
-  // Whether the display text is all ASCII.
-  bool ascii(std::size_t i) const { return entries_[i].ascii; }
+  // Whether every byte of the display text stands for the character of its
+  // value in the code page (when the records were made), ASCII at least.
+  bool latin1(std::size_t i) const { return entries_[i].latin1; }
   std::string_view name(std::size_t i) const { return displayText(i).substr(0, entries_[i].nameLength); }
   std::string_view number(std::size_t i) const {
     return displayText(i).substr(entries_[i].nameLength + 2u, entries_[i].numberLength);
@@ -65,8 +67,10 @@ class CandidateRecords {
     std::uint64_t offset : 48;
     std::uint64_t nameLength : 7;
     std::uint64_t numberLength : 7;
-    std::uint64_t ascii : 1;
+    std::uint64_t latin1 : 1;
   };
   std::vector<char, plat::LargeAllocator<char>> text_;
   std::vector<Entry, plat::LargeAllocator<Entry>> entries_;
+  std::array<bool, 256> latin1Bytes_;  // the code page's bytes that are their characters
+  bool asciiAsLatin1_;
 };

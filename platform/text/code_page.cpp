@@ -353,10 +353,13 @@ std::u16string AnsiToWide(std::string_view src) {
 
 void AppendAnsiToWide(std::string_view src, std::u16string& out) { AppendWide(Page(), src, out); }
 
-bool AnsiKeepsAscii() {
+std::array<bool, 256> AnsiBytesAsLatin1() {
   CodePage& page = Page();
   CheckJoinsOnce(page);
-  return !page.wide.empty() && !page.wideMayCompose;
+  std::array<bool, 256> same{};
+  if (page.wide.empty() || page.wideMayCompose) return same;
+  for (int b = 0; b < 256; ++b) same[b] = page.wide[b] == b;
+  return same;
 }
 
 std::optional<std::string_view> AnsiAsLatin1(std::string_view src, std::string& scratch) {

@@ -1,6 +1,7 @@
 // Text services: UTF-16 strings, the system ANSI code page, case mapping and
 // printf-style formatting of UTF-16 text.
 #pragma once
+#include <array>
 #include <cstdarg>
 #include <cstddef>
 #include <optional>
@@ -56,9 +57,9 @@ PLAT_API void AppendAnsiToWide(std::string_view src, std::u16string& out);
 // is below U+0100: src itself when it is ASCII, else converted into scratch.
 // Nullopt otherwise.
 PLAT_API std::optional<std::string_view> AnsiAsLatin1(std::string_view src, std::string& scratch);
-// Whether AnsiAsLatin1 gives ASCII text back as it is (the code page
-// converts by a table): who knows a text is ASCII need not ask for each.
-PLAT_API bool AnsiKeepsAscii();
+// The bytes that AnsiAsLatin1 gives back as they are (all false when it
+// gives nothing): who checks many texts as they are made need not ask for each.
+PLAT_API std::array<bool, 256> AnsiBytesAsLatin1();
 // Text of a fixed zero-terminated field: stops at the terminator or after
 // maxBytes bytes.
 PLAT_API std::u16string AnsiFieldToWide(const char* field, int maxBytes);

@@ -111,7 +111,8 @@ void ListItems::append(const ListItemSource& source) {
     item.data = source.data(i);
     if (chunks_.empty() || lastChunkFull()) startChunk();
     auto& last = chunks_.back().items;
-    const Item* before = !last.empty() ? &last.back() : count_ > 0 ? &chunks_[chunks_.size() - 2].items.back() : nullptr;
+    const Item* before =
+        !last.empty() ? &last.back() : count_ > 0 ? &chunks_[chunks_.size() - 2].items.back() : nullptr;
     inOrder_ = inOrder_ && (!before || CompareNoCase(textOf(*before), textOf(item)) <= 0);
     last.push_back(item);
     ++count_;
