@@ -10,13 +10,13 @@ namespace plat::detail {
 namespace {
 
 constexpr std::size_t SlabBytes = std::size_t{2} << 20;
-// The full-sized blocks of a list that stays on the heap.
-constexpr std::size_t HeapBlocks = 32;
 
 }  // namespace
 
 void* ChunkBlocks::allocate(std::size_t bytes) {
-  if (bytes != blockBytes_ || heapBlocks_ < HeapBlocks) {
+  // Slabs only once a slab's worth of blocks is on the heap: what a slab
+  // leaves empty is never more than the list holds already.
+  if (bytes != blockBytes_ || heapBlocks_ < SlabBytes / blockBytes_) {
     void* block = ::operator new(bytes);
     if (bytes == blockBytes_) ++heapBlocks_;
     return block;
