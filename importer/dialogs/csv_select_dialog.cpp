@@ -1,11 +1,10 @@
 #include "dialogs/csv_select_dialog.h"
 
 #include <algorithm>
-#include <cstring>
+#include <utility>
 
 #include "dialogs/candidate_list.h"
 #include "dialogs/candidate_texts.h"
-#include "dialogs/display_text.h"
 #include "dialogs/wait_dialog.h"
 #include "plat/text.h"
 #include "resources/plovimp_ids.h"
@@ -15,17 +14,13 @@ namespace {
 constexpr std::u16string_view Caption = u"CSV-import";
 constexpr int SearchChars = 30;
 
-std::string DisplayText(const ShortRecord& record) {
-  return FormatDisplayText(record.name, record.faxNumber);
-}
-
 }  // namespace
 
-CCsvSelectDlg::CCsvSelectDlg(std::u16string_view path, const std::vector<ShortRecord>& candidates,
+CCsvSelectDlg::CCsvSelectDlg(std::u16string_view path, CandidateRecords candidates,
                              ImportSelection& selection, const std::vector<std::u16string>& unfitNames)
     : plat::Dialog(IDD_CSV_SELECT),
       path_(path),
-      candidates_(candidates),
+      candidates_(std::move(candidates)),
       selection_(selection),
       unfitNames_(unfitNames) {}
 
@@ -73,11 +68,11 @@ void CCsvSelectDlg::OnSearchChange() {
   SearchCandidates(candidateList_, GetDlgItemText(IDC_CANDIDATE_SEARCH, SearchChars + 1));
 }
 
-bool CCsvSelectDlg::IsChosen(const ShortRecord& candidate) const {
+bool CCsvSelectDlg::IsChosen(std::size_t candidate) const {
   for (int i = 0; i < chosenList_.GetCount(); ++i) {
-    const ShortRecord& chosen = candidates_[static_cast<std::size_t>(chosenList_.GetItemData(i))];
-    if (std::strcmp(chosen.faxNumber, candidate.faxNumber) == 0 &&
-        std::strcmp(chosen.name, candidate.name) == 0)
+    const auto chosen = static_cast<std::size_t>(chosenList_.GetItemData(i));
+    if (candidates_.number(chosen) == candidates_.number(candidate) &&
+        candidates_.name(chosen) == candidates_.name(candidate))
       return true;
   }
   return false;
@@ -86,9 +81,8 @@ bool CCsvSelectDlg::IsChosen(const ShortRecord& candidate) const {
 void CCsvSelectDlg::OnAdd() {
   AddSelectedCandidates(*this, candidateList_, chosenList_, selection_.limit, Caption, [this](int item) {
     const auto index = static_cast<std::size_t>(candidateList_.GetItemData(item));
-    const ShortRecord& candidate = candidates_[index];
-    if (candidate.faxNumber[0] == '\0' || IsChosen(candidate)) return;
-    const int added = chosenList_.AddString(plat::AnsiToWide(DisplayText(candidate)));
+    if (candidates_.number(index).empty() || IsChosen(index)) return;
+    const int added = chosenList_.AddString(plat::AnsiToWide(candidates_.displayText(index)));
     chosenList_.SetItemData(added, static_cast<plat::LParam>(index));
   });
 }
@@ -101,7 +95,7 @@ void CCsvSelectDlg::OnOK() {
   const int count = chosenList_.GetCount();
   selection_.count = ClampCount(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i)
-    selection_.chosen.AddTail(DisplayText(candidates_[static_cast<std::size_t>(chosenList_.GetItemData(i))]));
+    selection_.chosen.AddTail(candidates_.displayText(static_cast<std::size_t>(chosenList_.GetItemData(i))));
   EndDialog(plat::IDOK);
 }
 

@@ -8,7 +8,7 @@
 #include "dialogs/selected_list_box.h"
 #include "plat/app/controls.h"
 #include "plat/app/dialog.h"
-#include "records/import_records.h"
+#include "records/candidate_records.h"
 #include "records/import_selection.h"
 #include "resources/plovimp_ids.h"
 
@@ -18,7 +18,7 @@ class CCsvSelectDlg : public plat::Dialog {
  public:
   // Lists the first selection.count candidates; on OK the selection holds
   // the chosen ones. Names the code page cannot hold are told on opening.
-  CCsvSelectDlg(std::u16string_view path, const std::vector<ShortRecord>& candidates,
+  CCsvSelectDlg(std::u16string_view path, CandidateRecords candidates,
                 ImportSelection& selection, const std::vector<std::u16string>& unfitNames = {});
 
  protected:
@@ -32,11 +32,11 @@ class CCsvSelectDlg : public plat::Dialog {
   void OnAdd();
   void OnDelete();
   void OnHelp();
-  bool IsChosen(const ShortRecord& candidate) const;
+  bool IsChosen(std::size_t candidate) const;
   void ReportUnfitNames();
 
   std::u16string path_;
-  const std::vector<ShortRecord>& candidates_;
+  CandidateRecords candidates_;
   ImportSelection& selection_;
   std::vector<std::u16string> unfitNames_;
   plat::ListBox candidateList_;

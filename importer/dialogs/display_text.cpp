@@ -15,16 +15,11 @@ void CopyField(char field[31], std::string_view text) {
 }  // namespace
 
 std::string FormatDisplayText(std::string_view name, std::string_view number) {
-  std::string text;
-  FormatDisplayText(name, number, text);
-  return text;
-}
-
-void FormatDisplayText(std::string_view name, std::string_view number, std::string& text) {
-  text.assign(name);
+  std::string text(name);
   text += " <";
   text += number;
   text += '>';
+  return text;
 }
 
 void SplitDisplayText(std::string_view text, char name[31], char number[31]) {

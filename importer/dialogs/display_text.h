@@ -5,8 +5,6 @@
 #include <string_view>
 
 std::string FormatDisplayText(std::string_view name, std::string_view number);
-// The same into text, whose room is kept for the next one.
-void FormatDisplayText(std::string_view name, std::string_view number, std::string& text);
 
 // name: everything before the last blank that is followed by '<'; number:
 // everything after that '<' up to the next '>'. Each is cut to 30 characters

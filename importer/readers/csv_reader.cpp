@@ -75,26 +75,29 @@ void NoteUnfitName(const std::map<int, std::string>& utf8Lines, int line, const 
 int BuildCandidates(LineStream& lines, const std::map<int, std::string>& utf8Lines, const CsvColumns& columns,
                     CsvCandidates& candidates) {
   const int dataLines = std::max(lines.expectedLineFeeds() - lines.index(), 0) + 1;
-  candidates.records.reserve(static_cast<std::size_t>(dataLines) * columns.fax.size());
+  const std::size_t room = static_cast<std::size_t>(dataLines) * columns.fax.size();
+  candidates.records.reserve(room, room * (2 * RecordTextChars + 3));
   char* fields[MaxLineFields];
   while ((fields[0] = lines.NextLine()) != nullptr) {
     const int count = SplitFields(fields, columns.separator);
     if (count < 0) return count;
     if (count == 0) continue;
     if (columns.name >= 0 && count > columns.name) NoteUnfitName(utf8Lines, lines.index(), columns, candidates);
+    // Cut to what a record holds: the brackets of the rest would not be seen.
+    std::string_view name;
+    if (columns.name >= 0 && count > columns.name) {
+      char* const field = fields[columns.name];
+      const std::size_t length = std::min<std::size_t>(TrimBlanks(field), RecordTextChars);
+      ReplaceBrackets(field, length);
+      name = {field, length};
+    }
     bool usable = false;
     for (int column : columns.fax) {
       if (count <= column) continue;
-      ShortRecord record{};
-      if (columns.name >= 0 && count > columns.name) {
-        TrimBlanks(fields[columns.name]);
-        ReplaceBrackets(fields[columns.name]);
-        CopyCut(record.name, sizeof record.name, fields[columns.name], RecordTextChars);
-      }
-      CleanFaxNumber(fields[column]);
-      CopyCut(record.faxNumber, sizeof record.faxNumber, fields[column], RecordTextChars);
-      if (record.faxNumber[0] != '\0') usable = true;
-      candidates.records.push_back(record);
+      const auto length = std::min<std::size_t>(static_cast<std::size_t>(CleanFaxNumber(fields[column])), RecordTextChars);
+      const std::string_view number(fields[column], length);
+      if (!number.empty()) usable = true;
+      candidates.records.add(name, number);
     }
     if (!usable) ++candidates.rejected;
   }
@@ -150,6 +153,6 @@ int ReadCsvFile(std::u16string_view path, ImportSelection& selection, std::int32
   rejected = candidates.rejected;
   if (candidates.cancelled) return 0;
   selection.count = ClampCount(candidates.records.size());
-  CCsvSelectDlg dialog(path, candidates.records, selection, candidates.unfitNames);
+  CCsvSelectDlg dialog(path, std::move(candidates.records), selection, candidates.unfitNames);
   return dialog.DoModal() == plat::IDOK ? selection.count : 0;
 }

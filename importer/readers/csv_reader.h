@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "records/import_records.h"
+#include "records/candidate_records.h"
 #include "records/import_selection.h"
 
 struct CsvCandidates {
-  std::vector<ShortRecord> records;   // in line order, then fax-column order
+  CandidateRecords records;           // in line order, then fax-column order
   std::int32_t rejected = 0;          // data lines with no usable fax number
   bool cancelled = false;             // the user cancelled the field mapping
   // Names of a UTF-8 file the ANSI code page cannot hold, once each, as

@@ -1,6 +1,7 @@
 #include "readers/text_fields.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "plat/text.h"
@@ -26,6 +27,48 @@ char* CutQuotedField(char* field) {
   }
   *write = '\0';
   return mark;
+}
+
+constexpr std::uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
+
+// Whether some byte of word is b.
+bool HasByte(std::uint64_t word, unsigned char b) {
+  const std::uint64_t x = word ^ (Ones * b);
+  return ((x - Ones) & ~x & Highs) != 0;
+}
+
+// Whether test holds for every eight bytes of text, the last ones in a word
+// that overlaps the one before (or filled up with pad).
+template <class Test>
+bool EveryWord(const char* text, std::size_t length, char pad, Test test) {
+  std::uint64_t word = Ones * static_cast<unsigned char>(pad);
+  if (length < 8) {
+    std::memcpy(&word, text, length);
+    return test(word);
+  }
+  for (std::size_t at = 0; at + 8 <= length; at += 8) {
+    std::memcpy(&word, text + at, 8);
+    if (!test(word)) return false;
+  }
+  std::memcpy(&word, text + length - 8, 8);
+  return test(word);
+}
+
+// Whether no byte is a square bracket: then no byte changes, whatever the
+// double-byte characters among them.
+bool HasNoBracket(const char* text, std::size_t length) {
+  return EveryWord(text, length, ' ', [](std::uint64_t word) { return !HasByte(word, '[') && !HasByte(word, ']'); });
+}
+
+// Whether every byte stays as it is in a fax number: ASCII from '!' to '`'
+// but the comma and the square brackets.
+bool KeepsEveryByte(const char* text, std::size_t length) {
+  return EveryWord(text, length, '0', [](std::uint64_t word) {
+    if ((word & Highs) != 0) return false;
+    const bool fromBang = ((word + Ones * 0x5F) & Highs) == Highs;  // no carry: every byte is below 0x80
+    const bool belowLower = ((word + Ones * 0x1F) & Highs) == 0;
+    return fromBang && belowLower && !HasByte(word, ',') && !HasByte(word, '[') && !HasByte(word, ']');
+  });
 }
 
 }  // namespace
@@ -60,6 +103,8 @@ int CleanFaxNumber(char* number) {
     }
     return kept;
   }();
+  const std::size_t length = std::strlen(number);
+  if (KeepsEveryByte(number, length)) return static_cast<int>(length);
   char* write = number;
   for (const char* read = number; *read; ++read)
     if (const char c = Kept[static_cast<unsigned char>(*read)]) *write++ = c;
@@ -67,19 +112,15 @@ int CleanFaxNumber(char* number) {
   return static_cast<int>(write - number);
 }
 
-void ReplaceBrackets(char* name) {
-  // ASCII other than the brackets and the end, passed over in one test each.
-  static constexpr auto Plain = [] {
-    std::array<bool, 256> plain{};
-    for (int b = 1; b < 0x80; ++b) plain[b] = b != '[' && b != ']';
-    return plain;
-  }();
-  for (char* p = name; *p; ++p) {
-    while (Plain[static_cast<unsigned char>(*p)]) ++p;
-    if (*p == '\0') return;
+void ReplaceBrackets(char* name) { ReplaceBrackets(name, std::strlen(name)); }
+
+void ReplaceBrackets(char* name, std::size_t length) {
+  if (HasNoBracket(name, length)) return;
+  char* const end = name + length;
+  for (char* p = name; p < end; ++p) {
     // Lead bytes lie above ASCII in every code page.
     if ((*p & 0x80) != 0 && plat::IsDBCSLeadByte(static_cast<unsigned char>(*p))) {
-      if (p[1] == '\0') return;
+      if (p + 1 == end) return;
       ++p;
     } else if (*p == '[') {
       *p = '(';
@@ -89,13 +130,14 @@ void ReplaceBrackets(char* name) {
   }
 }
 
-void TrimBlanks(char* text) {
+std::size_t TrimBlanks(char* text) {
   std::size_t length = std::strlen(text);
   while (length > 0 && text[length - 1] == ' ') --length;
   text[length] = '\0';
   std::size_t lead = 0;
   while (text[lead] == ' ') ++lead;
   if (lead > 0) std::memmove(text, text + lead, length - lead + 1);
+  return length - lead;
 }
 
 void CopyCut(char* field, std::size_t fieldBytes, const char* text, std::size_t maxChars) {

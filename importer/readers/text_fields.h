@@ -18,11 +18,13 @@ int SplitFields(char* fields[MaxLineFields], char separator = ',');
 int CleanFaxNumber(char* number);
 
 // '[' becomes '(' and ']' becomes ')'; the second byte of a double-byte
-// character of the ANSI code page is passed over.
+// character of the ANSI code page is passed over. The same in the first
+// length bytes of name (no zero among them) alone.
 void ReplaceBrackets(char* name);
+void ReplaceBrackets(char* name, std::size_t length);
 
-// Removes blanks (0x20) at the start and the end.
-void TrimBlanks(char* text);
+// Removes blanks (0x20) at the start and the end; returns the length left.
+std::size_t TrimBlanks(char* text);
 
 // Copies at most maxChars bytes of text into field and zero-fills the rest
 // of the field (fieldBytes > maxChars).

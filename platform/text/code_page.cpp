@@ -226,6 +226,18 @@ void AppendAnsi(CodePage& page, std::u16string_view text, std::string& out, std:
   }
 }
 
+// Every code page with a table keeps ASCII as it is.
+bool IsAscii(std::string_view text) {
+  std::uint64_t any = 0;
+  std::size_t i = 0;
+  for (std::uint64_t eight; i + 8 <= text.size(); i += 8) {
+    std::memcpy(&eight, text.data() + i, 8);
+    any |= eight;
+  }
+  for (; i < text.size(); ++i) any |= static_cast<unsigned char>(text[i]);
+  return (any & 0x8080808080808080u) == 0;
+}
+
 void AppendByTable(const CodePage& page, std::string_view src, std::u16string& out) {
   const std::size_t from = out.size();
   out.resize(from + src.size());
@@ -246,12 +258,15 @@ void AppendByTable(const CodePage& page, std::string_view src, std::u16string& o
   }
 }
 
+void CheckJoinsOnce(CodePage& page) {
+  if (page.joinsKnown.load(std::memory_order_acquire)) return;
+  std::call_once(page.joinsChecked, CheckJoins, std::ref(page));
+  page.joinsKnown.store(true, std::memory_order_release);
+}
+
 // Appends the UTF-16 text of src to out.
 void AppendWide(CodePage& page, std::string_view src, std::u16string& out) {
-  if (!page.joinsKnown.load(std::memory_order_acquire)) {
-    std::call_once(page.joinsChecked, CheckJoins, std::ref(page));
-    page.joinsKnown.store(true, std::memory_order_release);
-  }
+  CheckJoinsOnce(page);
   const std::size_t from = out.size();
   if (!page.wide.empty()) {
     AppendByTable(page, src, out);
@@ -337,6 +352,30 @@ std::u16string AnsiToWide(std::string_view src) {
 }
 
 void AppendAnsiToWide(std::string_view src, std::u16string& out) { AppendWide(Page(), src, out); }
+
+std::array<bool, 256> AnsiBytesAsLatin1() {
+  CodePage& page = Page();
+  CheckJoinsOnce(page);
+  std::array<bool, 256> same{};
+  if (page.wide.empty() || page.wideMayCompose) return same;
+  for (int b = 0; b < 256; ++b) same[b] = page.wide[b] == b;
+  return same;
+}
+
+std::optional<std::string_view> AnsiAsLatin1(std::string_view src, std::string& scratch) {
+  CodePage& page = Page();
+  CheckJoinsOnce(page);
+  // Without combining marks in the table nothing composes: each byte is its character.
+  if (page.wide.empty() || page.wideMayCompose) return std::nullopt;
+  if (IsAscii(src)) return src;
+  scratch.resize(src.size());
+  for (std::size_t i = 0; i < src.size(); ++i) {
+    const char16_t c = page.wide[static_cast<unsigned char>(src[i])];
+    if (c >= 0x100) return std::nullopt;
+    scratch[i] = static_cast<char>(c);
+  }
+  return scratch;
+}
 
 int AnsiToWide(const char* src, int srcBytes, char16_t* dst, int dstChars) {
   std::size_t length = srcBytes < 0 ? std::strlen(src) : static_cast<std::size_t>(srcBytes);

@@ -2,7 +2,9 @@
 // answers its messages in its own file under platform/ui/controls.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "plat/export.h"
 #include "plat/window.h"
@@ -128,6 +130,18 @@ class PLAT_API ListItemSource {
   // Appends the text of item (0 to count - 1) to out, without a terminator;
   // a text holds no zero character.
   virtual void appendText(int item, std::u16string& out) const = 0;
+  // The same text one byte a character, each byte the character of its
+  // value, when every character of it is below U+0100 (a list keeps such
+  // texts so): in the source's own storage or in scratch, valid until the
+  // next call. Nullopt when the source cannot give it so: the list then asks
+  // appendText.
+  virtual std::optional<std::string_view> latin1Text(int /*item*/, std::string& /*scratch*/) const {
+    return std::nullopt;
+  }
+  // Whether the texts latin1Text gives from the source's own storage stay
+  // there, unchanged, for as long as the list holds the items: the list then
+  // keeps only where they are instead of a copy.
+  virtual bool keepsTexts() const { return false; }
   virtual LParam data(int item) const = 0;
 };
 

@@ -1,6 +1,7 @@
 // Text services: UTF-16 strings, the system ANSI code page, case mapping and
 // printf-style formatting of UTF-16 text.
 #pragma once
+#include <array>
 #include <cstdarg>
 #include <cstddef>
 #include <optional>
@@ -51,6 +52,14 @@ PLAT_API int AnsiToWide(const char* src, int srcBytes, char16_t* dst, int dstCha
 PLAT_API std::u16string AnsiToWide(std::string_view src);
 // The same appended to out, for text that goes straight into storage of its own.
 PLAT_API void AppendAnsiToWide(std::string_view src, std::u16string& out);
+// The same one byte a character, each byte the character of its value,
+// when the code page converts by a table and every character of the result
+// is below U+0100: src itself when it is ASCII, else converted into scratch.
+// Nullopt otherwise.
+PLAT_API std::optional<std::string_view> AnsiAsLatin1(std::string_view src, std::string& scratch);
+// The bytes that AnsiAsLatin1 gives back as they are (all false when it
+// gives nothing): who checks many texts as they are made need not ask for each.
+PLAT_API std::array<bool, 256> AnsiBytesAsLatin1();
 // Text of a fixed zero-terminated field: stops at the terminator or after
 // maxBytes bytes.
 PLAT_API std::u16string AnsiFieldToWide(const char* field, int maxBytes);

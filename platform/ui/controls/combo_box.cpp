@@ -18,12 +18,12 @@ class ComboBoxClass : public WindowClass {
       const int index = IndexArg(wParam);
       if (!valid(index)) return CB_ERR;
       current_ = index;
-      self.text = items_.text(index);
+      self.text = items_.text(index).str();
       NotifyIfAlive(self.handle, CBN_SELCHANGE);
       return index;
     }
     const LResult result = answer(self, msg, wParam, lParam);
-    self.text = current_ >= 0 ? std::u16string(items_.text(current_)) : std::u16string();
+    self.text = current_ >= 0 ? items_.text(current_).str() : std::u16string();
     return result;
   }
 
@@ -69,7 +69,7 @@ class ComboBoxClass : public WindowClass {
       }
       case WM_GETTEXT:
       case WM_GETTEXTLENGTH:
-        self.text = current_ >= 0 ? std::u16string(items_.text(current_)) : std::u16string();
+        self.text = current_ >= 0 ? items_.text(current_).str() : std::u16string();
         return DefaultHandling(self, msg, wParam, lParam);
       default: return DefaultHandling(self, msg, wParam, lParam);
     }

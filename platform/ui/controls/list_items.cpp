@@ -1,15 +1,13 @@
 #include "list_items.h"
 
 #include <algorithm>
-
-#include "plat/text.h"
+#include <new>
 
 namespace plat::detail {
 namespace {
 
-// Large enough that the chunk index stays small, small enough that moving
-// the items behind an insert costs little.
-constexpr std::size_t MaxChunkItems = 256;
+// What an item's length can hold.
+constexpr std::size_t MaxTextUnits = std::size_t{1} << 29;
 
 }  // namespace
 
@@ -29,10 +27,7 @@ const ListItems::Item& ListItems::item(int index) const {
   return chunks_[chunk].items[at];
 }
 
-std::u16string_view ListItems::text(int index) const {
-  const auto [chunk, at] = locate(index);
-  return textOf(chunks_[chunk], chunks_[chunk].items[at]);
-}
+ListText ListItems::text(int index) const { return textOf(item(index)); }
 
 void ListItems::setAllSelected(bool selected) {
   for (Chunk& chunk : chunks_)
@@ -49,7 +44,7 @@ int ListItems::selectedCount() const {
 int ListItems::selectedIndices(int capacity, int* out) const {
   int written = 0;
   for (std::size_t c = 0; c < chunks_.size() && written < capacity && out; ++c) {
-    const std::vector<Item>& items = chunks_[c].items;
+    const auto& items = chunks_[c].items;
     for (std::size_t i = 0; i < items.size() && written < capacity; ++i)
       if (items[i].selected) out[written++] = firsts_[c] + static_cast<int>(i);
   }
@@ -72,7 +67,7 @@ int ListItems::sortedPosition(std::u16string_view text) const {
   return first;
 }
 
-bool ListItems::inOrderAround(int position, std::u16string_view text) const {
+bool ListItems::inOrderAround(int position, ListText text) const {
   return (position == 0 || CompareNoCase(this->text(position - 1), text) <= 0) &&
          (position == count_ || CompareNoCase(text, this->text(position)) <= 0);
 }
@@ -86,11 +81,7 @@ void ListItems::insert(int position, std::u16string_view text) {
   const auto [chunk, at] =
       position == count_ ? std::pair{chunks_.size() - 1, chunks_.back().items.size()} : locate(position);
   Chunk& target = chunks_[chunk];
-  const Item added{static_cast<std::uint32_t>(target.pool.size()), static_cast<std::uint32_t>(text.size()), false,
-                   0};
-  target.pool.append(text);
-  target.liveChars += text.size();
-  target.items.insert(target.items.begin() + static_cast<std::ptrdiff_t>(at), added);
+  target.items.insert(target.items.begin() + static_cast<std::ptrdiff_t>(at), stored(text));
   ++count_;
   if (target.items.size() > MaxChunkItems) split(chunk);
   renumberFrom(chunk + 1);
@@ -98,77 +89,109 @@ void ListItems::insert(int position, std::u16string_view text) {
 
 void ListItems::append(const ListItemSource& source) {
   const int added = source.count();
+  std::string scratch;
+  std::u16string wide;
+  const bool keepsTexts = source.keepsTexts();
   for (int i = 0; i < added; ++i) {
+    Item item{};
+    if (const std::optional<std::string_view> narrow = source.latin1Text(i, scratch)) {
+      const bool inScratch = narrow->data() >= scratch.data() && narrow->data() <= scratch.data() + scratch.size();
+      if (keepsTexts && !inScratch && narrow->size() < MaxTextUnits &&
+          shared_.refer(*narrow, item.position)) {
+        item.length = static_cast<std::uint32_t>(narrow->size());
+        item.shared = true;
+      } else {
+        item = storedNarrow(*narrow);
+      }
+    } else {
+      wide.clear();
+      source.appendText(i, wide);
+      item = stored(wide);
+    }
+    item.data = source.data(i);
     if (chunks_.empty() || lastChunkFull()) startChunk();
-    Chunk& last = chunks_.back();
-    const std::size_t offset = last.pool.size();
-    source.appendText(i, last.pool);
-    const std::u16string_view text = std::u16string_view(last.pool).substr(offset);
-    inOrder_ = inOrder_ && (count_ == 0 || CompareNoCase(this->text(count_ - 1), text) <= 0);
-    last.items.push_back({static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(text.size()), false,
-                          source.data(i)});
-    last.liveChars += text.size();
+    auto& last = chunks_.back().items;
+    const Item* before =
+        !last.empty() ? &last.back() : count_ > 0 ? &chunks_[chunks_.size() - 2].items.back() : nullptr;
+    inOrder_ = inOrder_ && (!before || CompareNoCase(textOf(*before), textOf(item)) <= 0);
+    last.push_back(item);
     ++count_;
   }
 }
 
+ListItems::Item ListItems::storedNarrow(std::string_view text) {
+  if (text.size() >= MaxTextUnits) throw std::bad_alloc();
+  liveUnits_ += text.size();
+  return {narrow_.add(text), static_cast<std::uint32_t>(text.size()), false, false, false, 0};
+}
+
+ListItems::Item ListItems::stored(std::u16string_view text) {
+  if (!IsNarrow(text)) {
+    if (text.size() >= MaxTextUnits) throw std::bad_alloc();
+    liveUnits_ += text.size();
+    return {wide_.add(text), static_cast<std::uint32_t>(text.size()), true, false, false, 0};
+  }
+  narrowed_.resize(text.size());
+  std::transform(text.begin(), text.end(), narrowed_.begin(), [](char16_t c) { return static_cast<char>(c); });
+  return storedNarrow(narrowed_);
+}
+
+void ListItems::rewriteTexts() {
+  TextSegments<char> narrow;
+  TextSegments<char16_t> wide;
+  for (Chunk& chunk : chunks_) {
+    for (Item& item : chunk.items) {
+      if (item.shared) continue;
+      item.position = item.wide ? wide.add(wide_.at(item.position, item.length))
+                                : narrow.add(narrow_.at(item.position, item.length));
+    }
+  }
+  narrow_ = std::move(narrow);
+  wide_ = std::move(wide);
+}
+
 bool ListItems::lastChunkFull() const { return chunks_.back().items.size() >= MaxChunkItems; }
 
-// A chunk after the last, with room for a full chunk of texts as long as the last one's.
 void ListItems::startChunk() {
-  const std::size_t chars = chunks_.empty() ? 0 : chunks_.back().pool.size();
-  chunks_.emplace_back();
+  chunks_.emplace_back(blocks_);
   firsts_.push_back(count_);
   chunks_.back().items.reserve(MaxChunkItems);
-  chunks_.back().pool.reserve(chars + chars / 8);
 }
 
 void ListItems::erase(int index) {
   const auto [chunk, at] = locate(index);
   Chunk& target = chunks_[chunk];
-  target.liveChars -= target.items[at].length;
+  if (!target.items[at].shared) liveUnits_ -= target.items[at].length;
   target.items.erase(target.items.begin() + static_cast<std::ptrdiff_t>(at));
   --count_;
   if (target.items.empty()) {
     chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk));
     firsts_.erase(firsts_.begin() + static_cast<std::ptrdiff_t>(chunk));
     renumberFrom(chunk);
-    return;
+  } else {
+    renumberFrom(chunk + 1);
   }
-  if (target.pool.size() > 2 * target.liveChars + 64) compact(target);
-  renumberFrom(chunk + 1);
+  if (narrow_.written() + wide_.written() > 2 * liveUnits_ + 4096) rewriteTexts();
 }
 
 void ListItems::clear() {
   chunks_.clear();
+  blocks_.release();
   firsts_.clear();
+  narrow_.clear();
+  wide_.clear();
+  shared_.clear();
+  liveUnits_ = 0;
   count_ = 0;
   inOrder_ = true;
 }
 
-// Rewrites the pool with only the texts still in use.
-void ListItems::compact(Chunk& chunk) {
-  std::u16string pool;
-  pool.reserve(chunk.liveChars);
-  for (Item& item : chunk.items) {
-    const std::u16string_view text = textOf(chunk, item);
-    item.offset = static_cast<std::uint32_t>(pool.size());
-    pool.append(text);
-  }
-  chunk.pool = std::move(pool);
-}
-
 void ListItems::split(std::size_t chunk) {
-  Chunk second;
-  std::vector<Item>& items = chunks_[chunk].items;
+  Chunk second(blocks_);
+  auto& items = chunks_[chunk].items;
   const auto half = items.begin() + static_cast<std::ptrdiff_t>(items.size() / 2);
   second.items.assign(half, items.end());
-  second.pool = chunks_[chunk].pool;
-  for (const Item& item : second.items) second.liveChars += item.length;
   items.erase(half, items.end());
-  chunks_[chunk].liveChars -= second.liveChars;
-  compact(chunks_[chunk]);
-  compact(second);
   chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk) + 1, std::move(second));
   firsts_.insert(firsts_.begin() + static_cast<std::ptrdiff_t>(chunk) + 1, 0);
 }
@@ -181,8 +204,8 @@ void ListItems::renumberFrom(std::size_t chunk) {
 int ListItems::find(int start, std::u16string_view text, bool exact) const {
   if (start < 0 || start >= count_) start = count_ - 1;
   if (inOrder_) return findInOrder(start, text, exact);
-  const auto matches = [&](const Chunk& chunk, const Item& item) {
-    const std::u16string_view candidate = textOf(chunk, item);
+  const auto matches = [&](const Item& item) {
+    const ListText candidate = textOf(item);
     return exact ? CompareNoCase(candidate, text) == 0 : StartsWithNoCase(candidate, text);
   };
   // From start + 1 to the end, then from the top to start.
@@ -193,7 +216,7 @@ int ListItems::find(int start, std::u16string_view text, bool exact) const {
     for (int index = from; index < to; ++c, at = 0) {
       const Chunk& chunk = chunks_[c];
       for (; at < chunk.items.size() && index < to; ++at, ++index)
-        if (matches(chunk, chunk.items[at])) return index;
+        if (matches(chunk.items[at])) return index;
     }
   }
   return -1;
@@ -203,8 +226,8 @@ int ListItems::findInOrder(int start, std::u16string_view text, bool exact) cons
   // Compared as far as the text goes (the whole item for an exact match):
   // in a list in order the items that match lie between these two bounds.
   const auto order = [&](int index) {
-    const std::u16string_view candidate = this->text(index);
-    return CompareNoCase(exact ? candidate : candidate.substr(0, text.size()), text);
+    const ListText candidate = this->text(index);
+    return CompareNoCase(exact ? candidate : candidate.prefix(text.size()), text);
   };
   const auto partition = [&](auto before) {
     int first = 0;

@@ -1,13 +1,16 @@
 // Internal: the items of the list controls, kept in chunks of at most a few
 // hundred so that an insert or delete anywhere moves only one chunk, and an
-// index is found by a binary search over the chunks' first indices. Each
-// chunk keeps its texts in one character pool rather than one allocation per
+// index is found by a binary search over the chunks' first indices. The
+// texts are in the list's text store (list_texts.h), not one allocation per
 // item: a list of a million lines stays about as large as its text.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "chunk_blocks.h"
+#include "list_texts.h"
 #include "plat/controls.h"
 #include "plat/types.h"
 
@@ -15,10 +18,14 @@ namespace plat::detail {
 
 class ListItems {
  public:
+  ListItems() = default;
+  ListItems(const ListItems&) = delete;
+  ListItems& operator=(const ListItems&) = delete;
+
   int size() const { return count_; }
   bool empty() const { return count_ == 0; }
 
-  std::u16string_view text(int index) const;
+  ListText text(int index) const;
   LParam data(int index) const { return item(index).data; }
   void setData(int index, LParam data) { item(index).data = data; }
   bool selected(int index) const { return item(index).selected; }
@@ -46,43 +53,61 @@ class ListItems {
   int find(int start, std::u16string_view text, bool exact) const;
 
  private:
+  // Large enough that the chunk index stays small, small enough that moving
+  // the items behind an insert costs little.
+  static constexpr std::size_t MaxChunkItems = 256;
+
   struct Item {
-    std::uint32_t offset;        // in the chunk's pool
-    std::uint32_t length : 31;
+    std::uint32_t position;      // in the text store of its kind
+    std::uint32_t length : 29;
+    std::uint32_t wide : 1;      // UTF-16, else one byte a character
+    std::uint32_t shared : 1;    // one byte a character, in the storage of the source that filled the list
     std::uint32_t selected : 1;  // multiple-selection list boxes only
     LParam data;
   };
   struct Chunk {
-    std::vector<Item> items;
-    std::u16string pool;    // the texts, in no particular order; erased ones stay until compacted
-    std::size_t liveChars = 0;
+    explicit Chunk(ChunkBlocks& blocks) : items(ChunkAllocator<Item>(blocks)) {}
+    std::vector<Item, ChunkAllocator<Item>> items;
   };
 
   // The chunk holding index and the index's place in it.
   std::pair<std::size_t, std::size_t> locate(int index) const;
   Item& item(int index);
   const Item& item(int index) const;
-  static std::u16string_view textOf(const Chunk& chunk, const Item& item) {
-    return std::u16string_view(chunk.pool).substr(item.offset, item.length);
+  ListText textOf(const Item& item) const {
+    if (item.wide) return wide_.at(item.position, item.length);
+    if (item.shared) return shared_.at(item.position, item.length);
+    return narrow_.at(item.position, item.length);
   }
-  static void compact(Chunk& chunk);
+  // An item without data holding text, written to the store.
+  Item stored(std::u16string_view text);
+  Item storedNarrow(std::string_view text);
+  // Writes the texts still in use to a new store once the erased ones
+  // outweigh them, so that every erase costs constant time on average.
+  void rewriteTexts();
   void split(std::size_t chunk);
   void startChunk();
   bool lastChunkFull() const;
   void renumberFrom(std::size_t chunk);
-  bool inOrderAround(int position, std::u16string_view text) const;
+  bool inOrderAround(int position, ListText text) const;
   int findInOrder(int start, std::u16string_view text, bool exact) const;
 
+  ChunkBlocks blocks_{MaxChunkItems * sizeof(Item)};  // before the chunks, which give their blocks back to it
   std::vector<Chunk> chunks_;
   std::vector<int> firsts_;   // the index of each chunk's first item
+  TextSegments<char> narrow_;
+  TextSegments<char16_t> wide_;
+  SharedTexts shared_;
+  std::size_t liveUnits_ = 0; // of the items' texts in the two stores
+  std::string narrowed_;      // a text on its way to the narrow store
   int count_ = 0;
   bool inOrder_ = true;       // every item no greater than the next, without regard to case
 };
 
 // Copies an item's text with its terminator into a caller's buffer large enough.
-inline LResult CopyItemText(std::u16string_view text, LParam buffer) {
+inline LResult CopyItemText(ListText text, LParam buffer) {
   if (auto* out = reinterpret_cast<char16_t*>(buffer)) {
-    text.copy(out, text.size());
+    text.copy(out);
     out[text.size()] = u'\0';
   }
   return static_cast<LResult>(text.size());

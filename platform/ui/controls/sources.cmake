@@ -1,10 +1,12 @@
 set(PLAT_CONTROL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/check_button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chunk_blocks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/combo_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control_factory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/label.cpp
   ${CMAKE_CURRENT_LIST_DIR}/list_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/list_items.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/list_texts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/push_button.cpp
 )
