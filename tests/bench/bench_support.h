@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +51,27 @@ inline int Run(const std::vector<std::string>& argv) {
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A command and its yardstick in turn, each round timed on its own: the
+// machine's drift during the run reaches both alike. The case's time is the
+// command's; the counter `ratio` the median of the rounds' ratios.
+template <typename State>
+void RunPaired(State& state, const std::vector<std::string>& command, const std::vector<std::string>& yardstick) {
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (Run(command) != 0) state.SkipWithError("the command failed");
+    const auto middle = std::chrono::steady_clock::now();
+    state.PauseTiming();
+    Run(yardstick);
+    const auto end = std::chrono::steady_clock::now();
+    state.ResumeTiming();
+    ratios.push_back(std::chrono::duration<double>(middle - start) / std::chrono::duration<double>(end - middle));
+  }
+  if (ratios.empty()) return;
+  std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+  state.counters["ratio"] = ratios[ratios.size() / 2];
 }
 
 }  // namespace bench

@@ -204,6 +204,12 @@ const std::string& TwentyPages(const char* kind) {
   return made[kind];
 }
 
+// Ghostscript as the host runs it, with the host's device and options.
+std::vector<std::string> GhostscriptAlone(const std::string& pdf) {
+  return {"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sstdout=%stderr", "-sDEVICE=pxlmono",
+          "-sOutputFile=" + bench::ScratchFile("gs-alone.pxl"), "-f" + pdf};
+}
+
 void PlovhostStream(benchmark::State& state) {
   const std::string& stream = TwentyPages("pxl");
   for (auto _ : state)
@@ -234,12 +240,23 @@ void PlovhostPdf(benchmark::State& state) {
 }
 BENCHMARK(PlovhostPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// With the host's device and options.
+// The two host cases again, each round beside its yardstick.
+void PlovhostStreamBesideCp(benchmark::State& state) {
+  const std::string& stream = TwentyPages("pxl");
+  bench::RunPaired(state, {PLOVHOST_PATH, "print", "-o", bench::ScratchFile("job.pxl"), stream},
+                   {"cp", stream, bench::ScratchFile("copy.pxl")});
+}
+BENCHMARK(PlovhostStreamBesideCp)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void PlovhostPdfBesideGhostscript(benchmark::State& state) {
+  const std::string& pdf = TwentyPages("pdf");
+  bench::RunPaired(state, {PLOVHOST_PATH, "print", "-o", bench::ScratchFile("job.pxl"), pdf}, GhostscriptAlone(pdf));
+}
+BENCHMARK(PlovhostPdfBesideGhostscript)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void GhostscriptPdf(benchmark::State& state) {
   const std::string& pdf = TwentyPages("pdf");
-  for (auto _ : state)
-    bench::Run({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sstdout=%stderr", "-sDEVICE=pxlmono",
-                "-sOutputFile=" + bench::ScratchFile("gs-alone.pxl"), "-f" + pdf});
+  for (auto _ : state) bench::Run(GhostscriptAlone(pdf));
 }
 BENCHMARK(GhostscriptPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
