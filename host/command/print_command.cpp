@@ -20,9 +20,10 @@ int Fail(std::ostream& messages, const std::string& error) {
   return 1;
 }
 
-std::string TemporaryDirectory() {
-  const char* directory = std::getenv("TMPDIR");
-  return directory && *directory ? directory : "/tmp";
+// Another program changed the document while its pages went out: what
+// went out is not the document, though nothing can take it back.
+std::string ChangedWhileSent(const std::string& document) {
+  return document + ": filen ändrades medan jobbet skickades; det som skickades är inte dokumentet";
 }
 
 std::string FileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
@@ -85,8 +86,6 @@ int RunPrintCommand(const PrintOptions& options, const std::vector<const AddOnTa
   request.documentName = plat::FromUtf8(options.documentName.value_or(FileName(options.input)));
   request.settings = std::move(*settings);
   request.color = options.color;
-  const bool toFile = !options.device && options.queue.empty() && options.output != "-";
-  request.workDirectory = toFile ? DirectoryOf(options.output) : TemporaryDirectory();
 
   RecipientsJob run = RunJobWithRecipients(addOns, request, fax, error);
   for (const std::string& refusal : run.refusals) Fail(messages, refusal);
@@ -102,16 +101,19 @@ int RunPrintCommand(const PrintOptions& options, const std::vector<const AddOnTa
   if (!options.queue.empty()) {
     const std::optional<int> id = SendJobToQueue(options.queue, plat::ToUtf8(request.documentName), job->parts(), error);
     if (!id) return Fail(messages, error);
+    if (job->documentChanged()) return Fail(messages, ChangedWhileSent(options.input));
     report << "begäran-id är " << options.queue << "-" << *id << " (" << pages << ", " << job->size() << " byte)\n";
   } else if (options.device) {
     if (!SendJobToDevice(*options.device, job->parts(), error)) return Fail(messages, error);
+    if (job->documentChanged()) return Fail(messages, ChangedWhileSent(options.input));
     report << pages << " skickades till " << options.device->host << ":" << options.device->port << "\n";
   } else if (options.output == "-") {
     if (!WriteJob(out, *job)) {
       return Fail(messages, "jobbet kunde inte skrivas till standardutmatningen");
     }
+    if (job->documentChanged()) return Fail(messages, ChangedWhileSent(options.input));
   } else {
-    if (!WriteJobFile(options.output, job->parts(), error)) return Fail(messages, error);
+    if (!WriteJobFile(options.output, *job, error)) return Fail(messages, error);
     report << "begäran-id är " << options.output << " (" << pages << ", " << job->size() << " byte)\n";
   }
   return 0;

@@ -198,8 +198,6 @@ int main(int argc, char** argv) {
   const Document document(argc, argv);
   if (document.path().empty()) return Fail("dokumentet kan inte läsas från standardinmatningen");
   request.input = document.path();
-  const std::string tmp = Environment("TMPDIR");
-  request.workDirectory = tmp.empty() ? "/tmp" : tmp;
 
   const std::string addOns = AddOnDirectory();
   auto ui = LoadAddOnLibrary(addOns + "plovui.so", error);
@@ -219,6 +217,7 @@ int main(int argc, char** argv) {
   if (!WriteJob(std::cout, *job)) {
     return Fail("jobbet kunde inte skrivas till skrivaren");
   }
+  if (job->documentChanged()) return Fail("dokumentets fil ändrades medan jobbet skickades");
   for (int page = 1; page <= job->pages; ++page) {
     std::cerr << "PAGE: " << page << " " << request.settings.job.copies << "\n";
   }

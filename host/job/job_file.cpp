@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <span>
 #include <vector>
 
 namespace {
@@ -32,15 +33,16 @@ bool WriteAll(int fd, std::span<const std::string_view> parts) {
   }
   return true;
 }
-}  // namespace
 
+// The folder a job file is written in ("." for a bare name).
 std::string DirectoryOf(const std::string& path) {
   const auto slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
 }
+}  // namespace
 
-bool WriteJobFile(const std::string& path, std::span<const std::string_view> parts, std::string& error) {
+bool WriteJobFile(const std::string& path, const PrintedJob& job, std::string& error) {
   const auto slash = path.rfind('/');
   std::string temporary = DirectoryOf(path) + "/." + path.substr(slash == std::string::npos ? 0 : slash + 1) +
                           ".XXXXXX";
@@ -52,10 +54,12 @@ bool WriteJobFile(const std::string& path, std::span<const std::string_view> par
   // Renamed into place only when whole, so a reader never sees half a job.
   // Not forced to the disk, as Ghostscript's own output file is not: that
   // wait would be most of the host's time on a rendered stream.
-  bool ok = WriteAll(fd, parts);
+  bool ok = WriteAll(fd, job.parts());
   ok = ::close(fd) == 0 && ok;
-  if (ok && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+  const bool changed = job.documentChanged();
+  if (ok && !changed && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
   ::unlink(temporary.c_str());
-  error = path + ": jobbfilen kan inte skrivas";
+  error = changed ? path + ": jobbfilen skrevs inte, dokumentets fil ändrades medan jobbet gjordes"
+                   : path + ": jobbfilen kan inte skrivas";
   return false;
 }

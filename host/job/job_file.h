@@ -1,13 +1,11 @@
 // The finished job written to a file: a temporary file beside it, renamed
 // into place at the end, so the target is never half written.
 #pragma once
-#include <span>
 #include <string>
-#include <string_view>
+
+#include "job/print_job.h"
 
 // The job's parts one after the other. The file is readable by its owner
-// only: a secure print's job holds its hold key.
-bool WriteJobFile(const std::string& path, std::span<const std::string_view> parts, std::string& error);
-
-// The folder a job file is written in ("." for a bare name).
-std::string DirectoryOf(const std::string& path);
+// only: a secure print's job holds its hold key. Not put in place when the
+// document's file was changed meanwhile.
+bool WriteJobFile(const std::string& path, const PrintedJob& job, std::string& error);

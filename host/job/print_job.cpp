@@ -6,7 +6,6 @@
 #include "driver/job_writer.h"
 #include "driver/page_service.h"
 #include "plat/text.h"
-#include "render/document_renderer.h"
 
 namespace {
 
@@ -51,7 +50,7 @@ std::optional<PrintedJob> RunPrintJob(const std::vector<const AddOnTable*>& addO
                                       std::string& error) {
   // Rendered first: a document that cannot be printed never reaches the add-ons' dialogs.
   std::optional<RenderedPages> pages = RenderDocument(
-      {request.input, request.settings.printer.ghostscript, request.color, request.workDirectory}, error);
+      {request.input, request.settings.printer.ghostscript, request.color}, error);
   if (!pages) return std::nullopt;
 
   HostAddOnList list(HostServices());
@@ -89,7 +88,7 @@ std::optional<PrintedJob> RunPrintJob(const std::vector<const AddOnTable*>& addO
       return std::nullopt;
     }
   }
-  job.body = std::move(pages->stream);
+  job.rendered = std::move(*pages);
   job.tail.append(UniversalExitLanguage);
   writer.appendTo(job.tail);
   run.writePhase(writer.writer(), 2);

@@ -11,6 +11,7 @@
 
 #include "addon_table.h"
 #include "driver/host_settings.h"
+#include "render/document_renderer.h"
 
 struct PrintJobRequest {
   std::string input;                // the document's path
@@ -18,19 +19,23 @@ struct PrintJobRequest {
   HostSettings settings;
   std::string holdKey;              // secure print only; never stored or shown
   bool color = false;
-  std::string workDirectory;        // Ghostscript's output while it runs
 };
 
-// The job as the device takes it, in three parts: the rendered pages stay in
-// the buffer they were read into and are written from it, never copied.
+// The job as the device takes it, in three parts: the rendered pages stay
+// where they were read (the document's file mapped, or Ghostscript's output)
+// and are written from there, never copied.
 struct PrintedJob {
   std::string head;                 // UEL, the add-ons' PJL header, ENTER LANGUAGE
-  std::string body;                 // the rendered pages
+  RenderedPages rendered;
   std::string tail;                 // UEL, the add-ons' trailer, UEL
   int pages = 0;
 
-  std::array<std::string_view, 3> parts() const { return {head, body, tail}; }
-  std::size_t size() const { return head.size() + body.size() + tail.size(); }
+  std::string_view body() const { return rendered.stream(); }
+  std::array<std::string_view, 3> parts() const { return {head, body(), tail}; }
+  std::size_t size() const { return head.size() + body().size() + tail.size(); }
+  // Another program changed the document's file while the job was made or
+  // sent: what was made of it is not the document.
+  bool documentChanged() const { return rendered.bytes.changed(); }
 };
 
 // The job's parts to the stream, flushed. False when a write failed.

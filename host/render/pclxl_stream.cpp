@@ -65,43 +65,54 @@ constexpr std::array<signed char, 256> FixedSizes = [] {
   return sizes;
 }();
 
-// Walks one tag and what belongs to it. False for a tag PCL XL does not know
-// or data that runs past the end.
-bool SkipTag(TagReader& reader, int& pages) {
+enum class Step { Done, CutOff, Unknown };
+
+Step Walked(bool whole) { return whole ? Step::Done : Step::CutOff; }
+
+// Walks one tag that is not of a fixed size and what belongs to it.
+Step SkipTag(TagReader& reader) {
   const unsigned char tag = reader.peek();
   reader.skip(1);
-  if (const int size = FixedSizes[tag]; size >= 0) {
-    if (tag == BeginPage) ++pages;
-    return reader.skip(static_cast<std::uint64_t>(size));
-  }
   std::uint64_t value = 0;
   if (tag >= 0xC8 && tag <= 0xCD) {
     // An array: its length is a ubyte or uint16 value of its own.
-    if (reader.done()) return false;
+    if (reader.done()) return Step::CutOff;
     const unsigned char lengthTag = reader.peek();
-    if (lengthTag != 0xC0 && lengthTag != 0xC1) return false;
+    if (lengthTag != 0xC0 && lengthTag != 0xC1) return Step::Unknown;
     reader.skip(1);
-    return reader.number(lengthTag == 0xC0 ? 1 : 2, value) &&
-           reader.skip(value * static_cast<std::uint64_t>(ElementWidth(tag - 0xC8)));
+    return Walked(reader.number(lengthTag == 0xC0 ? 1 : 2, value) &&
+                  reader.skip(value * static_cast<std::uint64_t>(ElementWidth(tag - 0xC8))));
   }
-  if (tag == 0xFA) return reader.number(4, value) && reader.skip(value);
-  if (tag == 0xFB) return reader.number(1, value) && reader.skip(value);
-  return false;
+  if (tag == 0xFA) return Walked(reader.number(4, value) && reader.skip(value));
+  if (tag == 0xFB) return Walked(reader.number(1, value) && reader.skip(value));
+  return Step::Unknown;
+}
+
+// Whether the bytes begin with the text, or may still: they are a part of it.
+enum class Match { Yes, Maybe, No };
+
+Match Begins(std::string_view bytes, std::string_view text) {
+  if (bytes.starts_with(text)) return Match::Yes;
+  return text.starts_with(bytes) ? Match::Maybe : Match::No;
 }
 
 // Ghostscript puts a UEL and PJL lines in front of the stream; each such
-// line ends in LF.
-std::optional<std::size_t> HeaderPosition(std::string_view bytes) {
-  std::size_t at = 0;
-  if (bytes.substr(0, Uel.size()) == Uel) at = Uel.size();
-  while (at < bytes.size() && !StartsWithPclXlHeader(bytes.substr(at))) {
-    if (bytes.substr(at, 4) != "@PJL") return std::nullopt;
+// line ends in LF. Yes with the header's position in `at`.
+Match HeaderPosition(std::string_view bytes, std::size_t& at) {
+  at = 0;
+  const Match uel = Begins(bytes, Uel);
+  if (uel == Match::Maybe) return Match::Maybe;
+  if (uel == Match::Yes) at = Uel.size();
+  for (;;) {
+    const std::string_view rest = bytes.substr(at);
+    const Match little = Begins(rest, LittleEndianHeader), big = Begins(rest, BigEndianHeader);
+    if (little == Match::Yes || big == Match::Yes) return Match::Yes;
+    const Match pjl = Begins(rest, "@PJL");
+    if (pjl != Match::Yes) return pjl == Match::Maybe || little == Match::Maybe || big == Match::Maybe ? Match::Maybe : Match::No;
     const std::size_t lineEnd = bytes.find('\n', at);
-    if (lineEnd == std::string_view::npos) return std::nullopt;
+    if (lineEnd == std::string_view::npos) return Match::Maybe;
     at = lineEnd + 1;
   }
-  if (at >= bytes.size()) return std::nullopt;
-  return at;
 }
 
 }  // namespace
@@ -110,21 +121,36 @@ bool StartsWithPclXlHeader(std::string_view bytes) {
   return bytes.starts_with(LittleEndianHeader) || bytes.starts_with(BigEndianHeader);
 }
 
-bool StartsWithPclXlStream(std::string_view bytes) { return HeaderPosition(bytes).has_value(); }
+bool StartsWithPclXlStream(std::string_view bytes) {
+  std::size_t at = 0;
+  return HeaderPosition(bytes, at) == Match::Yes;
+}
 
 std::optional<PclXlStream> FindPclXlStream(std::string_view bytes) {
-  const std::optional<std::size_t> header = HeaderPosition(bytes);
-  if (!header) return std::nullopt;
-  const std::size_t headerEnd = bytes.find('\n', *header);
-  if (headerEnd == std::string_view::npos) return std::nullopt;
+  PclXlWalk walk;
+  walk.walk(bytes);
+  return walk.stream();
+}
 
-  PclXlStream stream;
-  stream.begin = *header;
-  const bool bigEndian = bytes[*header] == '(';
+PclXlWalk::State PclXlWalk::walk(std::string_view bytes) {
+  if (state_ == State::Ended || state_ == State::Malformed) return state_;
+  if (!inStream_) {
+    std::size_t header = 0;
+    const Match found = HeaderPosition(bytes, header);
+    if (found != Match::Yes) return state_ = found == Match::No ? State::Malformed : State::Partial;
+    const std::size_t headerEnd = bytes.find('\n', header);
+    if (headerEnd == std::string_view::npos) return state_ = State::Partial;
+    inStream_ = true;
+    bigEndian_ = bytes[header] == '(';
+    stream_.begin = header;
+    at_ = headerEnd + 1;
+  }
   // Most tags are of a fixed size or short ubyte arrays: walked here, the others by SkipTag.
   const auto* const first = reinterpret_cast<const unsigned char*>(bytes.data());
   const unsigned char* const end = first + bytes.size();
-  const unsigned char* at = first + headerEnd + 1;
+  const unsigned char* at = first + at_;
+  int pages = stream_.pages;
+  state_ = State::Whole;
   while (at < end && *at != 0x1B) {
     const unsigned char tag = *at;
     const std::ptrdiff_t left = end - at - 1;
@@ -132,7 +158,7 @@ std::optional<PclXlStream> FindPclXlStream(std::string_view bytes) {
     // predicted branch each finds the next tag without waiting for a table.
     if (tag >= 0x41 && tag <= 0xBF) {
       ++at;
-      stream.pages += tag == BeginPage ? 1 : 0;
+      pages += tag == BeginPage ? 1 : 0;
       continue;
     }
     if (tag == 0xF8 && left >= 1) {
@@ -144,20 +170,36 @@ std::optional<PclXlStream> FindPclXlStream(std::string_view bytes) {
       continue;
     }
     if (const int size = FixedSizes[tag]; size >= 0) {
-      if (size > left) return std::nullopt;
+      if (size > left) {
+        state_ = State::Partial;
+        break;
+      }
       at += size + 1;
-      stream.pages += tag == BeginPage ? 1 : 0;
       continue;
     }
     if (tag == 0xC8 && left >= 2 && at[1] == 0xC0 && at[2] <= left - 2) {
       at += 3 + at[2];
       continue;
     }
-    TagReader reader(bytes, static_cast<std::size_t>(at - first), bigEndian);
-    if (!SkipTag(reader, stream.pages)) return std::nullopt;
+    TagReader reader(bytes, static_cast<std::size_t>(at - first), bigEndian_);
+    const Step step = SkipTag(reader);
+    if (step != Step::Done) {
+      state_ = step == Step::CutOff ? State::Partial : State::Malformed;
+      break;
+    }
     at = first + reader.at();
   }
-  stream.end = static_cast<std::size_t>(at - first);
-  if (stream.end < bytes.size() && bytes.substr(stream.end, Uel.size()) != Uel) return std::nullopt;
-  return stream;
+  at_ = static_cast<std::size_t>(at - first);
+  stream_.pages = pages;
+  stream_.end = at_;
+  if (state_ == State::Whole && at < end) {
+    const Match uel = Begins(bytes.substr(at_), Uel);
+    state_ = uel == Match::Yes ? State::Ended : uel == Match::Maybe ? State::Partial : State::Malformed;
+  }
+  return state_;
+}
+
+std::optional<PclXlStream> PclXlWalk::stream() const {
+  if (state_ != State::Whole && state_ != State::Ended) return std::nullopt;
+  return stream_;
 }

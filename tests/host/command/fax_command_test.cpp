@@ -30,11 +30,10 @@ class FaxCommandTest : public ::testing::Test {
     document = new ScratchFolder;
     PrintJobRequest request;
     request.input = SAMPLE_PDF;
-    request.workDirectory = document->path();
     std::string error;
     const auto job = RunPrintJob({ForeignAddOnTable()}, request, error);
     ASSERT_TRUE(job) << error;
-    WriteBytes(document->file("sample.pxl"), job->body);
+    WriteBytes(document->file("sample.pxl"), job->body());
   }
   static void TearDownTestSuite() { delete document; }
   static inline ScratchFolder* document = nullptr;

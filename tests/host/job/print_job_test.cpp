@@ -23,7 +23,7 @@ namespace {
 
 const std::string Uel = "\x1B%-12345X";
 
-std::string Whole(const PrintedJob& job) { return job.head + job.body + job.tail; }
+std::string Whole(const PrintedJob& job) { return job.head + std::string(job.body()) + job.tail; }
 
 // An add-on of the test's own, id 1388, that does through the host's services
 // what the two real add-ons do: reads the job data at the first page, stamps
@@ -36,6 +36,7 @@ struct FakeAddOn {
   const void* faxRecordA = nullptr;
   int resultAtFirstPage = 1;
   bool abortAtFirstPage = false;
+  std::string cutAtStart;   // a file another program cuts short when the document starts
 };
 FakeAddOn fake;
 
@@ -43,6 +44,7 @@ std::int32_t FakeEvent(HostContext*, void* printer, void* dcPointer, std::int32_
                        void* in, std::int32_t, void*) {
   fake.events.push_back(event);
   const auto dc = static_cast<plat::Hdc>(dcPointer);
+  if (event == 5 && !fake.cutAtStart.empty()) std::filesystem::resize_file(fake.cutAtStart, 100);
   if (event == 5) {
     fake.documentName = (*static_cast<plat::DocInfo**>(in))->documentName;
     std::uint32_t needed = 0;
@@ -95,7 +97,6 @@ class PrintJobTest : public ::testing::Test {
     plat::SetSetting("PLOV_WINDIR", folder.file("windows"));
     request.input = SAMPLE_PDF;
     request.documentName = u"Rapport";
-    request.workDirectory = folder.path();
     request.settings.printer.name = "Plov 1";
     request.settings.printer.port = "IP_10.1.2.3";
   }
@@ -168,7 +169,7 @@ TEST_F(PrintJobTest, DocumentsOfOtherKindsAreRefusedAndPclXlPassesUnchanged) {
   ASSERT_TRUE(rendered) << error;
   const std::string frame = Uel + "@PJL\r\n@PJL ENTER LANGUAGE=PCLXL\r\n";
   EXPECT_EQ(rendered->head, frame);
-  const std::string pclxl = rendered->body;
+  const std::string pclxl(rendered->body());
   WriteBytes(folder.file("pages.pxl"), pclxl);
   request.input = folder.file("pages.pxl");
   const auto passed = RunPrintJob({ForeignAddOnTable()}, request, error);
@@ -239,6 +240,24 @@ TEST_F(PrintCommandTest, AFailingGhostscriptLeavesNoFile) {
   EXPECT_EQ(run({"-o", folder.file("jobs/job.prn"), folder.file("broken.ps")}), 1);
   EXPECT_NE(messages.str().find("Ghostscript kunde inte återge dokumentet"), std::string::npos) << messages.str();
   EXPECT_TRUE(std::filesystem::is_empty(folder.file("jobs")));
+}
+
+// The pages are written from the document's file as it lies: when another
+// program cuts it short meanwhile, no job is made of what is left.
+TEST_F(PrintCommandTest, ADocumentCutShortWhileItPrintsGivesNoJob) {
+  const auto rendered = RunPrintJob({ForeignAddOnTable()}, request, error);
+  ASSERT_TRUE(rendered) << error;
+  const std::string document = folder.file("pages.pxl");
+  std::filesystem::create_directory(folder.file("jobs"));
+  for (const std::string& output : {folder.file("jobs/job.prn"), std::string("-")}) {
+    WriteBytes(document, rendered->body());
+    fake.cutAtStart = document;
+    out.str("");
+    messages.str("");
+    EXPECT_EQ(run({"-o", output, document}), 1) << output;
+    EXPECT_NE(messages.str().find("ändrades medan jobbet"), std::string::npos) << messages.str();
+    EXPECT_TRUE(std::filesystem::is_empty(folder.file("jobs"))) << output;
+  }
 }
 
 TEST_F(PrintCommandTest, TheHoldKeyComesFromStandardInputAndIsNeverStoredOrShown) {

@@ -24,9 +24,9 @@ TEST(PclXlPrelude, GhostscriptsOwnOutputIsTakenWithoutItsPrelude) {
   std::string error;
   const std::optional<RenderedPages> pages = RenderDocument({.input = output}, error);
   ASSERT_TRUE(pages) << error;
-  EXPECT_TRUE(pages->stream.starts_with(") HP-PCL XL;")) << pages->stream.substr(0, 40);
+  EXPECT_TRUE(pages->stream().starts_with(") HP-PCL XL;")) << pages->stream().substr(0, 40);
   EXPECT_GE(pages->pages, 1);
-  EXPECT_NE(written.find(pages->stream), std::string::npos);
+  EXPECT_NE(written.find(pages->stream()), std::string::npos);
 
   // A prelude that leads to no stream is still no PCL XL.
   EXPECT_EQ(DetectDocumentKind("\x1B%-12345X@PJL ENTER LANGUAGE=POSTSCRIPT\n%!PS\n"), DocumentKind::Unknown);
