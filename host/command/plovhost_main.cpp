@@ -81,12 +81,15 @@ int Print(const std::vector<std::string>& args) {
     std::cerr << "plovhost: " << error << "\n" << PrintUsage;
     return plat::UsageStatus;
   }
-  auto ui = LoadAddOnLibrary(AddOnPath("plovui.so"), error);
-  if (!ui) { std::cerr << "plovhost: " << error << "\n"; return 1; }
-  auto render = LoadAddOnLibrary(AddOnPath("plovrd.so"), error);
-  if (!render) { std::cerr << "plovhost: " << error << "\n"; return 1; }
+  std::optional<AddOnLibrary> ui, render;
+  const AddOnLoader load = [&](std::string& error) -> std::optional<std::vector<const AddOnTable*>> {
+    ui = LoadAddOnLibrary(AddOnPath("plovui.so"), error);
+    if (ui) render = LoadAddOnLibrary(AddOnPath("plovrd.so"), error);
+    if (!render) return std::nullopt;
+    return std::vector{ui->table, render->table};
+  };
   const int terminal = isatty(STDIN_FILENO) ? STDIN_FILENO : -1;
-  return RunPrintCommand(*options, {ui->table, render->table}, std::cin, std::cout, std::cerr, terminal);
+  return RunPrintCommand(*options, load, std::cin, std::cout, std::cerr, terminal);
 }
 // The commands that show the UI add-on's windows by hand.
 int WithUiAddOn(const std::function<int(const AddOnLibrary&)>& run) {

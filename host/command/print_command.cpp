@@ -48,6 +48,11 @@ void ReportRecipients(std::ostream& report, const std::string& job, const std::v
 
 int RunPrintCommand(const PrintOptions& options, const std::vector<const AddOnTable*>& addOns, std::istream& in,
                     std::ostream& out, std::ostream& messages, int terminal) {
+  return RunPrintCommand(options, [&](std::string&) { return std::optional(addOns); }, in, out, messages, terminal);
+}
+
+int RunPrintCommand(const PrintOptions& options, const AddOnLoader& loadAddOns, std::istream& in, std::ostream& out,
+                    std::ostream& messages, int terminal) {
   std::string error;
   std::optional<HostSettings> settings = LoadHostSettings(error);
   if (!settings) return Fail(messages, error);
@@ -72,6 +77,10 @@ int RunPrintCommand(const PrintOptions& options, const std::vector<const AddOnTa
   if (!secure && !holdKeyFile.empty()) {
     return Fail(messages, "en kod hör bara till säker utskrift (OutputMode=1)");
   }
+  // The document is rendered while the add-ons load and the questions are asked.
+  DocumentRender render({options.input, settings->printer.ghostscript, options.color});
+  const std::optional<std::vector<const AddOnTable*>> addOns = loadAddOns(error);
+  if (!addOns) return Fail(messages, error);
   if (secure) {
     // Without a file or a terminal, the person at the screen types it in a window.
     std::optional<std::string> key =
@@ -87,7 +96,7 @@ int RunPrintCommand(const PrintOptions& options, const std::vector<const AddOnTa
   request.settings = std::move(*settings);
   request.color = options.color;
 
-  RecipientsJob run = RunJobWithRecipients(addOns, request, fax, error);
+  RecipientsJob run = RunJobWithRecipients(*addOns, request, render, fax, error);
   for (const std::string& refusal : run.refusals) Fail(messages, refusal);
   if (!run.refusals.empty()) return Fail(messages, "inget faxjobb skapades");
   const std::optional<PrintedJob>& job = run.job;

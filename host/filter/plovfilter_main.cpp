@@ -199,13 +199,15 @@ int main(int argc, char** argv) {
   if (document.path().empty()) return Fail("dokumentet kan inte läsas från standardinmatningen");
   request.input = document.path();
 
+  // Rendered while the add-ons load.
+  DocumentRender rendering(RenderRequestOf(request));
   const std::string addOns = AddOnDirectory();
   auto ui = LoadAddOnLibrary(addOns + "plovui.so", error);
   if (!ui) return Fail(error);
   auto render = LoadAddOnLibrary(addOns + "plovrd.so", error);
   if (!render) return Fail(error);
   std::cerr << "INFO: jobbet skickas genom tilläggen\n";
-  const RecipientsJob run = RunJobWithRecipients({ui->table, render->table}, request, fax, error);
+  const RecipientsJob run = RunJobWithRecipients({ui->table, render->table}, request, rendering, fax, error);
   // The add-ons are done with: unloaded before the job goes out.
   render.reset();
   ui.reset();

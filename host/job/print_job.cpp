@@ -46,11 +46,20 @@ class JobRun {
 
 }  // namespace
 
+RenderRequest RenderRequestOf(const PrintJobRequest& request) {
+  return {request.input, request.settings.printer.ghostscript, request.color};
+}
+
 std::optional<PrintedJob> RunPrintJob(const std::vector<const AddOnTable*>& addOns, const PrintJobRequest& request,
                                       std::string& error) {
+  DocumentRender render(RenderRequestOf(request));
+  return RunPrintJob(addOns, request, render, error);
+}
+
+std::optional<PrintedJob> RunPrintJob(const std::vector<const AddOnTable*>& addOns, const PrintJobRequest& request,
+                                      DocumentRender& render, std::string& error) {
   // Rendered first: a document that cannot be printed never reaches the add-ons' dialogs.
-  std::optional<RenderedPages> pages = RenderDocument(
-      {request.input, request.settings.printer.ghostscript, request.color}, error);
+  std::optional<RenderedPages> pages = render.pages(error);
   if (!pages) return std::nullopt;
 
   HostAddOnList list(HostServices());

@@ -43,7 +43,14 @@ bool WriteJob(std::ostream& out, const PrintedJob& job);
 
 constexpr std::string_view UniversalExitLanguage = "\x1B%-12345X";
 
-// The add-ons in the host's list order. Nothing, with a message in `error`,
-// when the document cannot be rendered or an add-on fails the job.
+// What the render of the request's document needs.
+RenderRequest RenderRequestOf(const PrintJobRequest& request);
+
+// The add-ons in the host's list order, the document's render started
+// before. Nothing, with a message in `error`, when the document cannot be
+// rendered or an add-on fails the job.
+std::optional<PrintedJob> RunPrintJob(const std::vector<const AddOnTable*>& addOns, const PrintJobRequest& request,
+                                      DocumentRender& render, std::string& error);
+// The same with the render started here.
 std::optional<PrintedJob> RunPrintJob(const std::vector<const AddOnTable*>& addOns, const PrintJobRequest& request,
                                       std::string& error);

@@ -87,14 +87,14 @@ std::string MaskedAddressLine(std::string_view line) {
 }
 
 RecipientsJob RunJobWithRecipients(const std::vector<const AddOnTable*>& addOns, const PrintJobRequest& request,
-                                   const FaxRequest& fax, std::string& error) {
+                                   DocumentRender& render, const FaxRequest& fax, std::string& error) {
   RecipientsJob result;
   if (fax.empty()) {
-    result.job = RunPrintJob(addOns, request, error);
+    result.job = RunPrintJob(addOns, request, render, error);
     return result;
   }
   CommandLineRecipients recipients(fax);
-  result.job = RunPrintJob(addOns, request, error);
+  result.job = RunPrintJob(addOns, request, render, error);
   result.refusals = recipients.agent().refusals();
   result.shown = recipients.agent().confirmedLines();
   if (!result.refusals.empty()) result.job.reset();

@@ -42,7 +42,7 @@ struct RecipientsJob {
   std::vector<std::u16string> shown;
 };
 RecipientsJob RunJobWithRecipients(const std::vector<const AddOnTable*>& addOns, const PrintJobRequest& request,
-                                   const FaxRequest& fax, std::string& error);
+                                   DocumentRender& render, const FaxRequest& fax, std::string& error);
 
 // The address lines the device gets, one per recipient, read from the job's PJL header.
 std::vector<std::string> FaxAddressLines(std::string_view job);

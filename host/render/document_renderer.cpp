@@ -80,36 +80,51 @@ std::optional<RenderedPages> PagesOf(DocumentBytes bytes, const std::optional<Pc
   return RenderedPages{std::move(bytes), stream->begin, stream->end, stream->pages};
 }
 
-std::optional<RenderedPages> RenderDocument(const RenderRequest& request, std::string& error) {
+DocumentRender::DocumentRender(const RenderRequest& request) {
   const int fd = open(request.input.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = request.input + ": dokumentet kan inte läsas";
-    return std::nullopt;
-  }
   std::string head;
-  if (!ReadHead(fd, head)) {
-    close(fd);
-    error = request.input + ": dokumentet kan inte läsas";
-    return std::nullopt;
+  if (fd < 0 || !ReadHead(fd, head)) {
+    if (fd >= 0) close(fd);
+    error_ = request.input + ": dokumentet kan inte läsas";
+    return;
   }
-  std::optional<DocumentBytes> whole;
-  std::optional<PclXlStream> stream;
   switch (DetectDocumentKind(head)) {
     case DocumentKind::Pdf:
     case DocumentKind::PostScript:
       close(fd);
-      return RunGhostscript(request, error);
-    case DocumentKind::PclXl:
-      whole = WholeDocument(fd, std::move(head));
+      ghostscript_ = std::make_unique<GhostscriptRun>();
+      if (!ghostscript_->start(request, error_)) ghostscript_.reset();
+      return;
+    case DocumentKind::PclXl: {
+      // Walked at once: a thread of its own would cost more than the walk.
+      std::optional<DocumentBytes> whole = WholeDocument(fd, std::move(head));
       close(fd);
-      if (!whole) break;
-      stream = FindPclXlStream(whole->view());
-      return PagesOf(std::move(*whole), stream, request.input.c_str(), error);
+      if (!whole) {
+        error_ = request.input + ": dokumentet kan inte läsas";
+        return;
+      }
+      const std::optional<PclXlStream> stream = FindPclXlStream(whole->view());
+      pages_ = PagesOf(std::move(*whole), stream, request.input.c_str(), error_);
+      return;
+    }
     case DocumentKind::Unknown:
       close(fd);
-      error = request.input + ": dokumentet är varken PDF, PostScript eller PCL XL och kan inte skrivas ut";
-      return std::nullopt;
+      error_ = request.input + ": dokumentet är varken PDF, PostScript eller PCL XL och kan inte skrivas ut";
+      return;
   }
-  error = request.input + ": dokumentet kan inte läsas";
-  return std::nullopt;
+}
+
+DocumentRender::~DocumentRender() = default;
+
+std::optional<RenderedPages> DocumentRender::pages(std::string& error) {
+  if (ghostscript_) {
+    pages_ = ghostscript_->finish(error_);
+    ghostscript_.reset();
+  }
+  if (!pages_) error = error_;
+  return std::move(pages_);
+}
+
+std::optional<RenderedPages> RenderDocument(const RenderRequest& request, std::string& error) {
+  return DocumentRender(request).pages(error);
 }

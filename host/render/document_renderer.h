@@ -1,6 +1,7 @@
 // The document's pages as a PCL XL stream: PDF and PostScript through
 // Ghostscript, PCL XL as it is.
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +31,30 @@ struct RenderedPages {
   std::string_view stream() const { return bytes.view().substr(begin, end - begin); }
 };
 
-// Nothing, with a message in `error`, when the document cannot be rendered.
+class GhostscriptRun;
+
+// A render started as soon as the document and the settings are known:
+// Ghostscript runs on while the host loads its add-ons and asks its
+// questions; a PCL XL stream is mapped and walked at once.
+class DocumentRender {
+ public:
+  explicit DocumentRender(const RenderRequest& request);
+  DocumentRender(const DocumentRender&) = delete;
+  DocumentRender& operator=(const DocumentRender&) = delete;
+  // A Ghostscript still running is stopped.
+  ~DocumentRender();
+
+  // Waits for its end, once. Nothing, with a message in `error`, when the
+  // document cannot be rendered.
+  std::optional<RenderedPages> pages(std::string& error);
+
+ private:
+  std::unique_ptr<GhostscriptRun> ghostscript_;
+  std::optional<RenderedPages> pages_;
+  std::string error_;
+};
+
+// The same, started and waited for at once.
 std::optional<RenderedPages> RenderDocument(const RenderRequest& request, std::string& error);
 
 // The pages of a stream found in the bytes, or nothing, with a message that

@@ -60,36 +60,70 @@ int Start(const std::vector<std::string>& argv, int output) {
   return failed ? -1 : static_cast<int>(pid);
 }
 
-// Everything the pipe carries until its writer closes it, walked as it
-// comes. False when reading fails or the deadline passes first.
-bool ReadAll(int pipe, Deadline deadline, std::string& bytes, PclXlWalk& walk) {
-  std::size_t used = 0;
-  bytes.resize(1 << 20);
-  for (;;) {
-    pollfd ready{pipe, POLLIN, 0};
-    const int polled = poll(&ready, 1, MillisecondsLeft(deadline));
-    if (polled < 0 && errno == EINTR) continue;
-    if (polled < 0) return false;
-    if (polled == 0) {
-      if (MillisecondsLeft(deadline) == 0) return false;
-      continue;
-    }
-    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
-    const ssize_t got = read(pipe, bytes.data() + used, bytes.size() - used);
-    if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (got < 0) return false;
-    if (got == 0) break;
-    used += static_cast<std::size_t>(got);
-    walk.walk(std::string_view(bytes.data(), used));
+// Ghostscript's output as it comes, walked on the way. Waiting on the pipe
+// itself would wake the host for every few kilobytes Ghostscript writes and
+// slow Ghostscript down with it; instead the host waits for Ghostscript's
+// end and empties the pipe every few milliseconds meanwhile, sooner while it
+// fills fast. The pipe's room for a megabyte keeps Ghostscript writing.
+class OutputReader {
+ public:
+  OutputReader(int pipe, PclXlWalk& walk) : pipe_(pipe), walk_(walk) {
+    fcntl(pipe_, F_SETFL, fcntl(pipe_, F_GETFL) | O_NONBLOCK);
+    bytes_.resize(1 << 20);
   }
-  bytes.resize(used);
-  return true;
-}
+
+  // Until the writer closes the pipe; false when reading fails or the
+  // deadline passes first. `process`: Ghostscript's descriptor, or -1.
+  bool readAll(int process, Deadline deadline) {
+    bool exited = process < 0;
+    while (!ended_) {
+      const int left = MillisecondsLeft(deadline);
+      if (left == 0) return false;
+      // Once Ghostscript has ended (or without its descriptor) only the pipe's end is awaited.
+      pollfd ready[2] = {{exited ? -1 : process, POLLIN, 0}, {exited ? pipe_ : -1, POLLIN, 0}};
+      const int polled = poll(ready, 2, exited ? left : std::min(left, filling_ ? 1 : 10));
+      if (polled < 0 && errno != EINTR) return false;
+      exited = exited || (ready[0].revents & POLLIN) != 0;
+      if (!drain()) return false;
+    }
+    bytes_.resize(used_);
+    return true;
+  }
+
+  std::string take() { return std::move(bytes_); }
+
+ private:
+  // What the pipe holds now, without waiting.
+  bool drain() {
+    const std::size_t before = used_;
+    for (;;) {
+      if (used_ == bytes_.size()) bytes_.resize(bytes_.size() * 2);
+      const ssize_t got = read(pipe_, bytes_.data() + used_, bytes_.size() - used_);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0 && errno == EAGAIN) break;
+      if (got < 0) return false;
+      if (got == 0) {
+        ended_ = true;
+        break;
+      }
+      used_ += static_cast<std::size_t>(got);
+    }
+    filling_ = used_ - before >= (1 << 18);
+    if (used_ > before) walk_.walk(std::string_view(bytes_.data(), used_));
+    return true;
+  }
+
+  int pipe_;
+  PclXlWalk& walk_;
+  std::string bytes_;
+  std::size_t used_ = 0;
+  bool ended_ = false;
+  bool filling_ = false;   // a quarter of the pipe came since the last look
+};
 
 // The exit status, or -1 when the program did not end by itself in time.
 // The process's descriptor becomes readable when it ends: no polling.
-int WaitWithLimit(int pid, Deadline deadline) {
-  const int process = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+int WaitWithLimit(int pid, int process, Deadline deadline) {
   bool ended = process < 0;  // without a descriptor, only a wait without limit is left
   while (!ended && MillisecondsLeft(deadline) > 0) {
     pollfd ready{process, POLLIN, 0};
@@ -97,7 +131,6 @@ int WaitWithLimit(int pid, Deadline deadline) {
     ended = polled > 0;
     if (polled < 0 && errno != EINTR) break;
   }
-  if (process >= 0) close(process);
   int status = 0;
   if (!ended) {
     kill(pid, SIGKILL);
@@ -110,23 +143,33 @@ int WaitWithLimit(int pid, Deadline deadline) {
   return result == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+int OpenProcess(int pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }
+
 }  // namespace
 
-std::optional<RenderedPages> RunGhostscript(const RenderRequest& request, std::string& error) {
+GhostscriptRun::~GhostscriptRun() {
+  if (output_ >= 0) close(output_);
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+bool GhostscriptRun::start(const RenderRequest& request, std::string& error) {
   const std::string ghostscript = request.ghostscript.empty() ? FindOnPath("gs") : request.ghostscript;
   if (ghostscript.empty()) {
     error = "Ghostscript hittades inte: gs finns inte i PATH (installera paketet ghostscript "
             "eller ange sökvägen med inställningen Ghostscript)";
-    return std::nullopt;
+    return false;
   }
   if (access(ghostscript.c_str(), X_OK) != 0) {
     error = "Ghostscript hittades inte: " + ghostscript + " finns inte eller kan inte köras";
-    return std::nullopt;
+    return false;
   }
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) {
     error = "Ghostscript kunde inte startas: ingen förbindelse för dess utdata";
-    return std::nullopt;
+    return false;
   }
   // Larger than one page's output, so that Ghostscript seldom waits for the host.
   fcntl(ends[0], F_SETPIPE_SZ, 1 << 20);
@@ -137,19 +180,30 @@ std::optional<RenderedPages> RunGhostscript(const RenderRequest& request, std::s
       ghostscript, "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sstdout=%stderr",
       std::string("-sDEVICE=") + (request.color ? "pxlcolor" : "pxlmono"),
       "-sOutputFile=/dev/fd/" + std::to_string(OutputDescriptor), "-f" + input};
-  const int pid = Start(argv, ends[1]);
+  pid_ = Start(argv, ends[1]);
   close(ends[1]);
-  if (pid < 0) {
+  if (pid_ < 0) {
     close(ends[0]);
     error = "Ghostscript kunde inte startas: " + ghostscript;
-    return std::nullopt;
+    return false;
   }
+  output_ = ends[0];
+  return true;
+}
+
+std::optional<RenderedPages> GhostscriptRun::finish(std::string& error) {
   const Deadline deadline = std::chrono::steady_clock::now() + GhostscriptTimeLimit;
-  std::string bytes;
+  const int process = OpenProcess(pid_);
   PclXlWalk walk;
-  const bool read = ReadAll(ends[0], deadline, bytes, walk);
-  close(ends[0]);
-  const int status = WaitWithLimit(pid, read ? deadline : std::chrono::steady_clock::now());
+  OutputReader reader(output_, walk);
+  const bool read = reader.readAll(process, deadline);
+  close(output_);
+  output_ = -1;
+  // Output that cannot be read, or none in time: Ghostscript is stopped.
+  if (!read) kill(pid_, SIGKILL);
+  const int status = WaitWithLimit(pid_, process, deadline);
+  if (process >= 0) close(process);
+  pid_ = -1;
   if (status != 0) {
     error = status < 0 ? "Ghostscript avslutades inte normalt"
                        : "Ghostscript kunde inte återge dokumentet (slutstatus " + std::to_string(status) + ")";
@@ -159,5 +213,5 @@ std::optional<RenderedPages> RunGhostscript(const RenderRequest& request, std::s
     error = "Ghostscripts utdata kan inte läsas";
     return std::nullopt;
   }
-  return PagesOf(DocumentBytes(std::move(bytes)), walk.stream(), "Ghostscripts utdata", error);
+  return PagesOf(DocumentBytes(reader.take()), walk.stream(), "Ghostscripts utdata", error);
 }

@@ -6,6 +6,22 @@
 
 #include "render/document_renderer.h"
 
-// Nothing, with a message in `error`, when Ghostscript is missing, fails, or
-// gives no whole stream.
-std::optional<RenderedPages> RunGhostscript(const RenderRequest& request, std::string& error);
+class GhostscriptRun {
+ public:
+  GhostscriptRun() = default;
+  GhostscriptRun(const GhostscriptRun&) = delete;
+  GhostscriptRun& operator=(const GhostscriptRun&) = delete;
+  // A Ghostscript still running is stopped.
+  ~GhostscriptRun();
+
+  // Starts Ghostscript on the document; false, with a message in `error`,
+  // when it is missing or cannot start.
+  bool start(const RenderRequest& request, std::string& error);
+  // Its output until it ends. Nothing, with a message in `error`, when it
+  // fails or gives no whole stream.
+  std::optional<RenderedPages> finish(std::string& error);
+
+ private:
+  int pid_ = -1;
+  int output_ = -1;   // the pipe's reading end
+};
