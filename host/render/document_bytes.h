@@ -7,10 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "plat/large_memory.h"
+
+// A buffer for a program's output: large ones lie on huge pages, which
+// cost one fault to fill and nothing to speak of to free.
+using DocumentBuffer = std::basic_string<char, std::char_traits<char>, plat::LargeAllocator<char>>;
+
 class DocumentBytes {
  public:
   DocumentBytes() = default;
-  explicit DocumentBytes(std::string bytes) : owned_(std::move(bytes)) {}
+  explicit DocumentBytes(DocumentBuffer bytes) : owned_(std::move(bytes)) {}
   DocumentBytes(DocumentBytes&& other) noexcept;
   DocumentBytes& operator=(DocumentBytes&& other) noexcept;
   ~DocumentBytes();
@@ -28,7 +34,7 @@ class DocumentBytes {
  private:
   void release();
 
-  std::string owned_;
+  DocumentBuffer owned_;
   const char* mapped_ = nullptr;
   std::size_t size_ = 0;
   int fd_ = -1;                       // the mapped file, to see whether it changed

@@ -29,7 +29,7 @@ bool ReadHead(int fd, std::string& head) {
 
 // What is left of the file, from where it stands, for a file that cannot
 // be mapped (a pipe, a device).
-bool ReadRest(int fd, std::string& bytes) {
+bool ReadRest(int fd, DocumentBuffer& bytes) {
   constexpr std::size_t Block = 1 << 20;
   std::size_t used = bytes.size();
   for (;;) {
@@ -46,12 +46,12 @@ bool ReadRest(int fd, std::string& bytes) {
 
 // The whole document: mapped when it is a regular file, read otherwise;
 // `head` holds what was already read from a file that cannot be mapped.
-std::optional<DocumentBytes> WholeDocument(int fd, std::string head) {
+std::optional<DocumentBytes> WholeDocument(int fd, std::string_view head) {
   if (std::optional<DocumentBytes> mapped = DocumentBytes::Map(fd)) return mapped;
   // A regular file is read again from its start; a pipe goes on from the head.
-  if (lseek(fd, 0, SEEK_SET) == 0) head.clear();
-  if (!ReadRest(fd, head)) return std::nullopt;
-  return DocumentBytes(std::move(head));
+  DocumentBuffer bytes(lseek(fd, 0, SEEK_SET) == 0 ? std::string_view() : std::string_view(head));
+  if (!ReadRest(fd, bytes)) return std::nullopt;
+  return DocumentBytes(std::move(bytes));
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ DocumentRender::DocumentRender(const RenderRequest& request) {
       return;
     case DocumentKind::PclXl: {
       // Walked at once: a thread of its own would cost more than the walk.
-      std::optional<DocumentBytes> whole = WholeDocument(fd, std::move(head));
+      std::optional<DocumentBytes> whole = WholeDocument(fd, head);
       close(fd);
       if (!whole) {
         error_ = request.input + ": dokumentet kan inte läsas";

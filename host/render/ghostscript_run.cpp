@@ -69,7 +69,7 @@ class OutputReader {
  public:
   OutputReader(int pipe, PclXlWalk& walk) : pipe_(pipe), walk_(walk) {
     fcntl(pipe_, F_SETFL, fcntl(pipe_, F_GETFL) | O_NONBLOCK);
-    bytes_.resize(1 << 20);
+    bytes_.resize(2 << 20);
   }
 
   // Until the writer closes the pipe; false when reading fails or the
@@ -90,7 +90,7 @@ class OutputReader {
     return true;
   }
 
-  std::string take() { return std::move(bytes_); }
+  DocumentBuffer take() { return std::move(bytes_); }
 
  private:
   // What the pipe holds now, without waiting.
@@ -115,7 +115,7 @@ class OutputReader {
 
   int pipe_;
   PclXlWalk& walk_;
-  std::string bytes_;
+  DocumentBuffer bytes_;
   std::size_t used_ = 0;
   bool ended_ = false;
   bool filling_ = false;   // a quarter of the pipe came since the last look

@@ -66,7 +66,7 @@ TEST_F(DocumentBytesTest, WhatCannotBeMappedIsLeftToReading) {
   WriteBytes(folder.file("empty.pxl"), "");
   EXPECT_FALSE(MapFile(folder.file("empty.pxl")));
   EXPECT_FALSE(MapFile(folder.path()));
-  EXPECT_FALSE(DocumentBytes(std::string("abc")).changed());
+  EXPECT_FALSE(DocumentBytes(DocumentBuffer("abc")).changed());
 }
 
 }  // namespace
