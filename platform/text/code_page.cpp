@@ -1,5 +1,6 @@
 // The system ANSI code page: conversions through iconv (through tables for a
-// single-byte page), lead bytes and the process-wide setting.
+// single-byte page; the default page's own tables without it), lead bytes and
+// the process-wide setting.
 #include "plat/text.h"
 
 #include <algorithm>
@@ -15,7 +16,10 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <strings.h>
 #include <vector>
+
+#include "windows_1252.h"
 
 namespace plat {
 namespace {
@@ -36,9 +40,10 @@ struct CodePage {
   std::array<bool, 256> c1Control{};
   // A single-byte page converts through tables built once: the character of
   // each byte (0: none), and the byte of each character iconv gives it (0:
-  // ask iconv). Empty for a page with lead bytes; `wide` also for a page that
-  // joins bytes, which is checked at the first conversion to UTF-16 only:
-  // a program that converts only the other way never pays for it.
+  // ask iconv; none on the default page, which has no converter). Empty for
+  // a page with lead bytes; `wide` also for a page that joins bytes, which is
+  // checked at the first conversion to UTF-16 only: a program that converts
+  // only the other way never pays for it.
   std::vector<char16_t> singles;  // the character of each byte alone, until checked
   std::once_flag joinsChecked;
   std::atomic<bool> joinsKnown{false};  // spares the once_flag's cost on every conversion
@@ -102,6 +107,16 @@ bool MayCompose(std::u16string_view text) {
   return std::any_of(text.begin(), text.end(), [](char16_t c) { return c >= 0x0300 && c <= 0x036F; });
 }
 
+// Every byte's final character: a table look-up per byte, nothing else.
+void UseWideTable(CodePage& page) {
+  const std::vector<char16_t>& wide = page.singles;
+  std::vector<char16_t> full(256);
+  for (int b = 0; b < 256; ++b)
+    full[b] = b < 0x80 ? char16_t(b) : wide[b] != 0 ? wide[b] : page.c1Control[b] ? char16_t(b) : u'\uFFFD';
+  page.wideMayCompose = MayCompose(std::u16string_view(full.data(), full.size()));
+  page.wide = std::move(full);
+}
+
 // The table to UTF-16 serves only where no byte joins the one before it:
 // some pages join a letter and the accent that follows it.
 void CheckJoins(CodePage& page) {
@@ -120,17 +135,31 @@ void CheckJoins(CodePage& page) {
     }
   }
   std::lock_guard lock(page.converting);
-  if (ConvertWhole(page.toWide, pairs) != expected) return;
-  // Every byte's final character: a table look-up per byte, nothing else.
-  std::vector<char16_t> full(256);
-  for (int b = 0; b < 256; ++b)
-    full[b] = b < 0x80 ? char16_t(b) : wide[b] != 0 ? wide[b] : page.c1Control[b] ? char16_t(b) : u'\uFFFD';
-  page.wideMayCompose = MayCompose(std::u16string_view(full.data(), full.size()));
-  page.wide = std::move(full);
+  if (ConvertWhole(page.toWide, pairs) == expected) UseWideTable(page);
+}
+
+// The default page from its own table, with the tables iconv gives it and no
+// converter: every character it holds is in them.
+void OpenDefault(CodePage& page) {
+  page.singles.assign(256, u'\0');
+  page.ansi.assign(0x10000, 0);
+  for (int b = 0x20; b < 0x80; ++b) page.singles[b] = static_cast<char16_t>(b);
+  for (int b = 0x80; b < 256; ++b) {
+    const char16_t c = Windows1252Upper[b - 0x80];
+    page.singles[b] = c;
+    if (c != 0) page.ansi[c] = static_cast<unsigned char>(b);
+    page.c1Control[b] = c == 0 && b <= 0x9F;
+  }
+  UseWideTable(page);
+  page.joinsKnown.store(true, std::memory_order_release);
 }
 
 bool Open(const std::string& name, CodePage& page) {
   page.name = name;
+  if (strcasecmp(name.c_str(), DefaultCodePage) == 0) {
+    OpenDefault(page);
+    return true;
+  }
   page.toWide = iconv_open(Utf16, name.c_str());
   page.toAnsi = iconv_open(name.c_str(), Utf16);
   if (page.toWide == NoConverter || page.toAnsi == NoConverter) {
@@ -198,6 +227,7 @@ std::size_t EncodeChar(CodePage& page, std::u16string_view units, char (&bytes)[
     bytes[0] = static_cast<char>(page.ansi[c]);
     return 1;
   }
+  if (page.toAnsi == NoConverter) return 0;  // the default page: its table holds all it has
   std::string_view in(reinterpret_cast<const char*>(units.data()), units.size() * sizeof(char16_t));
   char* end = bytes;
   std::size_t left = sizeof bytes;
