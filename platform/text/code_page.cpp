@@ -19,6 +19,7 @@
 #include <strings.h>
 #include <vector>
 
+#include "character_bytes.h"
 #include "windows_1252.h"
 
 namespace plat {
@@ -40,16 +41,16 @@ struct CodePage {
   std::array<bool, 256> c1Control{};
   // A single-byte page converts through tables built once: the character of
   // each byte (0: none), and the byte of each character iconv gives it (0:
-  // ask iconv; none on the default page, which has no converter). Empty for
-  // a page with lead bytes; `wide` also for a page that joins bytes, which is
-  // checked at the first conversion to UTF-16 only: a program that converts
-  // only the other way never pays for it.
+  // ask iconv; none on the default page, which has no converter). Empty (all
+  // 0) for a page with lead bytes; `wide` also for a page that joins bytes,
+  // which is checked at the first conversion to UTF-16 only: a program that
+  // converts only the other way never pays for it.
   std::vector<char16_t> singles;  // the character of each byte alone, until checked
   std::once_flag joinsChecked;
   std::atomic<bool> joinsKnown{false};  // spares the once_flag's cost on every conversion
   std::vector<char16_t> wide;     // every byte's character, U+FFFD and C1 controls included
   bool wideMayCompose = false;    // some byte of `wide` is a combining mark
-  std::vector<unsigned char> ansi;
+  CharacterBytes ansi;
 };
 
 // Converts as much of in as fits into out, advancing both; returns false
@@ -86,7 +87,7 @@ void BuildTables(CodePage& page) {
     if (one.size() > 1) return;
     if (one.size() == 1 && !(b <= 0x9F && page.c1Control[b])) wide[b] = one[0];
   }
-  std::vector<unsigned char> ansi(0x10000, 0);
+  CharacterBytes ansi;
   for (int b = 0x80; b < 256; ++b) {
     const char16_t c = wide[b];
     if (c < 0x80 || (c >= 0xD800 && c <= 0xDFFF)) continue;
@@ -96,7 +97,7 @@ void BuildTables(CodePage& page) {
     std::size_t left = sizeof bytes;
     // Only where iconv would answer the same byte.
     if (Convert(page.toAnsi, in, end, left) && end - bytes == 1 && static_cast<unsigned char>(bytes[0]) == b)
-      ansi[c] = static_cast<unsigned char>(b);
+      ansi.Set(c, static_cast<unsigned char>(b));
   }
   page.singles = std::move(wide);
   page.ansi = std::move(ansi);
@@ -142,12 +143,11 @@ void CheckJoins(CodePage& page) {
 // converter: every character it holds is in them.
 void OpenDefault(CodePage& page) {
   page.singles.assign(256, u'\0');
-  page.ansi.assign(0x10000, 0);
   for (int b = 0x20; b < 0x80; ++b) page.singles[b] = static_cast<char16_t>(b);
   for (int b = 0x80; b < 256; ++b) {
     const char16_t c = Windows1252Upper[b - 0x80];
     page.singles[b] = c;
-    if (c != 0) page.ansi[c] = static_cast<unsigned char>(b);
+    if (c != 0) page.ansi.Set(c, static_cast<unsigned char>(b));
     page.c1Control[b] = c == 0 && b <= 0x9F;
   }
   UseWideTable(page);
@@ -223,7 +223,7 @@ std::size_t EncodeChar(CodePage& page, std::u16string_view units, char (&bytes)[
     bytes[0] = static_cast<char>(c);  // every ANSI code page keeps ASCII
     return 1;
   }
-  if (!page.ansi.empty() && page.ansi[c] != 0) {
+  if (page.ansi[c] != 0) {
     bytes[0] = static_cast<char>(page.ansi[c]);
     return 1;
   }
