@@ -102,6 +102,8 @@ enum : unsigned {
   LB_ADDITEMS,            // lParam: const ListItemSource*; each item as LB_ADDSTRING and
                           // LB_SETITEMDATA would add it, in order; returns the count,
                           // LB_ERR without a source
+  LB_GETCHANGECOUNT,      // how often the items changed (added, deleted, reset): a view that
+                          // shows them reads them again only when it differs
   // combo box (drop-down list)
   CB_ADDSTRING = 0x0140,
   CB_INSERTSTRING,
@@ -115,7 +117,8 @@ enum : unsigned {
   CB_SETCURSEL,
   CB_GETCURSEL,
   CB_FINDSTRINGEXACT,
-  CB_USERSELECT           // wParam: index, selected as the user would, then CBN_SELCHANGE
+  CB_USERSELECT,          // wParam: index, selected as the user would, then CBN_SELCHANGE
+  CB_GETCHANGECOUNT       // as LB_GETCHANGECOUNT
 };
 
 enum : unsigned { BST_UNCHECKED = 0, BST_CHECKED = 1 };

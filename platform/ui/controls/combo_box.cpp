@@ -47,6 +47,7 @@ class ComboBoxClass : public WindowClass {
         current_ = -1;
         return 0;
       case CB_GETCOUNT: return count();
+      case CB_GETCHANGECOUNT: return static_cast<LResult>(items_.changes());
       case CB_GETLBTEXT: return valid(index) ? CopyItemText(items_.text(index), lParam) : CB_ERR;
       case CB_GETLBTEXTLEN:
         return valid(index) ? static_cast<LResult>(items_.text(index).size()) : CB_ERR;

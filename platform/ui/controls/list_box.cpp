@@ -35,6 +35,7 @@ class ListBoxClass : public WindowClass {
         caret_ = top_ = 0;
         return 0;
       case LB_GETCOUNT: return count();
+      case LB_GETCHANGECOUNT: return static_cast<LResult>(items_.changes());
       case LB_GETTEXT: return valid(index) ? CopyItemText(items_.text(index), lParam) : LB_ERR;
       case LB_GETTEXTLEN:
         return valid(index) ? static_cast<LResult>(items_.text(index).size()) : LB_ERR;

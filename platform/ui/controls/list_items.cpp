@@ -83,12 +83,14 @@ void ListItems::insert(int position, std::u16string_view text) {
   Chunk& target = chunks_[chunk];
   target.items.insert(target.items.begin() + static_cast<std::ptrdiff_t>(at), stored(text));
   ++count_;
+  ++changes_;
   if (target.items.size() > MaxChunkItems) split(chunk);
   renumberFrom(chunk + 1);
 }
 
 void ListItems::append(const ListItemSource& source) {
   const int added = source.count();
+  ++changes_;
   std::string scratch;
   std::u16string wide;
   const bool keepsTexts = source.keepsTexts();
@@ -164,6 +166,7 @@ void ListItems::erase(int index) {
   if (!target.items[at].shared) liveUnits_ -= target.items[at].length;
   target.items.erase(target.items.begin() + static_cast<std::ptrdiff_t>(at));
   --count_;
+  ++changes_;
   if (target.items.empty()) {
     chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk));
     firsts_.erase(firsts_.begin() + static_cast<std::ptrdiff_t>(chunk));
@@ -183,6 +186,7 @@ void ListItems::clear() {
   shared_.clear();
   liveUnits_ = 0;
   count_ = 0;
+  ++changes_;
   inOrder_ = true;
 }
 

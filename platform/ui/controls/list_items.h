@@ -24,6 +24,9 @@ class ListItems {
 
   int size() const { return count_; }
   bool empty() const { return count_ == 0; }
+  // Counts the changes of the items (insert, erase, clear, append): a view
+  // that compares it knows whether it still shows the list.
+  std::uint32_t changes() const { return changes_; }
 
   ListText text(int index) const;
   LParam data(int index) const { return item(index).data; }
@@ -101,6 +104,7 @@ class ListItems {
   std::size_t liveUnits_ = 0; // of the items' texts in the two stores
   std::string narrowed_;      // a text on its way to the narrow store
   int count_ = 0;
+  std::uint32_t changes_ = 0;
   bool inOrder_ = true;       // every item no greater than the next, without regard to case
 };
 
