@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QStringListModel>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,6 +20,7 @@
 #include <optional>
 #include <QRadioButton>
 
+#include "list_rows.h"
 #include "plat/agent.h"
 #include "plat/controls.h"
 #include "plat/window.h"
@@ -290,11 +290,11 @@ class EditView : public ControlView {
 
 class ListView : public ControlView {
  public:
-  // A model of strings rather than one item object a line: lists of
-  // thousands of entries stay quick.
+  // Rows read from the control as they are painted, all of one height:
+  // lists of thousands of entries stay quick.
   ListView(const ViewContext& context, Wnd control, QListView* list, std::uint32_t style)
-      : ControlView(context, control, list), list_(list), lines_(new QStringListModel(list)) {
-    list->setModel(lines_);
+      : ControlView(context, control, list), list_(list), rows_(new ListRows(control, false, list)) {
+    list->setModel(rows_);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionMode((style & LBS_MULTIPLESEL)   ? QAbstractItemView::MultiSelection
                            : (style & LBS_EXTENDEDSEL) ? QAbstractItemView::ExtendedSelection
@@ -312,24 +312,17 @@ class ListView : public ControlView {
 
   void sync() override {
     ControlView::sync();
-    std::vector<std::u16string> items = inspect::Items(context_.dialog, id_);
-    if (items != shown_) {
-      QStringList lines;
-      lines.reserve(static_cast<qsizetype>(items.size()));
-      for (const auto& item : items) lines << ToQt(item).replace(u'\t', QStringLiteral("    "));
-      lines_->setStringList(lines);
-      shown_ = std::move(items);
-    }
+    rows_->follow();
     std::vector<int> selected = inspect::Selection(context_.dialog, id_);
     QItemSelection selection;
     for (int row : selected) {
-      QModelIndex index = list_->model()->index(row, 0);
+      QModelIndex index = rows_->index(row, 0);
       selection.select(index, index);
     }
     list_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     LResult caret = SendMessage(control_, LB_GETCARETINDEX, 0, 0);
-    if (caret >= 0 && caret < lines_->rowCount()) {
-      list_->selectionModel()->setCurrentIndex(list_->model()->index(static_cast<int>(caret), 0),
+    if (caret >= 0 && caret < rows_->rowCount()) {
+      list_->selectionModel()->setCurrentIndex(rows_->index(static_cast<int>(caret), 0),
                                                QItemSelectionModel::NoUpdate);
     }
   }
@@ -355,14 +348,14 @@ class ListView : public ControlView {
   }
 
   QListView* list_;
-  QStringListModel* lines_;
-  std::vector<std::u16string> shown_;
+  ListRows* rows_;
 };
 
 class ComboView : public ControlView {
  public:
   ComboView(const ViewContext& context, Wnd control, QComboBox* combo)
-      : ControlView(context, control, combo), combo_(combo) {
+      : ControlView(context, control, combo), combo_(combo), rows_(new ListRows(control, true, combo)) {
+    combo->setModel(rows_);
     QObject::connect(combo, &QComboBox::activated, [this](int index) {
       if (syncing()) return;
       Wnd dialog = context_.dialog;
@@ -372,18 +365,13 @@ class ComboView : public ControlView {
   }
   void sync() override {
     ControlView::sync();
-    std::vector<std::u16string> items = inspect::Items(context_.dialog, id_);
-    if (items != shown_) {
-      combo_->clear();
-      for (const auto& item : items) combo_->addItem(ToQt(item));
-      shown_ = std::move(items);
-    }
+    rows_->follow();
     combo_->setCurrentIndex(static_cast<int>(SendMessage(control_, CB_GETCURSEL, 0, 0)));
   }
 
  private:
   QComboBox* combo_;
-  std::vector<std::u16string> shown_;
+  ListRows* rows_;
 };
 
 }  // namespace
