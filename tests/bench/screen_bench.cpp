@@ -1,11 +1,13 @@
 // The phonebook dialog on a phonebook of 10,000 entries: filled headless,
 // and shown on the screen (Xvfb) until its window takes input. The screen
-// should stay within 1.5 times the headless fill.
+// should stay within 1.5 times the headless fill. The same with 100 entries
+// shows the screen's part that does not depend on the list.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,15 +27,16 @@
 
 namespace {
 
-constexpr int Entries = 10000;
 constexpr int PhonebookTemplate = 106;
 constexpr int CloseButton = 2;
 
-void WriteLargePhonebook(const std::string& directory) {
+std::string windowsDirectory;
+
+void WritePhonebook(int entries) {
   std::string records;
-  for (int i = 0; i < Entries; ++i)
+  for (int i = 0; i < entries; ++i)
     records += EntryRecord("Mottagare " + std::to_string(100000 + i), "08" + std::to_string(5550000 + i));
-  WriteBytes(directory + "/DEFAULT.TFD", Phonebook(records));
+  WriteBytes(windowsDirectory + "/DEFAULT.TFD", Phonebook(records));
 }
 
 plat::LResult RunPhonebook() {
@@ -41,6 +44,7 @@ plat::LResult RunPhonebook() {
 }
 
 void PhonebookHeadless(benchmark::State& state) {
+  WritePhonebook(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     plat::StepUser user;
     user.onDialog(PhonebookTemplate, [](plat::Wnd dialog) { plat::user::Click(dialog, CloseButton); });
@@ -51,10 +55,13 @@ void PhonebookHeadless(benchmark::State& state) {
   }
 }
 
-// Clicks Stäng as soon as the window is on the screen and takes input.
+// Clicks Stäng as soon as the window is on the screen and takes input:
+// the X server has shown it (exposed, and so painted) and given it the
+// keyboard.
 void CloseWhenShown() {
   for (QWidget* widget : QApplication::allWidgets()) {
-    if (widget->property("plovTemplate").toInt() == PhonebookTemplate && widget->isVisible()) {
+    if (widget->property("plovTemplate").toInt() == PhonebookTemplate && widget->isVisible() &&
+        widget->windowHandle() && widget->windowHandle()->isExposed() && widget->isActiveWindow()) {
       if (auto* close = widget->findChild<QPushButton*>(QString::number(CloseButton))) {
         close->click();
         return;
@@ -70,6 +77,7 @@ void PhonebookOnScreen(benchmark::State& state) {
     state.SkipWithError("the screen library does not open the display");
     return;
   }
+  WritePhonebook(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     plat::SetUserAgent(screen);
     QTimer::singleShot(0, CloseWhenShown);
@@ -78,8 +86,8 @@ void PhonebookOnScreen(benchmark::State& state) {
   }
 }
 
-BENCHMARK(PhonebookHeadless)->Unit(benchmark::kMillisecond);
-BENCHMARK(PhonebookOnScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(PhonebookHeadless)->Arg(10000)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(PhonebookOnScreen)->Arg(10000)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -90,17 +98,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   setenv("DISPLAY", server->display.c_str(), 1);
-  std::string directory = (std::filesystem::temp_directory_path() / "plov-bench-XXXXXX").string();
-  if (!mkdtemp(directory.data())) return 1;
-  plat::SetSetting("PLOV_WINDIR", directory);
-  plat::SetSetting("PLOV_DESKTOP", directory + "/desktop");
+  windowsDirectory = (std::filesystem::temp_directory_path() / "plov-bench-XXXXXX").string();
+  if (!mkdtemp(windowsDirectory.data())) return 1;
+  plat::SetSetting("PLOV_WINDIR", windowsDirectory);
+  plat::SetSetting("PLOV_DESKTOP", windowsDirectory + "/desktop");
   DllInitialize(plat::ModuleOf(reinterpret_cast<const void*>(&RunPhonebook)), ProcessAttach, nullptr);
-  WriteLargePhonebook(directory);
 
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::filesystem::remove_all(directory);
+  std::filesystem::remove_all(windowsDirectory);
   StopXvfb(*server);
   return 0;
 }
