@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+#include <map>
+
 namespace screen {
 namespace {
 
@@ -22,14 +24,19 @@ QRect DialogUnits::toPixels(int ux, int uy, int cx, int cy) const {
 }
 
 DialogUnits UnitsFor(const plat::DialogTemplate& dialogTemplate) {
-  DialogUnits units;
-  units.font = QFont(QStringLiteral("Sans Serif"));
-  units.font.setStyleHint(QFont::SansSerif);
+  // Measured once a point size: every dialog asks again.
+  static std::map<int, DialogUnits> measured;
   int points = dialogTemplate.pointSize > 0 ? dialogTemplate.pointSize : 8;
-  units.font.setPixelSize((points * 96 + 36) / 72);
-  QFontMetrics metrics(units.font);
-  units.baseX = AverageCharWidth(metrics);
-  units.baseY = metrics.height();
+  auto [it, added] = measured.try_emplace(points);
+  DialogUnits& units = it->second;
+  if (added) {
+    units.font = QFont(QStringLiteral("Sans Serif"));
+    units.font.setStyleHint(QFont::SansSerif);
+    units.font.setPixelSize((points * 96 + 36) / 72);
+    QFontMetrics metrics(units.font);
+    units.baseX = AverageCharWidth(metrics);
+    units.baseY = metrics.height();
+  }
   return units;
 }
 
