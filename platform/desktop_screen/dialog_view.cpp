@@ -1,7 +1,6 @@
 #include "dialog_view.h"
 
 #include <QAbstractButton>
-#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
@@ -29,9 +28,9 @@ DialogView::DialogView(Wnd dialog, std::function<void(Action)> perform, QWidget*
   setFont(context_.units.font);
   setObjectName(QString::number(dialogTemplate->id));
   setProperty("plovTemplate", dialogTemplate->id);
-  if (!embedIn) setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               ((dialogTemplate->style & WS_SYSMENU) ? Qt::WindowCloseButtonHint
-                                                                     : Qt::WindowType(0)));
+  topLevel_ = !embedIn;
+  frameFlags_ = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 ((dialogTemplate->style & WS_SYSMENU) ? Qt::WindowCloseButtonHint : Qt::WindowType(0));
   templateSize_ = context_.units.toPixels(0, 0, dialogTemplate->cx, dialogTemplate->cy).size();
   Rect model = GetClientRect(dialog);
   modelSize_ = QSize(model.width(), model.height());
@@ -73,8 +72,8 @@ void DialogView::offsetControls(QPoint offset) {
 
 void DialogView::sync(bool takesInput) {
   syncing_ = true;
-  if (isWindow()) setWindowTitle(ToQt(GetWindowText(dialog())));
-  setEnabled(IsWindowEnabled(dialog()));
+  if (topLevel_) window()->setWindowTitle(ToQt(GetWindowText(dialog())));
+  (topLevel_ ? window() : this)->setEnabled(IsWindowEnabled(dialog()));
   for (auto& control : controls_) control->sync();
   if (takesInput) {
     Wnd focus = GetFocus();
@@ -170,13 +169,13 @@ bool DialogView::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+bool DialogView::windowKey(QKeyEvent* event) { return dialogKey(event->key(), nullptr); }
+
 void DialogView::keyPressEvent(QKeyEvent* event) {
-  if (!dialogKey(event->key(), nullptr)) QWidget::keyPressEvent(event);
+  if (!windowKey(event)) QWidget::keyPressEvent(event);
 }
 
-void DialogView::closeEvent(QCloseEvent* event) {
-  // The model decides whether the dialog closes.
-  event->ignore();
+void DialogView::closeAsked() {
   if (!(GetWindowStyle(dialog()) & WS_SYSMENU)) return;
   Wnd target = dialog();
   context_.perform([target] { user::Close(target); });

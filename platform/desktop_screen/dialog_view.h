@@ -14,7 +14,8 @@ namespace screen {
 
 class DialogView : public QWidget {
  public:
-  // A page of a property sheet is built inside its sheet's view (embedIn).
+  // A page of a property sheet is built inside its sheet's view (embedIn);
+  // any other view is then held by a window of its own (DialogWindow).
   DialogView(plat::Wnd dialog, std::function<void(Action)> perform, QWidget* embedIn = nullptr);
   ~DialogView() override;
 
@@ -28,11 +29,18 @@ class DialogView : public QWidget {
   void setDrawings(std::vector<plat::DrawRecord> drawings);
   // The client size the template asks for, in pixels.
   QSize templateSize() const { return templateSize_; }
+  // Not a sheet's page: the view is shown in a window of its own
+  // (DialogWindow), with these flags.
+  bool topLevel() const { return topLevel_; }
+  Qt::WindowFlags frameFlags() const { return frameFlags_; }
+  // A key its window got with no control to take it; true when taken.
+  bool windowKey(QKeyEvent* event);
+  // The close box of its window: the model decides.
+  void closeAsked();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   // Moves the template's own controls (a sheet puts its pages above them).
   void offsetControls(QPoint offset);
@@ -46,6 +54,8 @@ class DialogView : public QWidget {
   std::vector<std::unique_ptr<ControlView>> controls_;
   std::vector<plat::DrawRecord> drawings_;
   QSize templateSize_, modelSize_;
+  bool topLevel_ = false;
+  Qt::WindowFlags frameFlags_;
 };
 
 }  // namespace screen

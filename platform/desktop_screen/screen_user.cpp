@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,7 +40,10 @@ ScreenAgent::ScreenAgent() : keysAhead_(std::make_unique<KeysAhead>(*this)), hel
 }
 
 ScreenAgent::~ScreenAgent() {
-  for (auto& [dialog, view] : views_) delete view.data();
+  for (auto& [dialog, view] : views_) {
+    if (view && view->topLevel()) delete view->window();
+    else delete view.data();
+  }
 }
 
 void ScreenAgent::perform(Action action) {
@@ -69,7 +73,7 @@ bool ScreenAgent::holdKey(QObject* receiver, QEvent* event) {
   if (event->type() != QEvent::KeyPress || pending_.empty() || deliveringHeldKey_) return false;
   // Only a key on its way to the focus (one sent to a widget of its own is that widget's).
   auto* widget = qobject_cast<QWidget*>(receiver);
-  if (!widget || widget != QApplication::focusWidget() || !dynamic_cast<DialogView*>(widget->window())) return false;
+  if (!widget || widget != QApplication::focusWidget() || !dynamic_cast<DialogWindow*>(widget->window())) return false;
   const auto* key = static_cast<const QKeyEvent*>(event);
   auto held = std::make_shared<QKeyEvent>(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
                                           key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
@@ -131,7 +135,7 @@ DialogView* ScreenAgent::viewOf(Wnd dialog) const {
   return it == views_.end() ? nullptr : it->second.data();
 }
 
-DialogView* ScreenAgent::makeView(Wnd dialog) {
+DialogView* ScreenAgent::makeView(Wnd dialog, std::vector<DialogWindow*>& freed) {
   auto performer = [this](Action action) { perform(std::move(action)); };
   Wnd owner = GetOwner(dialog);
   auto* sheet = dynamic_cast<SheetView*>(viewOf(owner));
@@ -139,10 +143,19 @@ DialogView* ScreenAgent::makeView(Wnd dialog) {
   if (sheet && (GetWindowStyle(dialog) & WS_CHILD)) {
     view = new DialogView(dialog, performer, sheet);
     sheet->placePage(view);
-  } else if (IsSheet(dialog)) {
-    view = new SheetView(dialog, performer);
   } else {
-    view = new DialogView(dialog, performer);
+    view = IsSheet(dialog) ? new SheetView(dialog, performer) : new DialogView(dialog, performer);
+    // Only a window of its own, placed over no other, is taken over.
+    auto free = std::find_if(freed.begin(), freed.end(),
+                             [view](DialogWindow* window) { return window->takesOver(view->frameFlags()); });
+    DialogWindow* window = nullptr;
+    if (!viewOf(owner) && free != freed.end()) {
+      window = *free;
+      freed.erase(free);
+    } else {
+      window = new DialogWindow(view->frameFlags());
+    }
+    window->hold(view);
   }
   views_[dialog] = view;
   return view;
@@ -150,9 +163,13 @@ DialogView* ScreenAgent::makeView(Wnd dialog) {
 
 void ScreenAgent::syncAll(Wnd active) {
   std::vector<Wnd> dialogs = GetTopLevelDialogs();
+  // The windows of the dialogs that have ended, for the new ones to take over.
+  std::vector<DialogWindow*> freed;
   for (auto it = views_.begin(); it != views_.end();) {
     if (std::find(dialogs.begin(), dialogs.end(), it->first) == dialogs.end()) {
-      delete it->second.data();
+      DialogView* view = it->second.data();
+      if (view && view->topLevel()) freed.push_back(static_cast<DialogWindow*>(view->window()));
+      delete view;
       it = views_.erase(it);
     } else {
       ++it;
@@ -161,10 +178,11 @@ void ScreenAgent::syncAll(Wnd active) {
   std::vector<Wnd> made;
   for (Wnd dialog : dialogs) {
     if (!viewOf(dialog) && IsWindowVisible(dialog)) {
-      makeView(dialog);
+      makeView(dialog, freed);
       made.push_back(dialog);
     }
   }
+  for (DialogWindow* window : freed) delete window;
   // A new window is painted once, as the system paints a window it shows.
   for (Wnd dialog : made) UpdateWindow(dialog);
   followJournal();
@@ -173,22 +191,24 @@ void ScreenAgent::syncAll(Wnd active) {
     if (!view) continue;
     bool visible = IsWindowVisible(dialog);
     view->sync(dialog == active || GetParent(dialog) == active);
+    QWidget* window = view->topLevel() ? view->window() : view;
     if (!visible) {
-      view->hide();
+      window->hide();
       continue;
     }
-    if (view->isWindow() && !view->isVisible()) {
+    if (view->topLevel() && !view->isVisible()) {
       QWidget* owner = viewOf(GetOwner(dialog));
       if (owner && owner->isVisible()) {
-        PlaceOver(view, owner->window());
+        PlaceOver(window, owner->window());
       } else if (QScreen* screen = QApplication::primaryScreen()) {
-        view->move(screen->availableGeometry().center() - QPoint(view->width() / 2, view->height() / 2));
+        window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
       }
     }
     view->show();
-    if (dialog == active && view->isWindow()) {
-      view->raise();
-      view->activateWindow();
+    window->show();
+    if (dialog == active && view->topLevel()) {
+      window->raise();
+      window->activateWindow();
     }
   }
 }

@@ -11,6 +11,7 @@
 #include <QSocketNotifier>
 
 #include "dialog_view.h"
+#include "dialog_window.h"
 #include "help_window.h"
 #include "plat/agent.h"
 
@@ -44,7 +45,9 @@ class ScreenAgent : public plat::UserAgent {
   void followJournal();
   void watchDesktop();
   void desktopRequest();
-  DialogView* makeView(plat::Wnd dialog);
+  // A view for the dialog; a window of its own takes over one of freed
+  // where it can.
+  DialogView* makeView(plat::Wnd dialog, std::vector<DialogWindow*>& freed);
 
   std::map<plat::Wnd, QPointer<DialogView>> views_;
   std::deque<Action> pending_;

@@ -1,0 +1,38 @@
+// The top-level window that shows the view of one dialog. When a dialog
+// ends and another comes up in the same look at the model, the next one
+// takes the window over, still on the screen and with the keyboard: the
+// native window, its backing store and its mapping are made once, not
+// again for every dialog.
+#pragma once
+#include <QWidget>
+
+#include "dialog_view.h"
+
+namespace screen {
+
+class DialogWindow : public QWidget {
+ public:
+  explicit DialogWindow(Qt::WindowFlags flags);
+
+  // The view as the window's content, the window sized to it.
+  void hold(DialogView* view);
+  DialogView* view() const { return view_; }
+  // Whether a new view with these flags may take the window over: a plain
+  // window (owned by none) whose view has gone.
+  bool takesOver(Qt::WindowFlags flags) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void childEvent(QChildEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Null once the view has gone (no guarded pointer: the view is looked at
+  // while it is destroyed).
+  DialogView* view_ = nullptr;
+  // As asked for: the toolkit adds flags of its own.
+  const Qt::WindowFlags flags_;
+};
+
+}  // namespace screen
