@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -55,13 +56,27 @@ void PhonebookHeadless(benchmark::State& state) {
   }
 }
 
-// Clicks Stäng as soon as the window is on the screen and takes input:
-// the X server has shown it (exposed, and so painted) and given it the
-// keyboard.
+// The dialog's view painted last, seen before its paint event is delivered:
+// by the next turn of the event loop the paint is done and on the screen.
+class PaintWatch : public QObject {
+ public:
+  QPointer<QWidget> painted;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->property("plovTemplate").toInt() == PhonebookTemplate)
+      painted = static_cast<QWidget*>(watched);
+    return false;
+  }
+};
+PaintWatch* paintWatch = nullptr;
+
+// Clicks Stäng as soon as the window is on the screen and takes input: the
+// X server has shown its window (exposed) and given it the keyboard, and
+// this dialog's view has been painted in it.
 void CloseWhenShown() {
   for (QWidget* widget : QApplication::allWidgets()) {
-    if (widget->property("plovTemplate").toInt() == PhonebookTemplate && widget->isVisible() &&
-        widget->windowHandle() && widget->windowHandle()->isExposed() && widget->isActiveWindow()) {
+    QWindow* window = widget->window()->windowHandle();
+    if (widget->property("plovTemplate").toInt() == PhonebookTemplate && widget->isVisible() && window &&
+        window->isExposed() && widget->isActiveWindow() && paintWatch->painted == widget) {
       if (auto* close = widget->findChild<QPushButton*>(QString::number(CloseButton))) {
         close->click();
         return;
@@ -76,6 +91,10 @@ void PhonebookOnScreen(benchmark::State& state) {
   if (!screen) {
     state.SkipWithError("the screen library does not open the display");
     return;
+  }
+  if (!paintWatch) {
+    paintWatch = new PaintWatch;
+    qApp->installEventFilter(paintWatch);
   }
   WritePhonebook(static_cast<int>(state.range(0)));
   for (auto _ : state) {
