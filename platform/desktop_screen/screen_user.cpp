@@ -208,7 +208,9 @@ void ScreenAgent::syncAll(Wnd active) {
     window->show();
     if (dialog == active && view->topLevel()) {
       window->raise();
-      window->activateWindow();
+      // Asking for the keyboard waits for the X server's answer: only when
+      // the window does not have it already.
+      if (!window->isActiveWindow()) window->activateWindow();
     }
   }
 }
