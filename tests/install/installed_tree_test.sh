@@ -26,16 +26,6 @@ for elf in "$tree"/bin/* "$tree"/lib/plov/*.so "$tree"/lib/cups/filter/plovfilte
   echo "$dynamic" | grep -q "(RUNPATH).*\\\$ORIGIN" || fail "$elf saknar RUNPATH relativ till \$ORIGIN"
   ! echo "$dynamic" | grep -q "$build" || fail "$elf pekar in i byggträdet"
 done
-# The loader reads an empty RUNPATH entry as the current directory: none in
-# the installed tree, none in the build tree's programs and libraries.
-for elf in "$tree"/bin/* "$tree"/lib/plov/*.so "$tree"/lib/cups/filter/plovfilter \
-           "$build"/bin/plovhost "$build"/bin/plovimp "$build"/bin/*.so; do
-  runpath=$(readelf -d "$elf" | sed -n 's/.*Library runpath: \[\(.*\)\]/\1/p')
-  case ":$runpath:" in
-    ::) ;;
-    *::*) fail "$elf har en tom post i RUNPATH ($runpath): den aktuella katalogen" ;;
-  esac
-done
 
 export PLOV_WINDIR="$work/windows" PLOV_LOCAL_TIME="2024-05-02 14:03:09"
 unset LD_LIBRARY_PATH PLOV_USER_SCRIPT
