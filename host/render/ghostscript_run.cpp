@@ -75,7 +75,8 @@ class OutputReader {
   }
 
   // Until the writer closes the pipe; false when reading fails or the
-  // deadline passes first. `process`: Ghostscript's descriptor, or -1.
+  // deadline passes first. `process`: Ghostscript's descriptor, or -1 to
+  // wait on the pipe itself (also for a pipe without the megabyte's room).
   bool readAll(int process, Deadline deadline) {
     bool exited = process < 0;
     while (!ended_) {
@@ -174,7 +175,7 @@ bool GhostscriptRun::start(const RenderRequest& request, std::string& error) {
     return false;
   }
   // Larger than one page's output, so that Ghostscript seldom waits for the host.
-  fcntl(ends[0], F_SETPIPE_SZ, 1 << 20);
+  roomyPipe_ = fcntl(ends[0], F_SETPIPE_SZ, 1 << 20) >= (1 << 20);
   std::error_code ignored;
   const std::string input = std::filesystem::absolute(request.input, ignored).string();
   // -f before the name: a name that begins with - or @ is still a file.
@@ -198,7 +199,7 @@ std::optional<RenderedPages> GhostscriptRun::finish(std::string& error) {
   const int process = OpenProcess(pid_);
   PclXlWalk walk;
   OutputReader reader(output_, walk);
-  const bool read = reader.readAll(process, deadline);
+  const bool read = reader.readAll(roomyPipe_ ? process : -1, deadline);
   close(output_);
   output_ = -1;
   // Output that cannot be read, or none in time: Ghostscript is stopped.

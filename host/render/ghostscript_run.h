@@ -24,4 +24,5 @@ class GhostscriptRun {
  private:
   int pid_ = -1;
   int output_ = -1;   // the pipe's reading end
+  bool roomyPipe_ = false;   // it holds a megabyte: emptied now and then, not at every write
 };
