@@ -77,8 +77,12 @@ int RunPrintCommand(const PrintOptions& options, const AddOnLoader& loadAddOns, 
   if (!secure && !holdKeyFile.empty()) {
     return Fail(messages, "en kod hör bara till säker utskrift (OutputMode=1)");
   }
+  request.input = options.input;
+  request.documentName = plat::FromUtf8(options.documentName.value_or(FileName(options.input)));
+  request.settings = std::move(*settings);
+  request.color = options.color;
   // The document is rendered while the add-ons load and the questions are asked.
-  DocumentRender render({options.input, settings->printer.ghostscript, options.color});
+  DocumentRender render(RenderRequestOf(request));
   const std::optional<std::vector<const AddOnTable*>> addOns = loadAddOns(error);
   if (!addOns) return Fail(messages, error);
   if (secure) {
@@ -90,11 +94,6 @@ int RunPrintCommand(const PrintOptions& options, const AddOnLoader& loadAddOns, 
   }
   FaxRequest fax = options.fax;
   if (!ReadRecipientSecrets(fax, input, error)) return Fail(messages, error);
-
-  request.input = options.input;
-  request.documentName = plat::FromUtf8(options.documentName.value_or(FileName(options.input)));
-  request.settings = std::move(*settings);
-  request.color = options.color;
 
   RecipientsJob run = RunJobWithRecipients(*addOns, request, render, fax, error);
   for (const std::string& refusal : run.refusals) Fail(messages, refusal);
