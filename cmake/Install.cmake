@@ -15,11 +15,19 @@ endforeach()
 foreach(target ${plov_programs} ${plov_libraries})
   target_link_options(${target} PRIVATE LINKER:--enable-new-dtags)
 endforeach()
+# The build tree links these with their installed RUNPATHs, found through a
+# lib/plov that leads to bin/. A build RUNPATH edited at install would carry
+# empty entries, which the loader reads as the current folder: every
+# library would be looked for there first.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+file(CREATE_LINK ../bin ${CMAKE_BINARY_DIR}/${PLOV_INSTALL_LIBDIR} SYMBOLIC)
+set_target_properties(${plov_programs} ${plov_libraries} PROPERTIES BUILD_WITH_INSTALL_RPATH ON)
 
 # The print queue's filter goes where the scheduler looks for filters under
 # the prefix (lib/cups/filter: the scheduler's own folder for prefix /usr),
 # its description where the scheduler looks for descriptions.
-set_target_properties(plovfilter PROPERTIES INSTALL_RPATH "$ORIGIN/../../plov")
+set_target_properties(plovfilter PROPERTIES INSTALL_RPATH "$ORIGIN/../../plov" BUILD_WITH_INSTALL_RPATH ON
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/cups/filter)
 target_link_options(plovfilter PRIVATE LINKER:--enable-new-dtags)
 
 install(TARGETS ${plov_programs} RUNTIME DESTINATION bin)
@@ -28,10 +36,11 @@ install(FILES ${PLOV_PPD} DESTINATION share/ppd/plov)
 install(TARGETS ${plov_libraries} LIBRARY DESTINATION ${PLOV_INSTALL_LIBDIR})
 # The address-book providers: the import program opens them by name, which
 # the platform library's RUNPATH finds here.
+set_target_properties(mapi_provider wab_provider PROPERTIES BUILD_WITH_INSTALL_RPATH ON)
 install(TARGETS mapi_provider wab_provider LIBRARY DESTINATION ${PLOV_INSTALL_LIBDIR})
 # The print queue module (where the build has it): the host opens it by name.
 if(TARGET plovqueue)
-  set_target_properties(plovqueue PROPERTIES INSTALL_RPATH "$ORIGIN")
+  set_target_properties(plovqueue PROPERTIES INSTALL_RPATH "$ORIGIN" BUILD_WITH_INSTALL_RPATH ON)
   target_link_options(plovqueue PRIVATE LINKER:--enable-new-dtags)
   install(TARGETS plovqueue LIBRARY DESTINATION ${PLOV_INSTALL_LIBDIR})
 endif()
@@ -40,7 +49,7 @@ install(CODE "file(CREATE_LINK ../../bin/plovimp \"\$ENV{DESTDIR}\${CMAKE_INSTAL
 # The person at the screen, where it is built: loaded by the platform
 # library from its own folder. The help pages are data, under share/.
 if(TARGET plovscreen)
-  set_target_properties(plovscreen PROPERTIES INSTALL_RPATH "$ORIGIN")
+  set_target_properties(plovscreen PROPERTIES INSTALL_RPATH "$ORIGIN" BUILD_WITH_INSTALL_RPATH ON)
   install(TARGETS plovscreen LIBRARY DESTINATION ${PLOV_INSTALL_LIBDIR})
 endif()
 install(DIRECTORY help/plovhelp DESTINATION share/plov)

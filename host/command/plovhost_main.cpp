@@ -10,7 +10,6 @@
 // dialog, or save pictures of every dialog; they need a person at the screen.
 #include <unistd.h>
 
-#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -29,13 +28,10 @@
 #include "plat/text.h"
 
 namespace {
-// The add-ons stand beside plovhost in the build, in lib/plov/ beside bin/ once installed.
+// The add-ons are in lib/plov/ beside bin/, in the build tree as once installed.
 std::string AddOnPath(const char* name) {
   const std::string self = plat::ToUtf8(plat::GetModuleFileName(nullptr));
-  const std::string directory = self.substr(0, self.rfind('/') + 1);
-  const std::string installed = directory + "../lib/plov/" + name;
-  return std::filesystem::exists(directory + name) || !std::filesystem::exists(installed) ? directory + name
-                                                                                           : installed;
+  return self.substr(0, self.rfind('/') + 1) + "../lib/plov/" + name;
 }
 
 const std::string UsageText = std::string("användning: plovhost tables [UI-BIBLIOTEK RENDER-BIBLIOTEK]\n") +

@@ -73,11 +73,10 @@ bool UseQueueDirectory() {
   return false;
 }
 
-// The add-ons beside the filter (a build tree), else in lib/plov of the
-// installation the filter belongs to (lib/cups/filter/plovfilter).
+// The add-ons in lib/plov of the tree the filter belongs to
+// (lib/cups/filter/plovfilter), in the build tree as once installed.
 std::string AddOnDirectory() {
-  const std::string self = Directory(plat::ToUtf8(plat::GetModuleFileName(nullptr)));
-  return access((self + "plovui.so").c_str(), R_OK) == 0 ? self : self + "../../plov/";
+  return Directory(plat::ToUtf8(plat::GetModuleFileName(nullptr))) + "../../plov/";
 }
 
 // The document as a file: the one named, else standard input copied into the
