@@ -46,9 +46,11 @@ Instance ProgramInstance() {
 }
 
 std::u16string GetModuleFileName(Instance instance) {
-  // The loader names the program by how it was started, so ask the kernel.
+  // The loader names the program by how it was started, so ask the kernel,
+  // once: the answer holds for the process's life.
   if (!instance || instance == ProgramInstance()) {
-    return FromUtf8(CanonicalPath("/proc/self/exe"));
+    static const std::u16string program = FromUtf8(CanonicalPath("/proc/self/exe"));
+    return program;
   }
   Dl_info info{};
   if (dladdr(instance, &info) == 0 || info.dli_fbase != instance) return {};
