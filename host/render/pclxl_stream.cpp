@@ -154,8 +154,22 @@ PclXlWalk::State PclXlWalk::walk(std::string_view bytes) {
   while (at < end && *at != 0x1B) {
     const unsigned char tag = *at;
     const std::ptrdiff_t left = end - at - 1;
-    // Operators, attribute ids and point pairs are most of every page: a
-    // predicted branch each finds the next tag without waiting for a table.
+    // A point pair or short ubyte array, the attribute id it belongs to and
+    // the operator after them are most of every page: taken as one step
+    // where they stand whole, each tag found by a predicted branch without
+    // waiting for a table.
+    const unsigned char* value = nullptr;
+    if ((tag == 0xD1 || tag == 0xD3) && left >= 4) value = at + 5;
+    else if (tag == 0xC8 && left >= 2 && at[1] == 0xC0 && at[2] <= left - 2) value = at + 3 + at[2];
+    if (value) {
+      at = value;
+      if (end - at >= 3 && at[0] == 0xF8 && at[2] >= 0x41 && at[2] <= 0xBF) {
+        pages += at[2] == BeginPage ? 1 : 0;
+        at += 3;
+      }
+      continue;
+    }
+    // Operators and attribute ids standing elsewhere are the next commonest.
     if (tag >= 0x41 && tag <= 0xBF) {
       ++at;
       pages += tag == BeginPage ? 1 : 0;
@@ -165,20 +179,12 @@ PclXlWalk::State PclXlWalk::walk(std::string_view bytes) {
       at += 2;
       continue;
     }
-    if ((tag == 0xD1 || tag == 0xD3) && left >= 4) {
-      at += 5;
-      continue;
-    }
     if (const int size = FixedSizes[tag]; size >= 0) {
       if (size > left) {
         state_ = State::Partial;
         break;
       }
       at += size + 1;
-      continue;
-    }
-    if (tag == 0xC8 && left >= 2 && at[1] == 0xC0 && at[2] <= left - 2) {
-      at += 3 + at[2];
       continue;
     }
     TagReader reader(bytes, static_cast<std::size_t>(at - first), bigEndian_);
