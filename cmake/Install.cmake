@@ -15,12 +15,10 @@ endforeach()
 foreach(target ${plov_programs} ${plov_libraries})
   target_link_options(${target} PRIVATE LINKER:--enable-new-dtags)
 endforeach()
-# The build tree links these with their installed RUNPATHs, found through a
-# lib/plov that leads to bin/. A build RUNPATH edited at install would carry
+# The build tree is laid out as the installed one and links these with
+# their installed RUNPATHs. A build RUNPATH edited at install would carry
 # empty entries, which the loader reads as the current folder: every
 # library would be looked for there first.
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
-file(CREATE_LINK ../bin ${CMAKE_BINARY_DIR}/${PLOV_INSTALL_LIBDIR} SYMBOLIC)
 set_target_properties(${plov_programs} ${plov_libraries} PROPERTIES BUILD_WITH_INSTALL_RPATH ON)
 
 # The print queue's filter goes where the scheduler looks for filters under
@@ -35,8 +33,11 @@ install(TARGETS plovfilter RUNTIME DESTINATION lib/cups/filter)
 install(FILES ${PLOV_PPD} DESTINATION share/ppd/plov)
 install(TARGETS ${plov_libraries} LIBRARY DESTINATION ${PLOV_INSTALL_LIBDIR})
 # The address-book providers: the import program opens them by name, which
-# the platform library's RUNPATH finds here.
-set_target_properties(mapi_provider wab_provider PROPERTIES BUILD_WITH_INSTALL_RPATH ON)
+# the platform library's RUNPATH finds here. The build tree keeps them beside
+# the programs instead, where only those find them: a test program elsewhere
+# stands for a machine without them.
+set_target_properties(mapi_provider wab_provider PROPERTIES BUILD_WITH_INSTALL_RPATH ON
+                      LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 install(TARGETS mapi_provider wab_provider LIBRARY DESTINATION ${PLOV_INSTALL_LIBDIR})
 # The print queue module (where the build has it): the host opens it by name.
 if(TARGET plovqueue)
@@ -45,6 +46,8 @@ if(TARGET plovqueue)
   install(TARGETS plovqueue LIBRARY DESTINATION ${PLOV_INSTALL_LIBDIR})
 endif()
 # The UI add-on starts the import program from its own folder.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/${PLOV_INSTALL_LIBDIR})
+file(CREATE_LINK ../../bin/plovimp ${CMAKE_BINARY_DIR}/${PLOV_INSTALL_LIBDIR}/plovimp SYMBOLIC)
 install(CODE "file(CREATE_LINK ../../bin/plovimp \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${PLOV_INSTALL_LIBDIR}/plovimp\" SYMBOLIC)")
 # The person at the screen, where it is built: loaded by the platform
 # library from its own folder. The help pages are data, under share/.

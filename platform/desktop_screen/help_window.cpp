@@ -14,8 +14,8 @@ QString HelpPagePath(const std::u16string& helpFile, std::uintptr_t context) {
   if (file.fileName().isEmpty()) return {};
   QString page = file.completeBaseName().toLower() + u'/' +
                  (context == 0 ? QStringLiteral("index") : QString::number(context)) + QStringLiteral(".html");
-  // Beside the help file in the build; under share/plov/ once installed
-  // (the programs in bin/, the add-ons in lib/plov/).
+  // Beside the help file, else under share/plov/ of the tree the program or
+  // add-on belongs to (the programs in bin/, the add-ons in lib/plov/).
   const QString folder = file.absolutePath();
   for (const QString& candidate : {folder + u'/' + page, folder + QStringLiteral("/../share/plov/") + page,
                                    folder + QStringLiteral("/../../share/plov/") + page}) {
