@@ -184,6 +184,11 @@ class EditView : public ControlView {
     }
   }
 
+  void bindTo(Wnd control) override {
+    ControlView::bindTo(control);
+    caretMoved_ = false;
+  }
+
   bool wantsReturn() const { return multi_ && (StyleOf(control_) & ES_WANTRETURN); }
 
   bool key(QKeyEvent* event) {
@@ -327,6 +332,12 @@ class ListView : public ControlView {
     }
   }
 
+  void bindTo(Wnd control) override {
+    ControlView::bindTo(control);
+    rows_->bindTo(control);
+    list_->scrollToTop();
+  }
+
   bool key(QKeyEvent* event) {
     if (event->key() != Qt::Key_Delete) return false;
     Wnd dialog = context_.dialog;
@@ -367,6 +378,11 @@ class ComboView : public ControlView {
     ControlView::sync();
     rows_->follow();
     combo_->setCurrentIndex(static_cast<int>(SendMessage(control_, CB_GETCURSEL, 0, 0)));
+  }
+  void bindTo(Wnd control) override {
+    ControlView::bindTo(control);
+    combo_->hidePopup();
+    rows_->bindTo(control);
   }
 
  private:

@@ -33,6 +33,9 @@ class ControlView {
   virtual ~ControlView() = default;
   // Texts, state, enabling and visibility from the model.
   virtual void sync();
+  // The same widget for the same control of another dialog of the template:
+  // nothing the person left in it stays.
+  virtual void bindTo(plat::Wnd control) { control_ = control; }
   QWidget* widget() const { return widget_; }
   plat::Wnd control() const { return control_; }
   int id() const { return id_; }

@@ -1,5 +1,7 @@
 #include "dialog_view.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QFocusEvent>
 #include <QImage>
@@ -20,6 +22,7 @@ using namespace plat;
 DialogView::DialogView(Wnd dialog, std::function<void(Action)> perform, QWidget* embedIn)
     : QWidget(embedIn) {
   const DialogTemplate* dialogTemplate = GetDialogTemplate(dialog);
+  template_ = dialogTemplate;
   context_.dialog = dialog;
   context_.instance = GetDialogInstance(dialog);
   context_.units = UnitsFor(*dialogTemplate);
@@ -83,6 +86,22 @@ void DialogView::sync(bool takesInput) {
   }
   syncing_ = false;
   update();
+}
+
+bool DialogView::bindTo(Wnd dialog) {
+  if (!topLevel_ || GetDialogTemplate(dialog) != template_ || GetDialogInstance(dialog) != context_.instance)
+    return false;
+  std::vector<Wnd> children = GetChildWindows(dialog);
+  if (std::min<std::size_t>(children.size(), template_->controlCount) != controls_.size()) return false;
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    if (GetDlgCtrlID(children[i]) != controls_[i]->id()) return false;
+  }
+  context_.dialog = dialog;
+  Rect model = GetClientRect(dialog);
+  modelSize_ = QSize(model.width(), model.height());
+  drawings_.clear();
+  for (std::size_t i = 0; i < controls_.size(); ++i) controls_[i]->bindTo(children[i]);
+  return true;
 }
 
 void DialogView::setDrawings(std::vector<DrawRecord> drawings) {

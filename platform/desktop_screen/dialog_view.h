@@ -25,6 +25,10 @@ class DialogView : public QWidget {
   // Caption, enabling, visibility and every control from the model; the
   // focus too when this is the dialog that takes input.
   virtual void sync(bool takesInput);
+  // The view and its widgets for another dialog of the same template and
+  // controls, as the first one ends: false, and nothing changed, for any
+  // other dialog, a page or a sheet.
+  virtual bool bindTo(plat::Wnd dialog);
   // What the dialog painted last (the journal's drawings of this window).
   void setDrawings(std::vector<plat::DrawRecord> drawings);
   // The client size the template asks for, in pixels.
@@ -51,6 +55,7 @@ class DialogView : public QWidget {
   bool dialogKey(int key, ControlView* from);
   ControlView* viewOf(QObject* widget) const;
   ViewContext context_;
+  const plat::DialogTemplate* template_;
   std::vector<std::unique_ptr<ControlView>> controls_;
   std::vector<plat::DrawRecord> drawings_;
   QSize templateSize_, modelSize_;

@@ -18,7 +18,7 @@ void DialogWindow::hold(DialogView* view) {
 }
 
 bool DialogWindow::takesOver(Qt::WindowFlags flags) const {
-  return !view_ && flags_ == flags && isVisible() && !(windowHandle() && windowHandle()->transientParent());
+  return flags_ == flags && isVisible() && !(windowHandle() && windowHandle()->transientParent());
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -2,7 +2,8 @@
 // ends and another comes up in the same look at the model, the next one
 // takes the window over, still on the screen and with the keyboard: the
 // native window, its backing store and its mapping are made once, not
-// again for every dialog.
+// again for every dialog; a dialog of the same template takes over the
+// view in it too, its widgets bound to the new dialog's controls.
 #pragma once
 #include <QWidget>
 
@@ -17,8 +18,8 @@ class DialogWindow : public QWidget {
   // The view as the window's content, the window sized to it.
   void hold(DialogView* view);
   DialogView* view() const { return view_; }
-  // Whether a new view with these flags may take the window over: a plain
-  // window (owned by none) whose view has gone.
+  // Whether a new view with these flags may take the window over, once its
+  // own dialog has ended: a plain window (owned by none) on the screen.
   bool takesOver(Qt::WindowFlags flags) const;
 
  protected:

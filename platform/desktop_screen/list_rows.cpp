@@ -30,6 +30,11 @@ void ListRows::follow() {
   endResetModel();
 }
 
+void ListRows::bindTo(Wnd control) {
+  control_ = control;
+  followed_ = false;
+}
+
 int ListRows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
 QVariant ListRows::data(const QModelIndex& index, int role) const {

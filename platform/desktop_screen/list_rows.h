@@ -15,6 +15,8 @@ class ListRows : public QAbstractListModel {
 
   // Follows the control's items when they have changed since the last look.
   void follow();
+  // The rows of the same control of another dialog, counted at the next look.
+  void bindTo(plat::Wnd control);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;

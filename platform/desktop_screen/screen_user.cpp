@@ -144,14 +144,28 @@ DialogView* ScreenAgent::makeView(Wnd dialog, std::vector<DialogWindow*>& freed)
     view = new DialogView(dialog, performer, sheet);
     sheet->placePage(view);
   } else {
+    // Only a window of its own, placed over no other, is taken over: with
+    // its view, when the ended dialog had the same template, else the
+    // native window alone.
+    const bool placedOverNone = !viewOf(owner);
+    auto whole = std::find_if(freed.begin(), freed.end(), [dialog, placedOverNone](DialogWindow* window) {
+      DialogView* last = window->view();
+      return placedOverNone && last && window->takesOver(last->frameFlags()) && last->bindTo(dialog);
+    });
+    if (whole != freed.end()) {
+      view = (*whole)->view();
+      freed.erase(whole);
+      views_[dialog] = view;
+      return view;
+    }
     view = IsSheet(dialog) ? new SheetView(dialog, performer) : new DialogView(dialog, performer);
-    // Only a window of its own, placed over no other, is taken over.
     auto free = std::find_if(freed.begin(), freed.end(),
                              [view](DialogWindow* window) { return window->takesOver(view->frameFlags()); });
     DialogWindow* window = nullptr;
-    if (!viewOf(owner) && free != freed.end()) {
+    if (placedOverNone && free != freed.end()) {
       window = *free;
       freed.erase(free);
+      delete window->view();
     } else {
       window = new DialogWindow(view->frameFlags());
     }
@@ -163,13 +177,17 @@ DialogView* ScreenAgent::makeView(Wnd dialog, std::vector<DialogWindow*>& freed)
 
 void ScreenAgent::syncAll(Wnd active) {
   std::vector<Wnd> dialogs = GetTopLevelDialogs();
-  // The windows of the dialogs that have ended, for the new ones to take over.
+  // The windows of the dialogs that have ended, with their views, for the
+  // new ones to take over.
   std::vector<DialogWindow*> freed;
   for (auto it = views_.begin(); it != views_.end();) {
     if (std::find(dialogs.begin(), dialogs.end(), it->first) == dialogs.end()) {
       DialogView* view = it->second.data();
-      if (view && view->topLevel()) freed.push_back(static_cast<DialogWindow*>(view->window()));
-      delete view;
+      if (view && view->topLevel()) {
+        freed.push_back(static_cast<DialogWindow*>(view->window()));
+      } else {
+        delete view;
+      }
       it = views_.erase(it);
     } else {
       ++it;
@@ -182,7 +200,10 @@ void ScreenAgent::syncAll(Wnd active) {
       made.push_back(dialog);
     }
   }
-  for (DialogWindow* window : freed) delete window;
+  for (DialogWindow* window : freed) {
+    delete window->view();
+    delete window;
+  }
   // A new window is painted once, as the system paints a window it shows.
   for (Wnd dialog : made) UpdateWindow(dialog);
   followJournal();

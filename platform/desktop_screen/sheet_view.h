@@ -11,6 +11,8 @@ class SheetView : public DialogView {
  public:
   SheetView(plat::Wnd sheet, std::function<void(Action)> perform);
   void sync(bool takesInput) override;
+  // Its pages come and go with dialogs of their own.
+  bool bindTo(plat::Wnd) override { return false; }
   // Puts a page's view in the page area and sizes the sheet around it.
   void placePage(DialogView* page);
 

@@ -98,6 +98,8 @@ void PhonebookOnScreen(benchmark::State& state) {
   }
   WritePhonebook(static_cast<int>(state.range(0)));
   for (auto _ : state) {
+    // The view of the last round may be this round's again: painted anew.
+    paintWatch->painted = nullptr;
     plat::SetUserAgent(screen);
     QTimer::singleShot(0, CloseWhenShown);
     RunPhonebook();

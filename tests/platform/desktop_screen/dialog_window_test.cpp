@@ -1,19 +1,26 @@
 // A dialog that comes up as another ends takes the ended one's window over
 // when both want the same kind of window: the window must then be the new
 // dialog's in every way (caption, size, keys, close box), and a dialog that
-// wants another kind gets a window of its own.
+// wants another kind gets a window of its own. One of the same template
+// takes over the view in it as well: nothing the person left there stays.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QListView>
+#include <QScrollBar>
 #include <QtTest/QTest>
 
 #include <iterator>
+#include <string>
 
 #include "person.h"
 #include "plat/agent.h"
+#include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/resources.h"
 #include "plat/screen.h"
 #include "plat/system.h"
+#include "plat/text.h"
 #include "plat/window.h"
 
 namespace {
@@ -21,21 +28,103 @@ namespace {
 using namespace plat;
 using namespace screen_test;
 
-constexpr int FirstTemplate = 960, NextWithCloseBox = 961, NextWithout = 962;
+constexpr int FirstTemplate = 960, NextWithCloseBox = 961, NextWithout = 962, Entries = 963;
+constexpr int NameField = 100, NameList = 101;
 
 const ControlTemplate closeButton[] = {
     {ControlKind::PushButton, IDCANCEL, u"Stäng", WS_VISIBLE | WS_TABSTOP, 7, 7, 50, 14}};
+const ControlTemplate entryControls[] = {
+    {ControlKind::Edit, NameField, u"", WS_VISIBLE | WS_TABSTOP, 7, 7, 120, 12},
+    {ControlKind::ListBox, NameList, u"", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL, 7, 24, 120, 60},
+    {ControlKind::PushButton, IDCANCEL, u"Stäng", WS_VISIBLE | WS_TABSTOP, 7, 90, 50, 14}};
 const DialogTemplate dialogs[] = {
     {FirstTemplate, u"Första", u"MS Shell Dlg", 8, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 200, 100, closeButton, 1},
     {NextWithCloseBox, u"Nästa", u"MS Shell Dlg", 8, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 150, 60, closeButton,
      1},
     {NextWithout, u"Utan stängningsruta", u"MS Shell Dlg", 8, WS_POPUP | WS_CAPTION, 0, 0, 120, 80, closeButton, 1},
+    {Entries, u"Poster", u"MS Shell Dlg", 8, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 140, 110, entryControls, 3},
 };
 const ResourceTable resources{dialogs, std::size(dialogs), nullptr, 0, nullptr, 0};
 
 LResult CloseOnCancel(Wnd dialog, unsigned msg, WParam wParam, LParam) {
   if (msg == WM_COMMAND && LoWord(wParam) == IDCANCEL) EndDialog(dialog, IDCANCEL);
   return msg == WM_INITDIALOG || msg == WM_COMMAND;
+}
+
+// The test's templates registered and the person at the screen answering.
+struct OnTheScreen {
+  OnTheScreen() : self(ModuleOf(&resources)) {
+    RegisterResources(self, &resources);
+    screen = ScreenUser();
+    if (screen) SetUserAgent(screen);
+  }
+  ~OnTheScreen() {
+    SetUserAgent(nullptr);
+    UnregisterResources(self, &resources);
+  }
+  const Instance self;
+  UserAgent* screen = nullptr;
+};
+
+// The entries dialog of one round: its list filled with the round's names,
+// the round's row selected, its field empty.
+LResult FillEntries(Wnd dialog, unsigned msg, WParam wParam, LParam lParam) {
+  if (msg == WM_INITDIALOG) {
+    const int round = static_cast<int>(lParam);
+    for (int row = 0; row < (round == 1 ? 200 : 30); ++row) {
+      std::u16string name = (round == 1 ? u"Första " : u"Andra ") + plat::FromUtf8(std::to_string(row));
+      SendDlgItemMessage(dialog, NameList, LB_ADDSTRING, 0, reinterpret_cast<LParam>(name.c_str()));
+    }
+    SendDlgItemMessage(dialog, NameList, LB_SETCURSEL, round == 1 ? 150 : 3, 0);
+    SetFocus(GetDlgItem(dialog, NameField));
+    return 0;   // the focus is set
+  }
+  return CloseOnCancel(dialog, msg, wParam, lParam);
+}
+
+TEST(DialogViewTest, TheSameTemplateAgainTakesOverTheViewWithNothingOfTheLastDialogInIt) {
+  OnTheScreen on;
+  ASSERT_NE(on.screen, nullptr) << "the screen library does not open the display";
+
+  auto active = [](QWidget* w) { return w->window()->isActiveWindow(); };
+  QWidget* firstView = nullptr;
+  QWidget* nextView = nullptr;
+  QString nextText;
+  bool undoLeft = true;
+  int nextScroll = -1, nextRows = 0;
+  QStringList nextShown;
+  QModelIndexList nextSelected;
+  Person person;
+  person.at(Entries, [&](QWidget* w) {
+            firstView = w;
+            TypeInto(w, NameField, QStringLiteral("kvar"));
+            Control<QListView>(w, NameList)->scrollToBottom();
+            ClickOn(w, IDCANCEL);
+          }, active)
+      .at(Entries, [&](QWidget* w) {
+            nextView = w;
+            auto* field = Control<QLineEdit>(w, NameField);
+            auto* list = Control<QListView>(w, NameList);
+            nextText = field->text();
+            undoLeft = field->isUndoAvailable();
+            nextScroll = list->verticalScrollBar()->value();
+            nextRows = list->model()->rowCount();
+            nextShown = ShownItems(w, NameList).mid(0, 2);
+            nextSelected = list->selectionModel()->selectedRows();
+            ClickOn(w, IDCANCEL);
+          }, [&](QWidget* w) { return w != firstView || (active(w) && Control<QLineEdit>(w, NameField)->text().isEmpty()); });
+
+  EXPECT_EQ(DialogBoxParam(on.self, Entries, NoWnd, FillEntries, 1), IDCANCEL);
+  EXPECT_EQ(DialogBoxParam(on.self, Entries, NoWnd, FillEntries, 2), IDCANCEL);
+  ASSERT_TRUE(person.finished());
+  EXPECT_EQ(nextView, firstView);
+  EXPECT_EQ(nextText, QString());
+  EXPECT_FALSE(undoLeft) << "the last dialog's typing could be undone into this one";
+  EXPECT_EQ(nextScroll, 0);
+  EXPECT_EQ(nextRows, 30);
+  EXPECT_EQ(nextShown, (QStringList{QStringLiteral("Andra 0"), QStringLiteral("Andra 1")}));
+  ASSERT_EQ(nextSelected.size(), 1);
+  EXPECT_EQ(nextSelected[0].row(), 3);
 }
 
 struct TakeOverCase {
@@ -52,11 +141,8 @@ class DialogWindowTest : public testing::TestWithParam<TakeOverCase> {};
 
 TEST_P(DialogWindowTest, TheNextDialogHasTheWindowAsItsOwn) {
   const TakeOverCase& c = GetParam();
-  const Instance self = ModuleOf(&resources);
-  RegisterResources(self, &resources);
-  UserAgent* screen = ScreenUser();
-  ASSERT_NE(screen, nullptr) << "the screen library does not open the display";
-  SetUserAgent(screen);
+  OnTheScreen on;
+  ASSERT_NE(on.screen, nullptr) << "the screen library does not open the display";
 
   auto active = [](QWidget* w) { return w->window()->isActiveWindow(); };
   QWidget* firstWindow = nullptr;
@@ -76,10 +162,8 @@ TEST_P(DialogWindowTest, TheNextDialogHasTheWindowAsItsOwn) {
             c.close(w);
           }, active);
 
-  EXPECT_EQ(DialogBoxParam(self, FirstTemplate, NoWnd, CloseOnCancel, 0), IDCANCEL);
-  EXPECT_EQ(DialogBoxParam(self, c.nextTemplate, NoWnd, CloseOnCancel, 0), IDCANCEL);
-  SetUserAgent(nullptr);
-  UnregisterResources(self, &resources);
+  EXPECT_EQ(DialogBoxParam(on.self, FirstTemplate, NoWnd, CloseOnCancel, 0), IDCANCEL);
+  EXPECT_EQ(DialogBoxParam(on.self, c.nextTemplate, NoWnd, CloseOnCancel, 0), IDCANCEL);
   ASSERT_TRUE(person.finished());
   EXPECT_EQ(nextWindow == firstWindow, c.sameWindow);
   EXPECT_EQ(caption, QString::fromUtf8(c.caption));
