@@ -1,9 +1,7 @@
 #include "job/job_file.h"
 
 #include <fcntl.h>
-#include <stdio.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -12,6 +10,8 @@
 #include <cstdio>
 #include <span>
 #include <vector>
+
+#include "plat/system.h"
 
 namespace {
 // One call for all parts; a short write goes on where it stopped.
@@ -42,22 +42,6 @@ std::string DirectoryOf(const std::string& path) {
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
 }
-
-// The whole file put at its path in one step. A last job of that name is
-// swapped out and removed rather than renamed over: the file system writes
-// out at once a file renamed over another (a millisecond, most of a print
-// of a rendered stream), which neither Ghostscript's output nor cp waits
-// for. Where swapping is not to be had, or what was swapped out cannot be
-// removed (a folder), it is a plain rename.
-bool PutInPlace(const std::string& temporary, const std::string& path) {
-  struct stat last {};
-  if (::lstat(path.c_str(), &last) == 0 && !S_ISDIR(last.st_mode) &&
-      ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
-    if (::unlink(temporary.c_str()) == 0) return true;
-    ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE);
-  }
-  return std::rename(temporary.c_str(), path.c_str()) == 0;
-}
 }  // namespace
 
 bool WriteJobFile(const std::string& path, const PrintedJob& job, std::string& error) {
@@ -75,7 +59,7 @@ bool WriteJobFile(const std::string& path, const PrintedJob& job, std::string& e
   bool ok = WriteAll(fd, job.parts());
   ok = ::close(fd) == 0 && ok;
   const bool changed = job.documentChanged();
-  if (ok && !changed && PutInPlace(temporary, path)) return true;
+  if (ok && !changed && plat::SwapFileInPlace(temporary, path)) return true;
   ::unlink(temporary.c_str());
   error = changed ? path + ": jobbfilen skrevs inte, dokumentets fil ändrades medan jobbet gjordes"
                    : path + ": jobbfilen kan inte skrivas";

@@ -50,7 +50,7 @@ void PublishForeground(Wnd wnd) {
   if (!EnsureServer()) return;
   std::string directory = DesktopDirectory();
   if (directory.empty()) return;
-  // Written beside the record and renamed over it, so that a reader sees
+  // Written beside the record and swapped with it, so that a reader sees
   // the old record or the new one, never a part.
   std::string record = directory + "/" + RecordName;
   std::string temporary = record + "." + std::to_string(getpid());
@@ -59,7 +59,7 @@ void PublishForeground(Wnd wnd) {
   std::string line = std::to_string(getpid()) + " " + std::to_string(wnd) + "\n";
   bool written = write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
   close(fd);
-  if (!written || rename(temporary.c_str(), record.c_str()) != 0) unlink(temporary.c_str());
+  if (!written || !SwapFileInPlace(temporary, record)) unlink(temporary.c_str());
 }
 
 std::optional<ForegroundRecord> ReadForegroundRecord() {

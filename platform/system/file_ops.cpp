@@ -73,6 +73,17 @@ bool MoveFileReplace(std::u16string_view from, std::u16string_view to) {
   return rename(ToUtf8(from).c_str(), ToUtf8(to).c_str()) == 0;
 }
 
+bool SwapFileInPlace(const std::string& from, const std::string& to) {
+  struct stat last {};
+  if (lstat(to.c_str(), &last) == 0 && !S_ISDIR(last.st_mode) &&
+      renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
+    if (unlink(from.c_str()) == 0) return true;
+    // What was swapped out cannot go (a folder put there meanwhile): back.
+    renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE);
+  }
+  return rename(from.c_str(), to.c_str()) == 0;
+}
+
 // The copy is written to a temporary file beside the target and then put in
 // place in one step, so the target is never half written.
 bool CopyFile(std::u16string_view from, std::u16string_view to, bool failIfExists) {

@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int PhonebookTemplate = 106;
+constexpr int PhonebookTemplate = 106, NewEntryTemplate = 105;
 constexpr int CloseButton = 2;
 
 std::string windowsDirectory;
@@ -40,12 +40,33 @@ void WritePhonebook(int entries) {
   WriteBytes(windowsDirectory + "/DEFAULT.TFD", Phonebook(records));
 }
 
+// The dialog over this window when it is not null, as it is opened from
+// another dialog: then always in a window of its own.
+plat::Wnd owner = plat::NoWnd;
+
 plat::LResult RunPhonebook() {
-  return plat::DialogBoxParam(moduleInstance, PhonebookTemplate, plat::NoWnd, PhonebookDlgProc, 0);
+  return plat::DialogBoxParam(moduleInstance, PhonebookTemplate, owner, PhonebookDlgProc, 0);
 }
+
+plat::LResult OwnerProc(plat::Wnd, unsigned msg, plat::WParam, plat::LParam) { return msg == plat::WM_INITDIALOG; }
+
+// While it lives, the phonebook dialog comes up over a small dialog of the
+// same add-on (the new entry's).
+struct OverAnOwner {
+  explicit OverAnOwner(bool over) {
+    if (!over) return;
+    owner = plat::CreateDialogParam(moduleInstance, NewEntryTemplate, plat::NoWnd, OwnerProc, 0);
+    plat::ShowWindow(owner, plat::SW_SHOW);
+  }
+  ~OverAnOwner() {
+    if (owner != plat::NoWnd) plat::DestroyWindow(owner);
+    owner = plat::NoWnd;
+  }
+};
 
 void PhonebookHeadless(benchmark::State& state) {
   WritePhonebook(static_cast<int>(state.range(0)));
+  OverAnOwner over(state.range(1) != 0);
   for (auto _ : state) {
     plat::StepUser user;
     user.onDialog(PhonebookTemplate, [](plat::Wnd dialog) { plat::user::Click(dialog, CloseButton); });
@@ -97,6 +118,8 @@ void PhonebookOnScreen(benchmark::State& state) {
     qApp->installEventFilter(paintWatch);
   }
   WritePhonebook(static_cast<int>(state.range(0)));
+  plat::SetUserAgent(screen);
+  OverAnOwner over(state.range(1) != 0);
   for (auto _ : state) {
     // The view of the last round may be this round's again: painted anew.
     paintWatch->painted = nullptr;
@@ -107,8 +130,10 @@ void PhonebookOnScreen(benchmark::State& state) {
   }
 }
 
-BENCHMARK(PhonebookHeadless)->Arg(10000)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(PhonebookOnScreen)->Arg(10000)->Arg(100)->Unit(benchmark::kMillisecond);
+// Entries, and whether the dialog comes up over an owner (a window of its
+// own each time) or as the last one ended (taking its window over).
+BENCHMARK(PhonebookHeadless)->ArgsProduct({{10000, 100}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(PhonebookOnScreen)->ArgsProduct({{10000, 100}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

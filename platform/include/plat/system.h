@@ -116,6 +116,12 @@ PLAT_API std::u16string ResolveLinks(std::u16string_view path);
 PLAT_API bool DeleteFile(std::u16string_view path);
 // Replaces the target atomically: at every instant it is the old or the new file.
 PLAT_API bool MoveFileReplace(std::u16string_view from, std::u16string_view to);
+// The same by swapping the two and removing the old one, for a file made
+// again from its sources (a print job, a record of the moment): the file
+// system then does not start writing the new one out at once, as it does
+// for a file renamed over another. A folder at `to` is left as it is. The
+// paths are the system's bytes, as a command line gives them.
+PLAT_API bool SwapFileInPlace(const std::string& from, const std::string& to);
 // A link at `to` is followed: its target gets the copy, the link stays.
 PLAT_API bool CopyFile(std::u16string_view from, std::u16string_view to, bool failIfExists);
 
