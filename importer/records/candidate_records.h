@@ -29,7 +29,7 @@ class CandidateRecords {
   bool empty() const { return entries_.empty(); }
   std::string_view displayText(std::size_t i) const {
     const Entry& e = entries_[i];
-    return {text_.data() + e.offset, std::size_t{e.nameLength} + e.numberLength + 3};
+    return {text_.data() + e.offset, static_cast<std::size_t>(e.nameLength + e.numberLength + 3)};
   }
   // Whether every byte of the display text stands for the character of its
   // value in the code page (when the records were made), ASCII at least.
