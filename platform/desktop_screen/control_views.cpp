@@ -326,16 +326,22 @@ class ListView : public ControlView {
     }
     list_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     LResult caret = SendMessage(control_, LB_GETCARETINDEX, 0, 0);
+    // Shown at its top the first time, as a view built for the dialog is:
+    // the toolkit scrolls a visible list to a new current row.
+    list_->setAutoScroll(!justBound_);
     if (caret >= 0 && caret < rows_->rowCount()) {
       list_->selectionModel()->setCurrentIndex(rows_->index(static_cast<int>(caret), 0),
                                                QItemSelectionModel::NoUpdate);
     }
+    list_->setAutoScroll(true);
+    justBound_ = false;
   }
 
   void bindTo(Wnd control) override {
     ControlView::bindTo(control);
     rows_->bindTo(control);
     list_->scrollToTop();
+    justBound_ = true;
   }
 
   bool key(QKeyEvent* event) {
@@ -360,6 +366,7 @@ class ListView : public ControlView {
 
   QListView* list_;
   ListRows* rows_;
+  bool justBound_ = false;   // to another dialog, not yet brought in line with it
 };
 
 class ComboView : public ControlView {

@@ -67,7 +67,7 @@ struct OnTheScreen {
 };
 
 // The entries dialog of one round: its list filled with the round's names,
-// the round's row selected, its field empty.
+// the round's row selected (below the rows in sight), its field empty.
 LResult FillEntries(Wnd dialog, unsigned msg, WParam wParam, LParam lParam) {
   if (msg == WM_INITDIALOG) {
     const int round = static_cast<int>(lParam);
@@ -75,7 +75,7 @@ LResult FillEntries(Wnd dialog, unsigned msg, WParam wParam, LParam lParam) {
       std::u16string name = (round == 1 ? u"Första " : u"Andra ") + plat::FromUtf8(std::to_string(row));
       SendDlgItemMessage(dialog, NameList, LB_ADDSTRING, 0, reinterpret_cast<LParam>(name.c_str()));
     }
-    SendDlgItemMessage(dialog, NameList, LB_SETCURSEL, round == 1 ? 150 : 3, 0);
+    SendDlgItemMessage(dialog, NameList, LB_SETCURSEL, round == 1 ? 150 : 25, 0);
     SetFocus(GetDlgItem(dialog, NameField));
     return 0;   // the focus is set
   }
@@ -124,7 +124,7 @@ TEST(DialogViewTest, TheSameTemplateAgainTakesOverTheViewWithNothingOfTheLastDia
   EXPECT_EQ(nextRows, 30);
   EXPECT_EQ(nextShown, (QStringList{QStringLiteral("Andra 0"), QStringLiteral("Andra 1")}));
   ASSERT_EQ(nextSelected.size(), 1);
-  EXPECT_EQ(nextSelected[0].row(), 3);
+  EXPECT_EQ(nextSelected[0].row(), 25);
 }
 
 struct TakeOverCase {
