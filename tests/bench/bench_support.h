@@ -53,18 +53,19 @@ inline int Run(const std::vector<std::string>& argv) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// A command and its yardstick in turn, each round timed on its own: the
-// machine's drift during the run reaches both alike. The case's time is the
-// command's; the counter `ratio` the median of the rounds' ratios.
-template <typename State>
-void RunPaired(State& state, const std::vector<std::string>& command, const std::vector<std::string>& yardstick) {
+// A piece of work and its yardstick in turn, each round timed on its own:
+// the machine's drift during the run reaches both alike. The case's time is
+// the work's; the counter `ratio` the median of the rounds' ratios. The work
+// returns false when it failed.
+template <typename State, typename Work, typename Yardstick>
+void RunPairedRounds(State& state, Work work, Yardstick yardstick) {
   std::vector<double> ratios;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    if (Run(command) != 0) state.SkipWithError("the command failed");
+    if (!work()) state.SkipWithError("the work failed");
     const auto middle = std::chrono::steady_clock::now();
     state.PauseTiming();
-    Run(yardstick);
+    yardstick();
     const auto end = std::chrono::steady_clock::now();
     state.ResumeTiming();
     ratios.push_back(std::chrono::duration<double>(middle - start) / std::chrono::duration<double>(end - middle));
@@ -72,6 +73,12 @@ void RunPaired(State& state, const std::vector<std::string>& command, const std:
   if (ratios.empty()) return;
   std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
   state.counters["ratio"] = ratios[ratios.size() / 2];
+}
+
+// A command and its yardstick, as above.
+template <typename State>
+void RunPaired(State& state, const std::vector<std::string>& command, const std::vector<std::string>& yardstick) {
+  RunPairedRounds(state, [&command] { return Run(command) == 0; }, [&yardstick] { Run(yardstick); });
 }
 
 }  // namespace bench

@@ -22,6 +22,7 @@
 #include "plat/dialog.h"
 #include "plat/screen.h"
 #include "plat/system.h"
+#include "bench_support.h"
 #include "support/file_bytes.h"
 #include "support/phonebook_records.h"
 #include "support/xvfb_server.h"
@@ -64,17 +65,14 @@ struct OverAnOwner {
   }
 };
 
-void PhonebookHeadless(benchmark::State& state) {
-  WritePhonebook(static_cast<int>(state.range(0)));
-  OverAnOwner over(state.range(1) != 0);
-  for (auto _ : state) {
-    plat::StepUser user;
-    user.onDialog(PhonebookTemplate, [](plat::Wnd dialog) { plat::user::Click(dialog, CloseButton); });
-    plat::SetUserAgent(&user);
-    RunPhonebook();
-    plat::SetUserAgent(nullptr);
-    if (!user.finished()) state.SkipWithError("the headless dialog did not run as planned");
-  }
+// One round of the dialog headless: filled, then closed by a script.
+bool HeadlessRound() {
+  plat::StepUser user;
+  user.onDialog(PhonebookTemplate, [](plat::Wnd dialog) { plat::user::Click(dialog, CloseButton); });
+  plat::SetUserAgent(&user);
+  RunPhonebook();
+  plat::SetUserAgent(nullptr);
+  return user.finished();
 }
 
 // The dialog's view painted last, seen before its paint event is delivered:
@@ -107,33 +105,71 @@ void CloseWhenShown() {
   QTimer::singleShot(0, CloseWhenShown);
 }
 
-void PhonebookOnScreen(benchmark::State& state) {
+// The person at the screen, watching each dialog's paint; null without a display.
+plat::UserAgent* ScreenWatched() {
   plat::UserAgent* screen = plat::ScreenUser();
+  if (screen && !paintWatch) {
+    paintWatch = new PaintWatch;
+    qApp->installEventFilter(paintWatch);
+  }
+  return screen;
+}
+
+// One round of the dialog on the screen: filled, shown, then closed with
+// its button as soon as it takes input.
+void ScreenRound(plat::UserAgent* screen) {
+  // The view of the last round may be this round's again: painted anew.
+  paintWatch->painted = nullptr;
+  plat::SetUserAgent(screen);
+  QTimer::singleShot(0, CloseWhenShown);
+  RunPhonebook();
+  plat::SetUserAgent(nullptr);
+}
+
+void PhonebookHeadless(benchmark::State& state) {
+  WritePhonebook(static_cast<int>(state.range(0)));
+  OverAnOwner over(state.range(1) != 0);
+  for (auto _ : state)
+    if (!HeadlessRound()) state.SkipWithError("the headless dialog did not run as planned");
+}
+
+void PhonebookOnScreen(benchmark::State& state) {
+  plat::UserAgent* screen = ScreenWatched();
   if (!screen) {
     state.SkipWithError("the screen library does not open the display");
     return;
   }
-  if (!paintWatch) {
-    paintWatch = new PaintWatch;
-    qApp->installEventFilter(paintWatch);
+  WritePhonebook(static_cast<int>(state.range(0)));
+  plat::SetUserAgent(screen);
+  OverAnOwner over(state.range(1) != 0);
+  for (auto _ : state) ScreenRound(screen);
+}
+
+// The two in turn, round by round (counter `ratio`: the screen's round
+// against the headless one), as the machine's speed drifts.
+void PhonebookOnScreenBesideHeadless(benchmark::State& state) {
+  plat::UserAgent* screen = ScreenWatched();
+  if (!screen) {
+    state.SkipWithError("the screen library does not open the display");
+    return;
   }
   WritePhonebook(static_cast<int>(state.range(0)));
   plat::SetUserAgent(screen);
   OverAnOwner over(state.range(1) != 0);
-  for (auto _ : state) {
-    // The view of the last round may be this round's again: painted anew.
-    paintWatch->painted = nullptr;
-    plat::SetUserAgent(screen);
-    QTimer::singleShot(0, CloseWhenShown);
-    RunPhonebook();
-    plat::SetUserAgent(nullptr);
-  }
+  bench::RunPairedRounds(
+      state,
+      [screen] {
+        ScreenRound(screen);
+        return true;
+      },
+      HeadlessRound);
 }
 
 // Entries, and whether the dialog comes up over an owner (a window of its
 // own each time) or as the last one ended (taking its window over).
 BENCHMARK(PhonebookHeadless)->ArgsProduct({{10000, 100}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(PhonebookOnScreen)->ArgsProduct({{10000, 100}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(PhonebookOnScreenBesideHeadless)->ArgsProduct({{10000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
