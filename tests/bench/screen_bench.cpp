@@ -133,7 +133,9 @@ void PhonebookHeadless(benchmark::State& state) {
     if (!HeadlessRound()) state.SkipWithError("the headless dialog did not run as planned");
 }
 
-void PhonebookOnScreen(benchmark::State& state) {
+// The case's rounds on the screen, with its phonebook and its owner.
+template <typename Rounds>
+void OnTheScreen(benchmark::State& state, Rounds rounds) {
   plat::UserAgent* screen = ScreenWatched();
   if (!screen) {
     state.SkipWithError("the screen library does not open the display");
@@ -142,27 +144,27 @@ void PhonebookOnScreen(benchmark::State& state) {
   WritePhonebook(static_cast<int>(state.range(0)));
   plat::SetUserAgent(screen);
   OverAnOwner over(state.range(1) != 0);
-  for (auto _ : state) ScreenRound(screen);
+  rounds(screen);
+}
+
+void PhonebookOnScreen(benchmark::State& state) {
+  OnTheScreen(state, [&state](plat::UserAgent* screen) {
+    for (auto _ : state) ScreenRound(screen);
+  });
 }
 
 // The two in turn, round by round (counter `ratio`: the screen's round
 // against the headless one), as the machine's speed drifts.
 void PhonebookOnScreenBesideHeadless(benchmark::State& state) {
-  plat::UserAgent* screen = ScreenWatched();
-  if (!screen) {
-    state.SkipWithError("the screen library does not open the display");
-    return;
-  }
-  WritePhonebook(static_cast<int>(state.range(0)));
-  plat::SetUserAgent(screen);
-  OverAnOwner over(state.range(1) != 0);
-  bench::RunPairedRounds(
-      state,
-      [screen] {
-        ScreenRound(screen);
-        return true;
-      },
-      HeadlessRound);
+  OnTheScreen(state, [&state](plat::UserAgent* screen) {
+    bench::RunPairedRounds(
+        state,
+        [screen] {
+          ScreenRound(screen);
+          return true;
+        },
+        HeadlessRound);
+  });
 }
 
 // Entries, and whether the dialog comes up over an owner (a window of its
