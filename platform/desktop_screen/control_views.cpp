@@ -19,6 +19,7 @@
 
 #include <optional>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "list_rows.h"
 #include "plat/agent.h"
@@ -335,6 +336,21 @@ class ListView : public ControlView {
     }
     list_->setAutoScroll(true);
     justBound_ = false;
+    // The row the dialog put at the top (a search's find) goes there when it
+    // moves, and only then: the person's own scrolling stays.
+    const LResult top = SendMessage(control_, LB_GETTOPINDEX, 0, 0);
+    if (top != topShown_ && top >= 0 && top < rows_->rowCount()) {
+      const int row = static_cast<int>(top);
+      if (list_->isVisible()) {
+        list_->scrollTo(rows_->index(row, 0), QAbstractItemView::PositionAtTop);
+      } else {
+        // A list not yet shown has no rows laid out to scroll by.
+        QTimer::singleShot(0, list_, [this, row] {
+          if (row < rows_->rowCount()) list_->scrollTo(rows_->index(row, 0), QAbstractItemView::PositionAtTop);
+        });
+      }
+    }
+    topShown_ = top;
   }
 
   void bindTo(Wnd control) override {
@@ -342,6 +358,7 @@ class ListView : public ControlView {
     rows_->bindTo(control);
     list_->scrollToTop();
     justBound_ = true;
+    topShown_ = 0;
   }
 
   bool key(QKeyEvent* event) {
@@ -367,6 +384,7 @@ class ListView : public ControlView {
   QListView* list_;
   ListRows* rows_;
   bool justBound_ = false;   // to another dialog, not yet brought in line with it
+  LResult topShown_ = 0;     // the model's top row when the view last followed it
 };
 
 class ComboView : public ControlView {

@@ -51,21 +51,6 @@ LResult CloseOnCancel(Wnd dialog, unsigned msg, WParam wParam, LParam) {
   return msg == WM_INITDIALOG || msg == WM_COMMAND;
 }
 
-// The test's templates registered and the person at the screen answering.
-struct OnTheScreen {
-  OnTheScreen() : self(ModuleOf(&resources)) {
-    RegisterResources(self, &resources);
-    screen = ScreenUser();
-    if (screen) SetUserAgent(screen);
-  }
-  ~OnTheScreen() {
-    SetUserAgent(nullptr);
-    UnregisterResources(self, &resources);
-  }
-  const Instance self;
-  UserAgent* screen = nullptr;
-};
-
 // The entries dialog of one round: its list filled with the round's names,
 // the round's row selected (below the rows in sight), its field empty.
 LResult FillEntries(Wnd dialog, unsigned msg, WParam wParam, LParam lParam) {
@@ -83,7 +68,7 @@ LResult FillEntries(Wnd dialog, unsigned msg, WParam wParam, LParam lParam) {
 }
 
 TEST(DialogViewTest, TheSameTemplateAgainTakesOverTheViewWithNothingOfTheLastDialogInIt) {
-  OnTheScreen on;
+  OnTheScreen on(resources);
   ASSERT_NE(on.screen, nullptr) << "the screen library does not open the display";
 
   auto active = [](QWidget* w) { return w->window()->isActiveWindow(); };
@@ -141,7 +126,7 @@ class DialogWindowTest : public testing::TestWithParam<TakeOverCase> {};
 
 TEST_P(DialogWindowTest, TheNextDialogHasTheWindowAsItsOwn) {
   const TakeOverCase& c = GetParam();
-  OnTheScreen on;
+  OnTheScreen on(resources);
   ASSERT_NE(on.screen, nullptr) << "the screen library does not open the display";
 
   auto active = [](QWidget* w) { return w->window()->isActiveWindow(); };

@@ -150,11 +150,8 @@ Shown Look(QWidget* window) {
 }
 
 TEST(ListWindow, ShowsTheControlsRowsAfterEachChangeAndSelectsWhatIsClicked) {
-  const Instance self = ModuleOf(&listResources);
-  RegisterResources(self, &listResources);
-  UserAgent* screen = ScreenUser();
-  ASSERT_NE(screen, nullptr) << "the screen library does not open the display";
-  SetUserAgent(screen);
+  OnTheScreen on(listResources);
+  ASSERT_NE(on.screen, nullptr) << "the screen library does not open the display";
   applied = 0;
   selectedByPerson.clear();
 
@@ -175,9 +172,7 @@ TEST(ListWindow, ShowsTheControlsRowsAfterEachChangeAndSelectsWhatIsClicked) {
   });
   person.at(ListTemplate, [](QWidget* w) { ClickOn(w, IDCANCEL); });
 
-  EXPECT_EQ(DialogBoxParam(self, ListTemplate, NoWnd, ListDlgProc, 0), IDCANCEL);
-  SetUserAgent(nullptr);
-  UnregisterResources(self, &listResources);
+  EXPECT_EQ(DialogBoxParam(on.self, ListTemplate, NoWnd, ListDlgProc, 0), IDCANCEL);
   ASSERT_TRUE(person.finished());
   ASSERT_EQ(seen.size(), changes.size());
   for (std::size_t i = 0; i < changes.size(); ++i) {
@@ -191,6 +186,54 @@ TEST(ListWindow, ShowsTheControlsRowsAfterEachChangeAndSelectsWhatIsClicked) {
   }
   EXPECT_EQ(clicked, QString::asprintf("Ö%05d", LongList / 2));
   EXPECT_EQ(QString::fromStdU16String(selectedByPerson), clicked);
+}
+
+// The dialog puts rows at the top (LB_SETTOPINDEX) at its start and when
+// Nästa is pressed; the person scrolls and clicks in between.
+LResult TopRowDlgProc(Wnd dialog, unsigned msg, WParam wParam, LParam) {
+  if (msg == WM_INITDIALOG) {
+    for (int i = 0; i < LongList; ++i) {
+      const std::u16string text = QString::asprintf("Ö%05d", i).toStdU16String();
+      ToList(dialog, LB_ADDSTRING, 0, text.c_str());
+    }
+    ToList(dialog, LB_SETTOPINDEX, 500);
+    return 1;
+  }
+  if (msg != WM_COMMAND) return 0;
+  if (LoWord(wParam) == NextId) ToList(dialog, LB_SETTOPINDEX, 1200);
+  if (LoWord(wParam) == IDCANCEL) EndDialog(dialog, IDCANCEL);
+  return 1;
+}
+
+int FirstRowInSight(QWidget* window) {
+  auto* list = Control<QListView>(window, ListId);
+  return list->indexAt(QPoint(2, 2)).row();
+}
+
+TEST(ListWindow, TheDialogsTopRowIsShownAtTheTopAndThePersonsScrollingStays) {
+  OnTheScreen on(listResources);
+  ASSERT_NE(on.screen, nullptr) << "the screen library does not open the display";
+
+  int atStart = -1, afterClick = -1;
+  Person person;
+  person
+      .at(ListTemplate, [&atStart](QWidget* w) {
+        atStart = FirstRowInSight(w);
+        auto* list = Control<QListView>(w, ListId);
+        list->scrollTo(list->model()->index(50, 0), QAbstractItemView::PositionAtTop);
+        ClickItem(w, ListId, 52);
+      }, [](QWidget* w) { return FirstRowInSight(w) == 500; })
+      .at(ListTemplate, [&afterClick](QWidget* w) {
+        afterClick = FirstRowInSight(w);
+        ClickOn(w, NextId);
+      }, [](QWidget* w) { return !Control<QListView>(w, ListId)->selectionModel()->selectedRows().empty(); })
+      .at(ListTemplate, [](QWidget* w) { ClickOn(w, IDCANCEL); },
+          [](QWidget* w) { return FirstRowInSight(w) == 1200; });
+
+  EXPECT_EQ(DialogBoxParam(on.self, ListTemplate, NoWnd, TopRowDlgProc, 0), IDCANCEL);
+  EXPECT_TRUE(person.finished()) << "the dialog's top row was not shown at the top";
+  EXPECT_EQ(atStart, 500);
+  EXPECT_EQ(afterClick, 50);
 }
 
 }  // namespace

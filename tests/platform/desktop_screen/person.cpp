@@ -9,7 +9,21 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "plat/screen.h"
+#include "plat/system.h"
+
 namespace screen_test {
+
+OnTheScreen::OnTheScreen(const plat::ResourceTable& table) : resources(table), self(plat::ModuleOf(&table)) {
+  plat::RegisterResources(self, &resources);
+  screen = plat::ScreenUser();
+  if (screen) plat::SetUserAgent(screen);
+}
+
+OnTheScreen::~OnTheScreen() {
+  plat::SetUserAgent(nullptr);
+  plat::UnregisterResources(self, &resources);
+}
 namespace {
 
 constexpr int TickMs = 20;

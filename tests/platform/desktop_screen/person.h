@@ -12,7 +12,22 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "plat/agent.h"
+#include "plat/resources.h"
+
 namespace screen_test {
+
+// While it lives, the test's templates are registered and the person at the
+// screen answers the dialogs (screen is null without a display).
+struct OnTheScreen {
+  explicit OnTheScreen(const plat::ResourceTable& table);
+  ~OnTheScreen();
+  OnTheScreen(const OnTheScreen&) = delete;
+  OnTheScreen& operator=(const OnTheScreen&) = delete;
+  const plat::ResourceTable& resources;
+  const plat::Instance self;
+  plat::UserAgent* screen = nullptr;
+};
 
 class Person {
  public:
