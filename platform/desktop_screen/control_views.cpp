@@ -339,16 +339,11 @@ class ListView : public ControlView {
     // The row the dialog put at the top (a search's find) goes there when it
     // moves, and only then: the person's own scrolling stays.
     const LResult top = SendMessage(control_, LB_GETTOPINDEX, 0, 0);
-    if (top != topShown_ && top >= 0 && top < rows_->rowCount()) {
+    if (top != topShown_ && top >= 0) {
       const int row = static_cast<int>(top);
-      if (list_->isVisible()) {
-        list_->scrollTo(rows_->index(row, 0), QAbstractItemView::PositionAtTop);
-      } else {
-        // A list not yet shown has no rows laid out to scroll by.
-        QTimer::singleShot(0, list_, [this, row] {
-          if (row < rows_->rowCount()) list_->scrollTo(rows_->index(row, 0), QAbstractItemView::PositionAtTop);
-        });
-      }
+      // A list not yet shown has no rows laid out to scroll by.
+      if (list_->isVisible()) putAtTop(row);
+      else QTimer::singleShot(0, list_, [this, row] { putAtTop(row); });
     }
     topShown_ = top;
   }
@@ -379,6 +374,10 @@ class ListView : public ControlView {
     Wnd dialog = context_.dialog;
     int id = id_;
     perform([dialog, id, rows] { user::Select(dialog, id, rows); });
+  }
+
+  void putAtTop(int row) {
+    if (row < rows_->rowCount()) list_->scrollTo(rows_->index(row, 0), QAbstractItemView::PositionAtTop);
   }
 
   QListView* list_;
