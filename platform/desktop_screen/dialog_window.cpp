@@ -17,8 +17,10 @@ void DialogWindow::hold(DialogView* view) {
   view->installEventFilter(this);
 }
 
-bool DialogWindow::takesOver(Qt::WindowFlags flags) const {
-  return flags_ == flags && isVisible() && !(windowHandle() && windowHandle()->transientParent());
+bool DialogWindow::takesOver(Qt::WindowFlags flags, bool placedOverOwner) const {
+  if (flags_ != flags) return false;
+  if (!isVisible()) return true;
+  return !placedOverOwner && !(windowHandle() && windowHandle()->transientParent());
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -1,7 +1,7 @@
-// The top-level window that shows the view of one dialog. When a dialog
-// ends and another comes up in the same look at the model, the next one
-// takes the window over, still on the screen and with the keyboard: the
-// native window, its backing store and its mapping are made once, not
+// The top-level window that shows the view of one dialog. Once its dialog
+// has ended, a later dialog takes the window over: still on the screen and
+// with the keyboard when it comes up as the other ends, or put away and
+// shown again. The native window and its backing store are made once, not
 // again for every dialog; a dialog of the same template takes over the
 // view in it too, its widgets bound to the new dialog's controls.
 #pragma once
@@ -19,8 +19,10 @@ class DialogWindow : public QWidget {
   void hold(DialogView* view);
   DialogView* view() const { return view_; }
   // Whether a new view with these flags may take the window over, once its
-  // own dialog has ended: a plain window (owned by none) on the screen.
-  bool takesOver(Qt::WindowFlags flags) const;
+  // own dialog has ended: a window put away, placed anew as it is shown, or
+  // one still on the screen where it stands, when neither it nor the new
+  // dialog is placed over an owner.
+  bool takesOver(Qt::WindowFlags flags, bool placedOverOwner) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -44,6 +44,7 @@ ScreenAgent::~ScreenAgent() {
     if (view && view->topLevel()) delete view->window();
     else delete view.data();
   }
+  for (DialogWindow* window : spare_) delete window;
 }
 
 void ScreenAgent::perform(Action action) {
@@ -144,13 +145,13 @@ DialogView* ScreenAgent::makeView(Wnd dialog, std::vector<DialogWindow*>& freed)
     view = new DialogView(dialog, performer, sheet);
     sheet->placePage(view);
   } else {
-    // Only a window of its own, placed over no other, is taken over: with
-    // its view, when the ended dialog had the same template, else the
-    // native window alone.
-    const bool placedOverNone = !viewOf(owner);
-    auto whole = std::find_if(freed.begin(), freed.end(), [dialog, placedOverNone](DialogWindow* window) {
+    // A window of its own takes over an ended one where it can: with its
+    // view, when the ended dialog had the same template, else the native
+    // window alone.
+    const bool placedOverOwner = viewOf(owner) != nullptr;
+    auto whole = std::find_if(freed.begin(), freed.end(), [dialog, placedOverOwner](DialogWindow* window) {
       DialogView* last = window->view();
-      return placedOverNone && last && window->takesOver(last->frameFlags()) && last->bindTo(dialog);
+      return last && window->takesOver(last->frameFlags(), placedOverOwner) && last->bindTo(dialog);
     });
     if (whole != freed.end()) {
       view = (*whole)->view();
@@ -159,10 +160,11 @@ DialogView* ScreenAgent::makeView(Wnd dialog, std::vector<DialogWindow*>& freed)
       return view;
     }
     view = IsSheet(dialog) ? new SheetView(dialog, performer) : new DialogView(dialog, performer);
-    auto free = std::find_if(freed.begin(), freed.end(),
-                             [view](DialogWindow* window) { return window->takesOver(view->frameFlags()); });
+    auto free = std::find_if(freed.begin(), freed.end(), [view, placedOverOwner](DialogWindow* window) {
+      return window->takesOver(view->frameFlags(), placedOverOwner);
+    });
     DialogWindow* window = nullptr;
-    if (placedOverNone && free != freed.end()) {
+    if (free != freed.end()) {
       window = *free;
       freed.erase(free);
       delete window->view();
@@ -178,7 +180,8 @@ DialogView* ScreenAgent::makeView(Wnd dialog, std::vector<DialogWindow*>& freed)
 void ScreenAgent::syncAll(Wnd active) {
   std::vector<Wnd> dialogs = GetTopLevelDialogs();
   // The windows of the dialogs that have ended, with their views, for the
-  // new ones to take over.
+  // new ones to take over: the ones that ended since the last look first,
+  // then those put away before.
   std::vector<DialogWindow*> freed;
   for (auto it = views_.begin(); it != views_.end();) {
     if (std::find(dialogs.begin(), dialogs.end(), it->first) == dialogs.end()) {
@@ -193,6 +196,8 @@ void ScreenAgent::syncAll(Wnd active) {
       ++it;
     }
   }
+  freed.insert(freed.end(), spare_.begin(), spare_.end());
+  spare_.clear();
   std::vector<Wnd> made;
   for (Wnd dialog : dialogs) {
     if (!viewOf(dialog) && IsWindowVisible(dialog)) {
@@ -200,9 +205,15 @@ void ScreenAgent::syncAll(Wnd active) {
       made.push_back(dialog);
     }
   }
+  // The rest are put away for the dialogs to come, a few at most.
   for (DialogWindow* window : freed) {
-    delete window->view();
-    delete window;
+    if (spare_.size() < SpareWindows) {
+      window->hide();
+      spare_.push_back(window);
+    } else {
+      delete window->view();
+      delete window;
+    }
   }
   // A new window is painted once, as the system paints a window it shows.
   for (Wnd dialog : made) UpdateWindow(dialog);
@@ -217,12 +228,16 @@ void ScreenAgent::syncAll(Wnd active) {
       window->hide();
       continue;
     }
-    if (view->topLevel() && !view->isVisible()) {
+    const bool comesUp = view->topLevel() && !view->isVisible();
+    if (comesUp) {
       QWidget* owner = viewOf(GetOwner(dialog));
       if (owner && owner->isVisible()) {
         PlaceOver(window, owner->window());
-      } else if (QScreen* screen = QApplication::primaryScreen()) {
-        window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
+      } else {
+        // A window put away may have stood over another.
+        if (window->windowHandle()) window->windowHandle()->setTransientParent(nullptr);
+        if (QScreen* screen = QApplication::primaryScreen())
+          window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
       }
     }
     view->show();
@@ -230,8 +245,9 @@ void ScreenAgent::syncAll(Wnd active) {
     if (dialog == active && view->topLevel()) {
       window->raise();
       // Asking for the keyboard waits for the X server's answer: only when
-      // the window does not have it already.
-      if (!window->isActiveWindow()) window->activateWindow();
+      // the window does not have it already (one shown again may still
+      // count as active from before it was put away).
+      if (comesUp || !window->isActiveWindow()) window->activateWindow();
     }
   }
 }

@@ -50,6 +50,11 @@ class ScreenAgent : public plat::UserAgent {
   DialogView* makeView(plat::Wnd dialog, std::vector<DialogWindow*>& freed);
 
   std::map<plat::Wnd, QPointer<DialogView>> views_;
+  // Windows whose dialogs have ended, hidden, with their views: the most
+  // recent first. A dialog over another (the phonebook over the recipient
+  // dialog) is shown again in one, not made anew each time.
+  std::vector<DialogWindow*> spare_;
+  static constexpr std::size_t SpareWindows = 3;
   std::deque<Action> pending_;
   std::unique_ptr<QSocketNotifier> desktop_;
   bool served_ = false;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,22 +54,34 @@ inline int Run(const std::vector<std::string>& argv) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// A piece of work and its yardstick in turn, each round timed on its own:
-// the machine's drift during the run reaches both alike. The case's time is
-// the work's; the counter `ratio` the median of the rounds' ratios. The work
-// returns false when it failed.
+// How long one round of a piece of work took, in seconds, from the point
+// that counts to the one that counts; nullopt when it failed.
+using RoundTime = std::optional<double>;
+
+// A round timed from its start to its end.
+template <typename Work>
+RoundTime Timed(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  if (!work()) return std::nullopt;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A piece of work and its yardstick in turn, each round timing itself: the
+// machine's drift during the run reaches both alike. The case's time is the
+// work's (the benchmark uses manual time); the counter `ratio` the median
+// of the rounds' ratios.
 template <typename State, typename Work, typename Yardstick>
 void RunPairedRounds(State& state, Work work, Yardstick yardstick) {
   std::vector<double> ratios;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    if (!work()) state.SkipWithError("the work failed");
-    const auto middle = std::chrono::steady_clock::now();
-    state.PauseTiming();
-    yardstick();
-    const auto end = std::chrono::steady_clock::now();
-    state.ResumeTiming();
-    ratios.push_back(std::chrono::duration<double>(middle - start) / std::chrono::duration<double>(end - middle));
+    const RoundTime worked = work();
+    const RoundTime measured = yardstick();
+    if (!worked || !measured) {
+      state.SkipWithError(worked ? "the yardstick failed" : "the work failed");
+      return;
+    }
+    state.SetIterationTime(*worked);
+    ratios.push_back(*worked / *measured);
   }
   if (ratios.empty()) return;
   std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
@@ -78,7 +91,9 @@ void RunPairedRounds(State& state, Work work, Yardstick yardstick) {
 // A command and its yardstick, as above.
 template <typename State>
 void RunPaired(State& state, const std::vector<std::string>& command, const std::vector<std::string>& yardstick) {
-  RunPairedRounds(state, [&command] { return Run(command) == 0; }, [&yardstick] { Run(yardstick); });
+  RunPairedRounds(
+      state, [&command] { return Timed([&command] { return Run(command) == 0; }); },
+      [&yardstick] { return Timed([&yardstick] { return Run(yardstick) == 0; }); });
 }
 
 }  // namespace bench

@@ -1,7 +1,8 @@
-// The phonebook dialog on a phonebook of 10,000 entries: filled headless,
-// and shown on the screen (Xvfb) until its window takes input. The screen
-// should stay within 1.5 times the headless fill. The same with 100 entries
-// shows the screen's part that does not depend on the list.
+// The phonebook dialog on a phonebook of 10,000 entries: timed from its
+// call until it is filled and waits for its user headless, and until its
+// window is shown and takes input on the screen (Xvfb). The screen should
+// stay within 1.5 times the headless fill. The same with 100 entries shows
+// the screen's part that does not depend on the list.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,10 +51,13 @@ plat::LResult RunPhonebook() {
   return plat::DialogBoxParam(moduleInstance, PhonebookTemplate, owner, PhonebookDlgProc, 0);
 }
 
-plat::LResult OwnerProc(plat::Wnd, unsigned msg, plat::WParam, plat::LParam) { return msg == plat::WM_INITDIALOG; }
+// Takes every command, and does nothing with it.
+plat::LResult OwnerProc(plat::Wnd, unsigned msg, plat::WParam, plat::LParam) {
+  return msg == plat::WM_INITDIALOG || msg == plat::WM_COMMAND;
+}
 
 // While it lives, the phonebook dialog comes up over a small dialog of the
-// same add-on (the new entry's).
+// same add-on (the new entry's), as it does over the recipient dialog.
 struct OverAnOwner {
   explicit OverAnOwner(bool over) {
     if (!over) return;
@@ -65,14 +70,24 @@ struct OverAnOwner {
   }
 };
 
-// One round of the dialog headless: filled, then closed by a script.
-bool HeadlessRound() {
+using Clock = std::chrono::steady_clock;
+double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// One round of the dialog headless, until it is filled and waits for its
+// user; a script then closes it.
+bench::RoundTime HeadlessRound() {
   plat::StepUser user;
-  user.onDialog(PhonebookTemplate, [](plat::Wnd dialog) { plat::user::Click(dialog, CloseButton); });
+  const Clock::time_point start = Clock::now();
+  double filled = 0;
+  user.onDialog(PhonebookTemplate, [&filled, start](plat::Wnd dialog) {
+    filled = Since(start);
+    plat::user::Click(dialog, CloseButton);
+  });
   plat::SetUserAgent(&user);
   RunPhonebook();
   plat::SetUserAgent(nullptr);
-  return user.finished();
+  if (!user.finished()) return std::nullopt;
+  return filled;
 }
 
 // The dialog's view painted last, seen before its paint event is delivered:
@@ -88,21 +103,28 @@ class PaintWatch : public QObject {
 };
 PaintWatch* paintWatch = nullptr;
 
-// Clicks Stäng as soon as the window is on the screen and takes input: the
-// X server has shown its window (exposed) and given it the keyboard, and
-// this dialog's view has been painted in it.
-void CloseWhenShown() {
+// The view of a shown dialog of this template, or null.
+QWidget* ShownView(int dialogTemplate) {
   for (QWidget* widget : QApplication::allWidgets()) {
-    QWindow* window = widget->window()->windowHandle();
-    if (widget->property("plovTemplate").toInt() == PhonebookTemplate && widget->isVisible() && window &&
-        window->isExposed() && widget->isActiveWindow() && paintWatch->painted == widget) {
-      if (auto* close = widget->findChild<QPushButton*>(QString::number(CloseButton))) {
-        close->click();
-        return;
-      }
+    if (widget->property("plovTemplate").toInt() == dialogTemplate && widget->isVisible()) return widget;
+  }
+  return nullptr;
+}
+
+// Notes the time and clicks Stäng as soon as the window is on the screen
+// and takes input: the X server has shown its window (exposed) and given
+// it the keyboard, and this dialog's view has been painted in it.
+void CloseWhenShown(Clock::time_point start, double* shown) {
+  QWidget* view = ShownView(PhonebookTemplate);
+  QWindow* window = view ? view->window()->windowHandle() : nullptr;
+  if (window && window->isExposed() && view->isActiveWindow() && paintWatch->painted == view) {
+    if (auto* close = view->findChild<QPushButton*>(QString::number(CloseButton))) {
+      *shown = Since(start);
+      close->click();
+      return;
     }
   }
-  QTimer::singleShot(0, CloseWhenShown);
+  QTimer::singleShot(0, [start, shown] { CloseWhenShown(start, shown); });
 }
 
 // The person at the screen, watching each dialog's paint; null without a display.
@@ -115,22 +137,39 @@ plat::UserAgent* ScreenWatched() {
   return screen;
 }
 
-// One round of the dialog on the screen: filled, shown, then closed with
-// its button as soon as it takes input.
-void ScreenRound(plat::UserAgent* screen) {
+// One round of the dialog on the screen, until it is filled, shown and
+// takes input; it is then closed with its button. Over an owner, the owner
+// has its turn after it, as the recipient dialog has once the phonebook
+// has ended: the phonebook's window is put away, and shown again next.
+bench::RoundTime ScreenRound(plat::UserAgent* screen) {
   // The view of the last round may be this round's again: painted anew.
   paintWatch->painted = nullptr;
   plat::SetUserAgent(screen);
-  QTimer::singleShot(0, CloseWhenShown);
+  const Clock::time_point start = Clock::now();
+  double shown = 0;
+  QTimer::singleShot(0, [start, &shown] { CloseWhenShown(start, &shown); });
   RunPhonebook();
+  if (owner != plat::NoWnd) {
+    QTimer::singleShot(0, [] {
+      if (QWidget* view = ShownView(NewEntryTemplate)) view->findChild<QPushButton*>()->click();
+    });
+    screen->act(owner);
+  }
   plat::SetUserAgent(nullptr);
+  return shown;
 }
 
 void PhonebookHeadless(benchmark::State& state) {
   WritePhonebook(static_cast<int>(state.range(0)));
   OverAnOwner over(state.range(1) != 0);
-  for (auto _ : state)
-    if (!HeadlessRound()) state.SkipWithError("the headless dialog did not run as planned");
+  for (auto _ : state) {
+    const bench::RoundTime filled = HeadlessRound();
+    if (!filled) {
+      state.SkipWithError("the headless dialog did not run as planned");
+      return;
+    }
+    state.SetIterationTime(*filled);
+  }
 }
 
 // The case's rounds on the screen, with its phonebook and its owner.
@@ -149,7 +188,7 @@ void OnTheScreen(benchmark::State& state, Rounds rounds) {
 
 void PhonebookOnScreen(benchmark::State& state) {
   OnTheScreen(state, [&state](plat::UserAgent* screen) {
-    for (auto _ : state) ScreenRound(screen);
+    for (auto _ : state) state.SetIterationTime(*ScreenRound(screen));
   });
 }
 
@@ -157,21 +196,18 @@ void PhonebookOnScreen(benchmark::State& state) {
 // against the headless one), as the machine's speed drifts.
 void PhonebookOnScreenBesideHeadless(benchmark::State& state) {
   OnTheScreen(state, [&state](plat::UserAgent* screen) {
-    bench::RunPairedRounds(
-        state,
-        [screen] {
-          ScreenRound(screen);
-          return true;
-        },
-        HeadlessRound);
+    bench::RunPairedRounds(state, [screen] { return ScreenRound(screen); }, HeadlessRound);
   });
 }
 
-// Entries, and whether the dialog comes up over an owner (a window of its
-// own each time) or as the last one ended (taking its window over).
-BENCHMARK(PhonebookHeadless)->ArgsProduct({{10000, 100}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(PhonebookOnScreen)->ArgsProduct({{10000, 100}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(PhonebookOnScreenBesideHeadless)->ArgsProduct({{10000}, {0, 1}})->Unit(benchmark::kMillisecond);
+// Entries, and whether the dialog comes up over an owner (its window put
+// away and shown again) or as the last one ended (taking its window over).
+BENCHMARK(PhonebookHeadless)->ArgsProduct({{10000, 100}, {0, 1}})->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(PhonebookOnScreen)->ArgsProduct({{10000, 100}, {0, 1}})->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(PhonebookOnScreenBesideHeadless)
+    ->ArgsProduct({{10000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 }  // namespace
 

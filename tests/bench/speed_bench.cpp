@@ -246,13 +246,13 @@ void PlovhostStreamBesideCp(benchmark::State& state) {
   bench::RunPaired(state, {PLOVHOST_PATH, "print", "-o", bench::ScratchFile("job.pxl"), stream},
                    {"cp", stream, bench::ScratchFile("copy.pxl")});
 }
-BENCHMARK(PlovhostStreamBesideCp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PlovhostStreamBesideCp)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void PlovhostPdfBesideGhostscript(benchmark::State& state) {
   const std::string& pdf = TwentyPages("pdf");
   bench::RunPaired(state, {PLOVHOST_PATH, "print", "-o", bench::ScratchFile("job.pxl"), pdf}, GhostscriptAlone(pdf));
 }
-BENCHMARK(PlovhostPdfBesideGhostscript)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PlovhostPdfBesideGhostscript)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void GhostscriptPdf(benchmark::State& state) {
   const std::string& pdf = TwentyPages("pdf");

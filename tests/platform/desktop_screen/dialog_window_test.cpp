@@ -3,6 +3,8 @@
 // dialog's in every way (caption, size, keys, close box), and a dialog that
 // wants another kind gets a window of its own. One of the same template
 // takes over the view in it as well: nothing the person left there stays.
+// A dialog opened again over its owner is shown again in the window put
+// away, over the owner and with the keyboard.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -10,10 +12,12 @@
 #include <QScrollBar>
 #include <QtTest/QTest>
 
+#include <cstdlib>
 #include <iterator>
 #include <string>
 
 #include "person.h"
+#include "x_input.h"
 #include "plat/agent.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
@@ -28,8 +32,8 @@ namespace {
 using namespace plat;
 using namespace screen_test;
 
-constexpr int FirstTemplate = 960, NextWithCloseBox = 961, NextWithout = 962, Entries = 963;
-constexpr int NameField = 100, NameList = 101;
+constexpr int FirstTemplate = 960, NextWithCloseBox = 961, NextWithout = 962, Entries = 963, Owner = 964;
+constexpr int NameField = 100, NameList = 101, OpenEntries = 102;
 
 const ControlTemplate closeButton[] = {
     {ControlKind::PushButton, IDCANCEL, u"Stäng", WS_VISIBLE | WS_TABSTOP, 7, 7, 50, 14}};
@@ -37,12 +41,16 @@ const ControlTemplate entryControls[] = {
     {ControlKind::Edit, NameField, u"", WS_VISIBLE | WS_TABSTOP, 7, 7, 120, 12},
     {ControlKind::ListBox, NameList, u"", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL, 7, 24, 120, 60},
     {ControlKind::PushButton, IDCANCEL, u"Stäng", WS_VISIBLE | WS_TABSTOP, 7, 90, 50, 14}};
+const ControlTemplate ownerControls[] = {
+    {ControlKind::PushButton, OpenEntries, u"Poster...", WS_VISIBLE | WS_TABSTOP, 7, 7, 60, 14},
+    {ControlKind::PushButton, IDCANCEL, u"Stäng", WS_VISIBLE | WS_TABSTOP, 7, 30, 60, 14}};
 const DialogTemplate dialogs[] = {
     {FirstTemplate, u"Första", u"MS Shell Dlg", 8, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 200, 100, closeButton, 1},
     {NextWithCloseBox, u"Nästa", u"MS Shell Dlg", 8, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 150, 60, closeButton,
      1},
     {NextWithout, u"Utan stängningsruta", u"MS Shell Dlg", 8, WS_POPUP | WS_CAPTION, 0, 0, 120, 80, closeButton, 1},
     {Entries, u"Poster", u"MS Shell Dlg", 8, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 140, 110, entryControls, 3},
+    {Owner, u"Ägare", u"MS Shell Dlg", 8, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 260, 180, ownerControls, 2},
 };
 const ResourceTable resources{dialogs, std::size(dialogs), nullptr, 0, nullptr, 0};
 
@@ -65,6 +73,59 @@ LResult FillEntries(Wnd dialog, unsigned msg, WParam wParam, LParam lParam) {
     return 0;   // the focus is set
   }
   return CloseOnCancel(dialog, msg, wParam, lParam);
+}
+
+// Opens the entries dialog over itself, a new round each time.
+LResult OpenEntriesOver(Wnd dialog, unsigned msg, WParam wParam, LParam lParam) {
+  static int round = 0;
+  if (msg == WM_COMMAND && LoWord(wParam) == OpenEntries) {
+    DialogBoxParam(GetDialogInstance(dialog), Entries, dialog, FillEntries, ++round);
+    return 1;
+  }
+  return CloseOnCancel(dialog, msg, wParam, lParam);
+}
+
+TEST(DialogViewTest, ADialogOpenedAgainOverItsOwnerIsShownAgainOverItWithTheKeyboard) {
+  OnTheScreen on(resources);
+  ASSERT_NE(on.screen, nullptr) << "the screen library does not open the display";
+  XInput keys;
+  ASSERT_TRUE(keys.error().empty()) << "no X input: " << keys.error();
+
+  auto active = [](QWidget* w) { return w->window()->isActiveWindow(); };
+  QWidget* ownerWindow = nullptr;
+  QWidget* firstWindow = nullptr;
+  QWidget* nextView = nullptr;
+  bool putAway = false;
+  QPoint offCentre;
+  Person person;
+  person.at(Owner, [&](QWidget* w) {
+            ownerWindow = w->window();
+            ClickOn(w, OpenEntries);
+          }, active)
+      .at(Entries, [&](QWidget* w) {
+            firstWindow = w->window();
+            ClickOn(w, IDCANCEL);
+          }, active)
+      .at(Owner, [&](QWidget* w) {
+            putAway = firstWindow && !firstWindow->isVisible();
+            ClickOn(w, OpenEntries);
+          }, active)
+      .at(Entries, [&](QWidget* w) {
+            nextView = w;
+            offCentre = w->window()->frameGeometry().center() - ownerWindow->frameGeometry().center();
+            // Typed on the X server: only the window with its keyboard gets it.
+            keys.type("ny");
+          }, [&](QWidget* w) { return w->window() == firstWindow && active(w); })
+      .sees("the name typed into the field shown again",
+            [&] { return nextView && Control<QLineEdit>(nextView, NameField)->text() == QStringLiteral("ny"); },
+            [&] { ClickOn(nextView, IDCANCEL); })
+      .at(Owner, [](QWidget* w) { ClickOn(w, IDCANCEL); }, active);
+
+  EXPECT_EQ(DialogBoxParam(on.self, Owner, NoWnd, OpenEntriesOver, 0), IDCANCEL);
+  ASSERT_TRUE(person.finished());
+  EXPECT_TRUE(putAway) << "the ended dialog's window stayed on the screen over its owner";
+  EXPECT_LE(std::abs(offCentre.x()), 1);
+  EXPECT_LE(std::abs(offCentre.y()), 1);
 }
 
 TEST(DialogViewTest, TheSameTemplateAgainTakesOverTheViewWithNothingOfTheLastDialogInIt) {
