@@ -2,7 +2,6 @@
 
 #include <QChildEvent>
 #include <QCloseEvent>
-#include <QWindow>
 
 namespace screen {
 
@@ -15,12 +14,6 @@ void DialogWindow::hold(DialogView* view) {
   setFixedSize(view->size());
   // A sheet sizes itself again around its page.
   view->installEventFilter(this);
-}
-
-bool DialogWindow::takesOver(Qt::WindowFlags flags, bool placedOverOwner) const {
-  if (flags_ != flags) return false;
-  if (!isVisible()) return true;
-  return !placedOverOwner && !(windowHandle() && windowHandle()->transientParent());
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -1,9 +1,9 @@
 // The top-level window that shows the view of one dialog. Once its dialog
-// has ended, a later dialog takes the window over: still on the screen and
-// with the keyboard when it comes up as the other ends, or put away and
-// shown again. The native window and its backing store are made once, not
-// again for every dialog; a dialog of the same template takes over the
-// view in it too, its widgets bound to the new dialog's controls.
+// has ended, the window is put away (hidden) and a later dialog that wants
+// the same kind of window takes it over: the native window and its backing
+// store are made once, not again for every dialog; a dialog of the same
+// template takes over the view in it too, its widgets bound to the new
+// dialog's controls.
 #pragma once
 #include <QWidget>
 
@@ -19,10 +19,8 @@ class DialogWindow : public QWidget {
   void hold(DialogView* view);
   DialogView* view() const { return view_; }
   // Whether a new view with these flags may take the window over, once its
-  // own dialog has ended: a window put away, placed anew as it is shown, or
-  // one still on the screen where it stands, when neither it nor the new
-  // dialog is placed over an owner.
-  bool takesOver(Qt::WindowFlags flags, bool placedOverOwner) const;
+  // own dialog has ended (it is placed anew as it is shown again).
+  bool takesOver(Qt::WindowFlags flags) const { return flags_ == flags; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -148,10 +148,9 @@ DialogView* ScreenAgent::makeView(Wnd dialog, std::vector<DialogWindow*>& freed)
     // A window of its own takes over an ended one where it can: with its
     // view, when the ended dialog had the same template, else the native
     // window alone.
-    const bool placedOverOwner = viewOf(owner) != nullptr;
-    auto whole = std::find_if(freed.begin(), freed.end(), [dialog, placedOverOwner](DialogWindow* window) {
+    auto whole = std::find_if(freed.begin(), freed.end(), [dialog](DialogWindow* window) {
       DialogView* last = window->view();
-      return last && window->takesOver(last->frameFlags(), placedOverOwner) && last->bindTo(dialog);
+      return last && window->takesOver(last->frameFlags()) && last->bindTo(dialog);
     });
     if (whole != freed.end()) {
       view = (*whole)->view();
@@ -160,9 +159,8 @@ DialogView* ScreenAgent::makeView(Wnd dialog, std::vector<DialogWindow*>& freed)
       return view;
     }
     view = IsSheet(dialog) ? new SheetView(dialog, performer) : new DialogView(dialog, performer);
-    auto free = std::find_if(freed.begin(), freed.end(), [view, placedOverOwner](DialogWindow* window) {
-      return window->takesOver(view->frameFlags(), placedOverOwner);
-    });
+    auto free = std::find_if(freed.begin(), freed.end(),
+                             [view](DialogWindow* window) { return window->takesOver(view->frameFlags()); });
     DialogWindow* window = nullptr;
     if (free != freed.end()) {
       window = *free;
@@ -179,14 +177,17 @@ DialogView* ScreenAgent::makeView(Wnd dialog, std::vector<DialogWindow*>& freed)
 
 void ScreenAgent::syncAll(Wnd active) {
   std::vector<Wnd> dialogs = GetTopLevelDialogs();
-  // The windows of the dialogs that have ended, with their views, for the
-  // new ones to take over: the ones that ended since the last look first,
-  // then those put away before.
+  // The windows of the dialogs that have ended, with their views, put away
+  // for the new ones to take over: those that ended since the last look
+  // first.
   std::vector<DialogWindow*> freed;
   for (auto it = views_.begin(); it != views_.end();) {
     if (std::find(dialogs.begin(), dialogs.end(), it->first) == dialogs.end()) {
       DialogView* view = it->second.data();
       if (view && view->topLevel()) {
+        // Put away when the dialog was destroyed, unless another agent
+        // was at the screen then.
+        view->window()->hide();
         freed.push_back(static_cast<DialogWindow*>(view->window()));
       } else {
         delete view;
@@ -205,10 +206,9 @@ void ScreenAgent::syncAll(Wnd active) {
       made.push_back(dialog);
     }
   }
-  // The rest are put away for the dialogs to come, a few at most.
+  // The rest are kept for the dialogs to come, a few at most.
   for (DialogWindow* window : freed) {
     if (spare_.size() < SpareWindows) {
-      window->hide();
       spare_.push_back(window);
     } else {
       delete window->view();
@@ -244,10 +244,18 @@ void ScreenAgent::syncAll(Wnd active) {
     window->show();
     if (dialog == active && view->topLevel()) {
       window->raise();
-      // Asking for the keyboard waits for the X server's answer: only when
-      // the window does not have it already (one shown again may still
-      // count as active from before it was put away).
-      if (comesUp || !window->isActiveWindow()) window->activateWindow();
+      if (comesUp) {
+        // Put away and shown again before the toolkit has heard that it lost
+        // the keyboard, the window is still its focus window: the keyboard
+        // coming back would change nothing there, and the window would not
+        // count as active.
+        if (QGuiApplication::focusWindow() == window->windowHandle()) QApplication::setActiveWindow(window);
+        window->windowHandle()->requestActivate();
+      } else if (!window->isActiveWindow()) {
+        // Asking for the keyboard waits for the X server's answer: only when
+        // the window does not have it already.
+        window->activateWindow();
+      }
     }
   }
 }
@@ -286,6 +294,11 @@ UserAgent::FileAnswer ScreenAgent::chooseFile(const FileDialogRequest& request) 
   syncAll(GetActiveWindow());
   DialogView* owner = viewOf(request.owner);
   return {true, RunFileDialog(request, owner ? owner->window() : nullptr)};
+}
+
+void ScreenAgent::destroyed(Wnd window) {
+  DialogView* view = viewOf(window);
+  if (view && view->topLevel()) view->window()->hide();
 }
 
 void ScreenAgent::unanswered(const std::string& what) {

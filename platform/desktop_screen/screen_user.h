@@ -26,6 +26,8 @@ class ScreenAgent : public plat::UserAgent {
   std::optional<int> answer(const plat::MessageBoxRecord& box) override;
   FileAnswer chooseFile(const plat::FileDialogRequest& request) override;
   void unanswered(const std::string& what) override;
+  // Its window leaves the screen at once; the next look puts it away.
+  void destroyed(plat::Wnd window) override;
 
   // A view for every shown dialog, each in line with the model; `active`
   // takes input (raised, focused).

@@ -2,6 +2,7 @@
 // styles and rectangles, destruction and the default message handling.
 #include <algorithm>
 
+#include "plat/agent.h"
 #include "plat/shell.h"
 #include "window_system.h"
 
@@ -56,7 +57,9 @@ bool DestroyWindow(Wnd wnd) {
     std::erase(parent->children, wnd);
     if (parent->focus == wnd) parent->focus = NoWnd;
   }
+  const bool topLevel = window->parent == NoWnd;
   detail::Remove(wnd);
+  if (topLevel) GetUserAgent()->destroyed(wnd);
   return true;
 }
 

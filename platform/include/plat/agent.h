@@ -68,6 +68,9 @@ class PLAT_API UserAgent {
   // Nothing answered what `what` names; the run ends (the dialog ends with
   // -1, a message box returns IDCANCEL, a file dialog is cancelled).
   virtual void unanswered(const std::string& what) = 0;
+  // A top-level window has been destroyed. The process may go on with other
+  // work before any dialog waits again: what shows it leaves at once.
+  virtual void destroyed(Wnd window) {}
 };
 
 // The agent of the process. Without one, the first dialog or box that waits

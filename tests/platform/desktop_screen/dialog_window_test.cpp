@@ -4,7 +4,8 @@
 // wants another kind gets a window of its own. One of the same template
 // takes over the view in it as well: nothing the person left there stays.
 // A dialog opened again over its owner is shown again in the window put
-// away, over the owner and with the keyboard.
+// away, over the owner and with the keyboard. An ended dialog leaves the
+// screen at once, while the process goes on with other work.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -126,6 +127,26 @@ TEST(DialogViewTest, ADialogOpenedAgainOverItsOwnerIsShownAgainOverItWithTheKeyb
   EXPECT_TRUE(putAway) << "the ended dialog's window stayed on the screen over its owner";
   EXPECT_LE(std::abs(offCentre.x()), 1);
   EXPECT_LE(std::abs(offCentre.y()), 1);
+}
+
+TEST(DialogViewTest, AnEndedDialogLeavesTheScreenAtOnce) {
+  OnTheScreen on(resources);
+  ASSERT_NE(on.screen, nullptr) << "the screen library does not open the display";
+  XInput screen;
+  ASSERT_TRUE(screen.error().empty()) << "no X input: " << screen.error();
+
+  bool shownWhileOpen = false;
+  Person person;
+  person.at(FirstTemplate, [&](QWidget* w) {
+    shownWhileOpen = screen.window("Första") != 0;
+    ClickOn(w, IDCANCEL);
+  }, [](QWidget* w) { return w->window()->isActiveWindow(); });
+  EXPECT_EQ(DialogBoxParam(on.self, FirstTemplate, NoWnd, CloseOnCancel, 0), IDCANCEL);
+  ASSERT_TRUE(person.finished());
+  // Nothing looks at the screen again here, as when a job is rendered after
+  // its dialogs.
+  EXPECT_TRUE(shownWhileOpen);
+  EXPECT_EQ(screen.window("Första"), 0u) << "the ended dialog's window is still on the screen";
 }
 
 TEST(DialogViewTest, TheSameTemplateAgainTakesOverTheViewWithNothingOfTheLastDialogInIt) {
