@@ -27,12 +27,14 @@ QString PatternsOf(const std::u16string& pattern) {
 
 void PlaceOver(QWidget* window, QWidget* owner) {
   if (!owner || !owner->isWindow() || !owner->isVisible()) return;
-  window->winId();
-  owner->winId();
-  window->windowHandle()->setTransientParent(owner->windowHandle());
+  // Placed before its native window is made, which is then made where it
+  // stands: moved once made, it waits for the X server to confirm the move.
   window->adjustSize();
   QRect area = owner->frameGeometry();
   window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+  window->winId();
+  owner->winId();
+  window->windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 std::optional<std::u16string> RunFileDialog(const FileDialogRequest& request, QWidget* owner) {
