@@ -60,7 +60,9 @@ TEST(JobFile, ReplacesWhatStoodAtItsPathAndLeavesNothingBeside) {
     EXPECT_EQ(written.st_mode & 0777, 0600u);
     EXPECT_EQ(folder.entries(), c.entriesAfter);
     for (const char* other : {"other.prn", "target.prn"}) {
-      if (fs::exists(folder.file(other))) EXPECT_EQ(ReadBytes(folder.file(other)), "OLD JOB") << other;
+      if (fs::exists(folder.file(other))) {
+        EXPECT_EQ(ReadBytes(folder.file(other)), "OLD JOB") << other;
+      }
     }
   }
 }
