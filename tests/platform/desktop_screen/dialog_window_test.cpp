@@ -76,6 +76,9 @@ LResult FillEntries(Wnd dialog, unsigned msg, WParam wParam, LParam lParam) {
   return CloseOnCancel(dialog, msg, wParam, lParam);
 }
 
+// A step's window is ready once it has the keyboard.
+bool HasTheKeyboard(QWidget* w) { return w->window()->isActiveWindow(); }
+
 // Opens the entries dialog over itself, a new round each time.
 LResult OpenEntriesOver(Wnd dialog, unsigned msg, WParam wParam, LParam lParam) {
   static int round = 0;
@@ -92,7 +95,6 @@ TEST(DialogViewTest, ADialogOpenedAgainOverItsOwnerIsShownAgainOverItWithTheKeyb
   XInput keys;
   ASSERT_TRUE(keys.error().empty()) << "no X input: " << keys.error();
 
-  auto active = [](QWidget* w) { return w->window()->isActiveWindow(); };
   QWidget* ownerWindow = nullptr;
   QWidget* firstWindow = nullptr;
   QWidget* nextView = nullptr;
@@ -102,25 +104,25 @@ TEST(DialogViewTest, ADialogOpenedAgainOverItsOwnerIsShownAgainOverItWithTheKeyb
   person.at(Owner, [&](QWidget* w) {
             ownerWindow = w->window();
             ClickOn(w, OpenEntries);
-          }, active)
+          }, HasTheKeyboard)
       .at(Entries, [&](QWidget* w) {
             firstWindow = w->window();
             ClickOn(w, IDCANCEL);
-          }, active)
+          }, HasTheKeyboard)
       .at(Owner, [&](QWidget* w) {
             putAway = firstWindow && !firstWindow->isVisible();
             ClickOn(w, OpenEntries);
-          }, active)
+          }, HasTheKeyboard)
       .at(Entries, [&](QWidget* w) {
             nextView = w;
             offCentre = w->window()->frameGeometry().center() - ownerWindow->frameGeometry().center();
             // Typed on the X server: only the window with its keyboard gets it.
             keys.type("ny");
-          }, [&](QWidget* w) { return w->window() == firstWindow && active(w); })
+          }, [&](QWidget* w) { return w->window() == firstWindow && HasTheKeyboard(w); })
       .sees("the name typed into the field shown again",
             [&] { return nextView && Control<QLineEdit>(nextView, NameField)->text() == QStringLiteral("ny"); },
             [&] { ClickOn(nextView, IDCANCEL); })
-      .at(Owner, [](QWidget* w) { ClickOn(w, IDCANCEL); }, active);
+      .at(Owner, [](QWidget* w) { ClickOn(w, IDCANCEL); }, HasTheKeyboard);
 
   EXPECT_EQ(DialogBoxParam(on.self, Owner, NoWnd, OpenEntriesOver, 0), IDCANCEL);
   ASSERT_TRUE(person.finished());
@@ -140,7 +142,7 @@ TEST(DialogViewTest, AnEndedDialogLeavesTheScreenAtOnce) {
   person.at(FirstTemplate, [&](QWidget* w) {
     shownWhileOpen = screen.window("Första") != 0;
     ClickOn(w, IDCANCEL);
-  }, [](QWidget* w) { return w->window()->isActiveWindow(); });
+  }, HasTheKeyboard);
   EXPECT_EQ(DialogBoxParam(on.self, FirstTemplate, NoWnd, CloseOnCancel, 0), IDCANCEL);
   ASSERT_TRUE(person.finished());
   // Nothing looks at the screen again here, as when a job is rendered after
@@ -153,7 +155,6 @@ TEST(DialogViewTest, TheSameTemplateAgainTakesOverTheViewWithNothingOfTheLastDia
   OnTheScreen on(resources);
   ASSERT_NE(on.screen, nullptr) << "the screen library does not open the display";
 
-  auto active = [](QWidget* w) { return w->window()->isActiveWindow(); };
   QWidget* firstView = nullptr;
   QWidget* nextView = nullptr;
   QString nextText;
@@ -167,7 +168,7 @@ TEST(DialogViewTest, TheSameTemplateAgainTakesOverTheViewWithNothingOfTheLastDia
             TypeInto(w, NameField, QStringLiteral("kvar"));
             Control<QListView>(w, NameList)->scrollToBottom();
             ClickOn(w, IDCANCEL);
-          }, active)
+          }, HasTheKeyboard)
       .at(Entries, [&](QWidget* w) {
             nextView = w;
             auto* field = Control<QLineEdit>(w, NameField);
@@ -179,7 +180,7 @@ TEST(DialogViewTest, TheSameTemplateAgainTakesOverTheViewWithNothingOfTheLastDia
             nextShown = ShownItems(w, NameList).mid(0, 2);
             nextSelected = list->selectionModel()->selectedRows();
             ClickOn(w, IDCANCEL);
-          }, [&](QWidget* w) { return w != firstView || (active(w) && Control<QLineEdit>(w, NameField)->text().isEmpty()); });
+          }, [&](QWidget* w) { return w != firstView || (HasTheKeyboard(w) && Control<QLineEdit>(w, NameField)->text().isEmpty()); });
 
   EXPECT_EQ(DialogBoxParam(on.self, Entries, NoWnd, FillEntries, 1), IDCANCEL);
   EXPECT_EQ(DialogBoxParam(on.self, Entries, NoWnd, FillEntries, 2), IDCANCEL);
@@ -211,7 +212,6 @@ TEST_P(DialogWindowTest, TheNextDialogHasTheWindowAsItsOwn) {
   OnTheScreen on(resources);
   ASSERT_NE(on.screen, nullptr) << "the screen library does not open the display";
 
-  auto active = [](QWidget* w) { return w->window()->isActiveWindow(); };
   QWidget* firstWindow = nullptr;
   QWidget* nextWindow = nullptr;
   QString caption;
@@ -220,14 +220,14 @@ TEST_P(DialogWindowTest, TheNextDialogHasTheWindowAsItsOwn) {
   person.at(FirstTemplate, [&firstWindow](QWidget* w) {
             firstWindow = w->window();
             ClickOn(w, IDCANCEL);
-          }, active)
+          }, HasTheKeyboard)
       .at(c.nextTemplate, [&](QWidget* w) {
             nextWindow = w->window();
             caption = nextWindow->windowTitle();
             windowSize = nextWindow->size();
             viewSize = w->size();
             c.close(w);
-          }, active);
+          }, HasTheKeyboard);
 
   EXPECT_EQ(DialogBoxParam(on.self, FirstTemplate, NoWnd, CloseOnCancel, 0), IDCANCEL);
   EXPECT_EQ(DialogBoxParam(on.self, c.nextTemplate, NoWnd, CloseOnCancel, 0), IDCANCEL);
