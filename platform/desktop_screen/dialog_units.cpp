@@ -33,6 +33,11 @@ DialogUnits UnitsFor(const plat::DialogTemplate& dialogTemplate) {
     units.font = QFont(QStringLiteral("Sans Serif"));
     units.font.setStyleHint(QFont::SansSerif);
     units.font.setPixelSize((points * 96 + 36) / 72);
+    // Set letter by letter, without kerning, as the original system sets a
+    // dialog's texts; the templates' Latin texts need no shaping either, the
+    // costliest step of laying out every text a dialog paints.
+    units.font.setKerning(false);
+    units.font.setStyleStrategy(QFont::PreferNoShaping);
     QFontMetrics metrics(units.font);
     units.baseX = AverageCharWidth(metrics);
     units.baseY = metrics.height();

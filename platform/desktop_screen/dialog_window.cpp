@@ -1,7 +1,15 @@
 #include "dialog_window.h"
 
+#include <QBackingStore>
 #include <QChildEvent>
 #include <QCloseEvent>
+#include <QImage>
+#include <QThreadPool>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 
 namespace screen {
 
@@ -14,6 +22,24 @@ void DialogWindow::hold(DialogView* view) {
   setFixedSize(view->size());
   // A sheet sizes itself again around its page.
   view->installEventFilter(this);
+}
+
+void DialogWindow::prepareBackingStore() {
+  winId();
+  QBackingStore* store = backingStore();
+  if (!store || store->size() == size()) return;
+  store->resize(size());
+  // A new backing store's memory is mapped in page by page at its first
+  // paint, which makes the first paint of a dialog's window twice as slow.
+  // Mapped in on another thread meanwhile, it is ready by the time the
+  // X server has shown the window; the pixels are left as they are.
+  auto* image = dynamic_cast<QImage*>(store->paintDevice());
+  if (!image || image->isNull()) return;
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto bits = reinterpret_cast<std::uintptr_t>(image->constBits());
+  const std::uintptr_t start = bits & ~(page - 1), end = bits + static_cast<std::uintptr_t>(image->sizeInBytes());
+  QThreadPool::globalInstance()->start(
+      [start, end] { madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE); });
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -21,6 +21,9 @@ class DialogWindow : public QWidget {
   // Whether a new view with these flags may take the window over, once its
   // own dialog has ended (it is placed anew as it is shown again).
   bool takesOver(Qt::WindowFlags flags) const { return flags_ == flags; }
+  // Makes the native window where the window stands and its backing store
+  // at its size, once placed and before it is shown.
+  void prepareBackingStore();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

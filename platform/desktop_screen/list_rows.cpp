@@ -35,6 +35,11 @@ void ListRows::bindTo(Wnd control) {
   followed_ = false;
 }
 
+QModelIndex ListRows::index(int row, int column, const QModelIndex& parent) const {
+  if (parent.isValid() || column != 0 || row < 0 || row >= rows_) return {};
+  return createIndex(row, 0);
+}
+
 int ListRows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
 QVariant ListRows::data(const QModelIndex& index, int role) const {

@@ -18,6 +18,8 @@ class ListRows : public QAbstractListModel {
   // The rows of the same control of another dialog, counted at the next look.
   void bindTo(plat::Wnd control);
 
+  // Made directly: the view asks for every row's index as it lays them out.
+  QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 

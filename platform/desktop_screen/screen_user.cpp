@@ -44,7 +44,7 @@ ScreenAgent::~ScreenAgent() {
     if (view && view->topLevel()) delete view->window();
     else delete view.data();
   }
-  for (DialogWindow* window : spare_) delete window;
+  for (const QPointer<DialogWindow>& window : spare_) delete window.data();
 }
 
 void ScreenAgent::perform(Action action) {
@@ -197,7 +197,9 @@ void ScreenAgent::syncAll(Wnd active) {
       ++it;
     }
   }
-  freed.insert(freed.end(), spare_.begin(), spare_.end());
+  for (const QPointer<DialogWindow>& window : spare_) {
+    if (window) freed.push_back(window);
+  }
   spare_.clear();
   std::vector<Wnd> made;
   for (Wnd dialog : dialogs) {
@@ -239,6 +241,7 @@ void ScreenAgent::syncAll(Wnd active) {
         if (QScreen* screen = QApplication::primaryScreen())
           window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
       }
+      static_cast<DialogWindow*>(window)->prepareBackingStore();
     }
     view->show();
     window->show();

@@ -54,8 +54,9 @@ class ScreenAgent : public plat::UserAgent {
   std::map<plat::Wnd, QPointer<DialogView>> views_;
   // Windows whose dialogs have ended, hidden, with their views: the most
   // recent first. A dialog over another (the phonebook over the recipient
-  // dialog) is shown again in one, not made anew each time.
-  std::vector<DialogWindow*> spare_;
+  // dialog) is shown again in one, not made anew each time. Guarded: the
+  // toolkit's windows may be deleted by another part of the process.
+  std::vector<QPointer<DialogWindow>> spare_;
   static constexpr std::size_t SpareWindows = 3;
   std::deque<Action> pending_;
   std::unique_ptr<QSocketNotifier> desktop_;

@@ -90,68 +90,97 @@ bench::RoundTime HeadlessRound() {
   return filled;
 }
 
-// The dialog's view painted last, seen before its paint event is delivered:
-// by the next turn of the event loop the paint is done and on the screen.
-class PaintWatch : public QObject {
+// Notes the time and clicks Stäng as soon as the phonebook's window is on
+// the screen and takes input: the X server has shown it (exposed) and given
+// it the keyboard, and the dialog's view has been painted in it. Looked at
+// after each event that brings the window nearer, once that event is done
+// (at the next turn of the event loop), so that the watch costs the screen
+// nothing while it waits.
+class ShownWatch : public QObject {
  public:
-  QPointer<QWidget> painted;
+  void watch(Clock::time_point start, double* shown) {
+    start_ = start;
+    shown_ = shown;
+    // The view of the last round may be this round's again: painted anew.
+    painted_ = nullptr;
+  }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && watched->property("plovTemplate").toInt() == PhonebookTemplate)
-      painted = static_cast<QWidget*>(watched);
+    if (!shown_) return false;
+    switch (event->type()) {
+      case QEvent::Paint:
+        if (watched->property("plovTemplate").toInt() != PhonebookTemplate) return false;
+        painted_ = static_cast<QWidget*>(watched);
+        break;
+      case QEvent::Expose:
+      case QEvent::ActivationChange:
+      case QEvent::FocusIn:
+        break;
+      default:
+        return false;
+    }
+    if (!looking_) {
+      looking_ = true;
+      QTimer::singleShot(0, this, [this] { look(); });
+    }
     return false;
   }
-};
-PaintWatch* paintWatch = nullptr;
 
-// The view of a shown dialog of this template, or null.
-QWidget* ShownView(int dialogTemplate) {
-  for (QWidget* widget : QApplication::allWidgets()) {
-    if (widget->property("plovTemplate").toInt() == dialogTemplate && widget->isVisible()) return widget;
-  }
-  return nullptr;
-}
-
-// Notes the time and clicks Stäng as soon as the window is on the screen
-// and takes input: the X server has shown its window (exposed) and given
-// it the keyboard, and this dialog's view has been painted in it.
-void CloseWhenShown(Clock::time_point start, double* shown) {
-  QWidget* view = ShownView(PhonebookTemplate);
-  QWindow* window = view ? view->window()->windowHandle() : nullptr;
-  if (window && window->isExposed() && view->isActiveWindow() && paintWatch->painted == view) {
+ private:
+  void look() {
+    looking_ = false;
+    QWidget* view = painted_;
+    QWindow* window = view && view->isVisible() ? view->window()->windowHandle() : nullptr;
+    if (!shown_ || !window || !window->isExposed() || !view->isActiveWindow()) return;
     if (auto* close = view->findChild<QPushButton*>(QString::number(CloseButton))) {
-      *shown = Since(start);
+      *shown_ = Since(start_);
+      shown_ = nullptr;
       close->click();
-      return;
     }
   }
-  QTimer::singleShot(0, [start, shown] { CloseWhenShown(start, shown); });
-}
 
-// The person at the screen, watching each dialog's paint; null without a display.
+  Clock::time_point start_;
+  double* shown_ = nullptr;
+  QPointer<QWidget> painted_;
+  bool looking_ = false;
+};
+ShownWatch* shownWatch = nullptr;
+
+// The person at the screen, watched; null without a display.
 plat::UserAgent* ScreenWatched() {
   plat::UserAgent* screen = plat::ScreenUser();
-  if (screen && !paintWatch) {
-    paintWatch = new PaintWatch;
-    qApp->installEventFilter(paintWatch);
+  if (screen && !shownWatch) {
+    shownWatch = new ShownWatch;
+    qApp->installEventFilter(shownWatch);
   }
   return screen;
 }
 
+// The windows of the ended dialogs, put away for the dialogs to come,
+// deleted: as in a process that has not shown the dialog before.
+void PutAwayWindowsDeleted() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible() && window->findChild<QWidget*>(QString::number(PhonebookTemplate))) delete window;
+  }
+}
+
 // One round of the dialog on the screen, until it is filled, shown and
-// takes input; it is then closed with its button. Over an owner, the owner
-// has its turn after it, as the recipient dialog has once the phonebook
-// has ended: the phonebook's window is put away, and shown again next.
-bench::RoundTime ScreenRound(plat::UserAgent* screen) {
-  // The view of the last round may be this round's again: painted anew.
-  paintWatch->painted = nullptr;
+// takes input; it is then closed with its button. Its window is put away
+// and shown again by the next round, unless the rounds are to show it in a
+// new window: then it is deleted. Over an owner, the owner has its turn
+// after it, as the recipient dialog has once the phonebook has ended.
+bench::RoundTime ScreenRound(plat::UserAgent* screen, bool newWindow) {
   plat::SetUserAgent(screen);
   const Clock::time_point start = Clock::now();
   double shown = 0;
-  QTimer::singleShot(0, [start, &shown] { CloseWhenShown(start, &shown); });
+  shownWatch->watch(start, &shown);
   RunPhonebook();
+  if (newWindow) PutAwayWindowsDeleted();
   if (owner != plat::NoWnd) {
     QTimer::singleShot(0, [] {
-      if (QWidget* view = ShownView(NewEntryTemplate)) view->findChild<QPushButton*>()->click();
+      for (QWidget* view : QApplication::allWidgets()) {
+        if (view->property("plovTemplate").toInt() == NewEntryTemplate && view->isVisible())
+          view->findChild<QPushButton*>()->click();
+      }
     });
     screen->act(owner);
   }
@@ -188,7 +217,7 @@ void OnTheScreen(benchmark::State& state, Rounds rounds) {
 
 void PhonebookOnScreen(benchmark::State& state) {
   OnTheScreen(state, [&state](plat::UserAgent* screen) {
-    for (auto _ : state) state.SetIterationTime(*ScreenRound(screen));
+    for (auto _ : state) state.SetIterationTime(*ScreenRound(screen, state.range(2) != 0));
   });
 }
 
@@ -196,16 +225,21 @@ void PhonebookOnScreen(benchmark::State& state) {
 // against the headless one), as the machine's speed drifts.
 void PhonebookOnScreenBesideHeadless(benchmark::State& state) {
   OnTheScreen(state, [&state](plat::UserAgent* screen) {
-    bench::RunPairedRounds(state, [screen] { return ScreenRound(screen); }, HeadlessRound);
+    const bool newWindow = state.range(2) != 0;
+    bench::RunPairedRounds(state, [screen, newWindow] { return ScreenRound(screen, newWindow); }, HeadlessRound);
   });
 }
 
-// Entries, and whether the dialog comes up over an owner (its window put
-// away and shown again) or as the last one ended (taking its window over).
+// Entries, whether the dialog comes up over an owner or as the last one
+// ended, and on the screen whether it gets a new window (the first such
+// dialog of a process) or the window of the last round, put away.
 BENCHMARK(PhonebookHeadless)->ArgsProduct({{10000, 100}, {0, 1}})->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(PhonebookOnScreen)->ArgsProduct({{10000, 100}, {0, 1}})->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(PhonebookOnScreen)
+    ->ArgsProduct({{10000, 100}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 BENCHMARK(PhonebookOnScreenBesideHeadless)
-    ->ArgsProduct({{10000}, {0, 1}})
+    ->ArgsProduct({{10000}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 

@@ -29,20 +29,23 @@ const ListItems::Item& ListItems::item(int index) const {
 
 ListText ListItems::text(int index) const { return textOf(item(index)); }
 
+void ListItems::setSelected(int index, bool selected) {
+  Item& changed = item(index);
+  if (changed.selected == selected) return;
+  changed.selected = selected;
+  selected_ += selected ? 1 : -1;
+}
+
 void ListItems::setAllSelected(bool selected) {
   for (Chunk& chunk : chunks_)
     for (Item& item : chunk.items) item.selected = selected;
-}
-
-int ListItems::selectedCount() const {
-  int selected = 0;
-  for (const Chunk& chunk : chunks_)
-    for (const Item& item : chunk.items) selected += item.selected ? 1 : 0;
-  return selected;
+  selected_ = selected ? count_ : 0;
 }
 
 int ListItems::selectedIndices(int capacity, int* out) const {
   int written = 0;
+  // No further than the last selected item.
+  capacity = std::min(capacity, selected_);
   for (std::size_t c = 0; c < chunks_.size() && written < capacity && out; ++c) {
     const auto& items = chunks_[c].items;
     for (std::size_t i = 0; i < items.size() && written < capacity; ++i)
@@ -164,6 +167,7 @@ void ListItems::erase(int index) {
   const auto [chunk, at] = locate(index);
   Chunk& target = chunks_[chunk];
   if (!target.items[at].shared) liveUnits_ -= target.items[at].length;
+  if (target.items[at].selected) --selected_;
   target.items.erase(target.items.begin() + static_cast<std::ptrdiff_t>(at));
   --count_;
   ++changes_;
@@ -186,6 +190,7 @@ void ListItems::clear() {
   shared_.clear();
   liveUnits_ = 0;
   count_ = 0;
+  selected_ = 0;
   ++changes_;
   inOrder_ = true;
 }

@@ -32,9 +32,10 @@ class ListItems {
   LParam data(int index) const { return item(index).data; }
   void setData(int index, LParam data) { item(index).data = data; }
   bool selected(int index) const { return item(index).selected; }
-  void setSelected(int index, bool selected) { item(index).selected = selected; }
+  void setSelected(int index, bool selected);
   void setAllSelected(bool selected);
-  int selectedCount() const;
+  // Kept as the items change: a view reads the selection at every look.
+  int selectedCount() const { return selected_; }
   // The selected indices, ascending, at most capacity of them; how many were written.
   int selectedIndices(int capacity, int* out) const;
 
@@ -104,6 +105,7 @@ class ListItems {
   std::size_t liveUnits_ = 0; // of the items' texts in the two stores
   std::string narrowed_;      // a text on its way to the narrow store
   int count_ = 0;
+  int selected_ = 0;          // items selected
   std::uint32_t changes_ = 0;
   bool inOrder_ = true;       // every item no greater than the next, without regard to case
 };

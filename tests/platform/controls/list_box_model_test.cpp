@@ -128,6 +128,12 @@ TEST_F(ListBoxModelTest, ManyItemsAnswerAsThePlainModel) {
         send(kList, LB_SETSEL, 1, expected);
         model.items()[expected].selected = true;
       }
+      // An item put out of the selection again, twice at times.
+      if (random() % 8 == 0) {
+        const int unselected = static_cast<int>(random() % static_cast<unsigned>(model.count()));
+        for (int times = 0; times < 1 + static_cast<int>(random() % 2); ++times) send(kList, LB_SETSEL, 0, unselected);
+        model.items()[unselected].selected = false;
+      }
       if (step % 8 != 0) continue;
       const std::u16string probe = RandomText(random);
       const int start = static_cast<int>(random() % static_cast<unsigned>(model.count() + 2)) - 1;
