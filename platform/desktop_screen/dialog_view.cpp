@@ -85,7 +85,6 @@ void DialogView::sync(bool takesInput) {
     }
   }
   syncing_ = false;
-  update();
 }
 
 bool DialogView::bindTo(Wnd dialog) {

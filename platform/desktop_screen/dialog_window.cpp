@@ -5,11 +5,13 @@
 #include <QCloseEvent>
 #include <QImage>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <utility>
 
 namespace screen {
 
@@ -55,6 +57,13 @@ void DialogWindow::childEvent(QChildEvent* event) {
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
   if (!view_ || !view_->windowKey(event)) QWidget::keyPressEvent(event);
+}
+
+void DialogWindow::paintEvent(QPaintEvent* event) {
+  // The window is painted first, its view after it: the work waits for the
+  // next turn of the event loop, when the whole window is on the screen.
+  if (afterPaint_) QTimer::singleShot(0, this, std::exchange(afterPaint_, nullptr));
+  QWidget::paintEvent(event);
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {

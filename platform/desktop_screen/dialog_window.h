@@ -7,6 +7,8 @@
 #pragma once
 #include <QWidget>
 
+#include <functional>
+
 #include "dialog_view.h"
 
 namespace screen {
@@ -24,17 +26,21 @@ class DialogWindow : public QWidget {
   // Makes the native window where the window stands and its backing store
   // at its size, once placed and before it is shown.
   void prepareBackingStore();
+  // Work to do once the window has next been painted.
+  void afterPaint(std::function<void()> work) { afterPaint_ = std::move(work); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void childEvent(QChildEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   // Null once the view has gone (no guarded pointer: the view is looked at
   // while it is destroyed).
   DialogView* view_ = nullptr;
+  std::function<void()> afterPaint_;
   // As asked for: the toolkit adds flags of its own.
   const Qt::WindowFlags flags_;
 };

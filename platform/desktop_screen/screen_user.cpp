@@ -220,10 +220,23 @@ void ScreenAgent::syncAll(Wnd active) {
   // A new window is painted once, as the system paints a window it shows.
   for (Wnd dialog : made) UpdateWindow(dialog);
   followJournal();
+  // A window that comes up is painted before the windows already on the
+  // screen follow the model: the person does not wait for their new looks
+  // (an owner greyed as it is disabled), which follow once it has been.
+  const bool windowComesUp = std::any_of(dialogs.begin(), dialogs.end(), [this](Wnd dialog) {
+    DialogView* view = viewOf(dialog);
+    return view && view->topLevel() && !view->isVisible() && IsWindowVisible(dialog);
+  });
+  DialogWindow* comingUp = nullptr;
+  std::vector<Wnd> later;
   for (Wnd dialog : dialogs) {
     DialogView* view = viewOf(dialog);
     if (!view) continue;
     bool visible = IsWindowVisible(dialog);
+    if (windowComesUp && visible && dialog != active && view->topLevel() && view->isVisible()) {
+      later.push_back(dialog);
+      continue;
+    }
     view->sync(dialog == active || GetParent(dialog) == active);
     QWidget* window = view->topLevel() ? view->window() : view;
     if (!visible) {
@@ -241,7 +254,8 @@ void ScreenAgent::syncAll(Wnd active) {
         if (QScreen* screen = QApplication::primaryScreen())
           window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
       }
-      static_cast<DialogWindow*>(window)->prepareBackingStore();
+      comingUp = static_cast<DialogWindow*>(window);
+      comingUp->prepareBackingStore();
     }
     view->show();
     window->show();
@@ -260,6 +274,13 @@ void ScreenAgent::syncAll(Wnd active) {
         window->activateWindow();
       }
     }
+  }
+  if (comingUp && !later.empty()) {
+    comingUp->afterPaint([this, later] {
+      for (Wnd dialog : later) {
+        if (DialogView* view = viewOf(dialog)) view->sync(false);
+      }
+    });
   }
 }
 

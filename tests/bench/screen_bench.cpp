@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int PhonebookTemplate = 106, NewEntryTemplate = 105;
+constexpr int PhonebookTemplate = 106, RecipientTemplate = 101;
 constexpr int CloseButton = 2;
 
 std::string windowsDirectory;
@@ -56,12 +56,12 @@ plat::LResult OwnerProc(plat::Wnd, unsigned msg, plat::WParam, plat::LParam) {
   return msg == plat::WM_INITDIALOG || msg == plat::WM_COMMAND;
 }
 
-// While it lives, the phonebook dialog comes up over a small dialog of the
-// same add-on (the new entry's), as it does over the recipient dialog.
+// While it lives, the phonebook dialog comes up over the recipient dialog's
+// window, as it does in a fax job (the owner's procedure does nothing).
 struct OverAnOwner {
   explicit OverAnOwner(bool over) {
     if (!over) return;
-    owner = plat::CreateDialogParam(moduleInstance, NewEntryTemplate, plat::NoWnd, OwnerProc, 0);
+    owner = plat::CreateDialogParam(moduleInstance, RecipientTemplate, plat::NoWnd, OwnerProc, 0);
     plat::ShowWindow(owner, plat::SW_SHOW);
   }
   ~OverAnOwner() {
@@ -178,7 +178,7 @@ bench::RoundTime ScreenRound(plat::UserAgent* screen, bool newWindow) {
   if (owner != plat::NoWnd) {
     QTimer::singleShot(0, [] {
       for (QWidget* view : QApplication::allWidgets()) {
-        if (view->property("plovTemplate").toInt() == NewEntryTemplate && view->isVisible())
+        if (view->property("plovTemplate").toInt() == RecipientTemplate && view->isVisible())
           view->findChild<QPushButton*>()->click();
       }
     });
