@@ -221,8 +221,10 @@ void ScreenAgent::syncAll(Wnd active) {
   for (Wnd dialog : made) UpdateWindow(dialog);
   followJournal();
   // A window that comes up is painted before the windows already on the
-  // screen follow the model: the person does not wait for their new looks
-  // (an owner greyed as it is disabled), which follow once it has been.
+  // screen follow the model or repaint what changed in them: the person does
+  // not wait for their new looks (an owner greyed as it is disabled, the
+  // button just clicked), which follow once it has been.
+  releaseHeldWindows();
   const bool windowComesUp = std::any_of(dialogs.begin(), dialogs.end(), [this](Wnd dialog) {
     DialogView* view = viewOf(dialog);
     return view && view->topLevel() && !view->isVisible() && IsWindowVisible(dialog);
@@ -235,6 +237,8 @@ void ScreenAgent::syncAll(Wnd active) {
     bool visible = IsWindowVisible(dialog);
     if (windowComesUp && visible && dialog != active && view->topLevel() && view->isVisible()) {
       later.push_back(dialog);
+      view->window()->setUpdatesEnabled(false);
+      held_.emplace_back(view->window());
       continue;
     }
     view->sync(dialog == active || GetParent(dialog) == active);
@@ -277,11 +281,19 @@ void ScreenAgent::syncAll(Wnd active) {
   }
   if (comingUp && !later.empty()) {
     comingUp->afterPaint([this, later] {
+      releaseHeldWindows();
       for (Wnd dialog : later) {
         if (DialogView* view = viewOf(dialog)) view->sync(false);
       }
     });
   }
+}
+
+void ScreenAgent::releaseHeldWindows() {
+  for (const QPointer<QWidget>& window : held_) {
+    if (window) window->setUpdatesEnabled(true);
+  }
+  held_.clear();
 }
 
 bool ScreenAgent::act(Wnd dialog) {

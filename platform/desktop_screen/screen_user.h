@@ -50,6 +50,8 @@ class ScreenAgent : public plat::UserAgent {
   // A view for the dialog; a window of its own takes over one of freed
   // where it can.
   DialogView* makeView(plat::Wnd dialog, std::vector<DialogWindow*>& freed);
+  // The windows whose repaints wait for a window coming up, repainted.
+  void releaseHeldWindows();
 
   std::map<plat::Wnd, QPointer<DialogView>> views_;
   // Windows whose dialogs have ended, hidden, with their views: the most
@@ -57,6 +59,7 @@ class ScreenAgent : public plat::UserAgent {
   // dialog) is shown again in one, not made anew each time. Guarded: the
   // toolkit's windows may be deleted by another part of the process.
   std::vector<QPointer<DialogWindow>> spare_;
+  std::vector<QPointer<QWidget>> held_;
   static constexpr std::size_t SpareWindows = 3;
   std::deque<Action> pending_;
   std::unique_ptr<QSocketNotifier> desktop_;
