@@ -156,11 +156,14 @@ plat::UserAgent* ScreenWatched() {
 }
 
 // The windows of the ended dialogs, put away for the dialogs to come,
-// deleted: as in a process that has not shown the dialog before.
+// deleted: as in a process that has not shown the dialog before. The X
+// server is told at once, so that it has done with them before the next
+// round, as it has in such a process.
 void PutAwayWindowsDeleted() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (!window->isVisible() && window->findChild<QWidget*>(QString::number(PhonebookTemplate))) delete window;
   }
+  QCoreApplication::processEvents();
 }
 
 // One round of the dialog on the screen, until it is filled, shown and
