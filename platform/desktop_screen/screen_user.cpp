@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -280,12 +281,16 @@ void ScreenAgent::syncAll(Wnd active) {
     }
   }
   if (comingUp && !later.empty()) {
-    comingUp->afterPaint([this, later] {
+    auto follow = [this, later] {
       releaseHeldWindows();
       for (Wnd dialog : later) {
         if (DialogView* view = viewOf(dialog)) view->sync(false);
       }
-    });
+    };
+    comingUp->afterPaint(follow);
+    // Also when the X server does not show the new window soon (another
+    // program's window covers it).
+    QTimer::singleShot(200, comingUp, follow);
   }
 }
 
