@@ -176,11 +176,8 @@ DialogView* ScreenAgent::makeView(Wnd dialog, std::vector<DialogWindow*>& freed)
   return view;
 }
 
-void ScreenAgent::syncAll(Wnd active) {
-  std::vector<Wnd> dialogs = GetTopLevelDialogs();
-  // The windows of the dialogs that have ended, with their views, put away
-  // for the new ones to take over: those that ended since the last look
-  // first.
+std::vector<DialogWindow*> ScreenAgent::putAwayEnded(const std::vector<Wnd>& dialogs) {
+  // Those that ended since the last look first, then those put away before.
   std::vector<DialogWindow*> freed;
   for (auto it = views_.begin(); it != views_.end();) {
     if (std::find(dialogs.begin(), dialogs.end(), it->first) == dialogs.end()) {
@@ -202,14 +199,10 @@ void ScreenAgent::syncAll(Wnd active) {
     if (window) freed.push_back(window);
   }
   spare_.clear();
-  std::vector<Wnd> made;
-  for (Wnd dialog : dialogs) {
-    if (!viewOf(dialog) && IsWindowVisible(dialog)) {
-      makeView(dialog, freed);
-      made.push_back(dialog);
-    }
-  }
-  // The rest are kept for the dialogs to come, a few at most.
+  return freed;
+}
+
+void ScreenAgent::keepSpares(const std::vector<DialogWindow*>& freed) {
   for (DialogWindow* window : freed) {
     if (spare_.size() < SpareWindows) {
       spare_.push_back(window);
@@ -218,6 +211,61 @@ void ScreenAgent::syncAll(Wnd active) {
       delete window;
     }
   }
+}
+
+void ScreenAgent::place(Wnd dialog, DialogWindow* window) {
+  QWidget* owner = viewOf(GetOwner(dialog));
+  if (owner && owner->isVisible()) {
+    PlaceOver(window, owner->window());
+  } else {
+    // A window put away may have stood over another.
+    if (window->windowHandle()) window->windowHandle()->setTransientParent(nullptr);
+    if (QScreen* screen = QApplication::primaryScreen())
+      window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
+  }
+  window->prepareBackingStore();
+}
+
+void ScreenAgent::giveKeyboard(QWidget* window, bool comesUp) {
+  window->raise();
+  if (comesUp) {
+    // Put away and shown again before the toolkit has heard that it lost
+    // the keyboard, the window is still its focus window: the keyboard
+    // coming back would change nothing there, and the window would not
+    // count as active.
+    if (QGuiApplication::focusWindow() == window->windowHandle()) QApplication::setActiveWindow(window);
+    window->windowHandle()->requestActivate();
+  } else if (!window->isActiveWindow()) {
+    // Asking for the keyboard waits for the X server's answer: only when
+    // the window does not have it already.
+    window->activateWindow();
+  }
+}
+
+void ScreenAgent::followOncePainted(DialogWindow* comingUp, std::vector<Wnd> later) {
+  auto follow = [this, later] {
+    releaseHeldWindows();
+    for (Wnd dialog : later) {
+      if (DialogView* view = viewOf(dialog)) view->sync(false);
+    }
+  };
+  comingUp->afterPaint(follow);
+  // Also when the X server does not show the new window soon (another
+  // program's window covers it).
+  QTimer::singleShot(200, comingUp, follow);
+}
+
+void ScreenAgent::syncAll(Wnd active) {
+  std::vector<Wnd> dialogs = GetTopLevelDialogs();
+  std::vector<DialogWindow*> freed = putAwayEnded(dialogs);
+  std::vector<Wnd> made;
+  for (Wnd dialog : dialogs) {
+    if (!viewOf(dialog) && IsWindowVisible(dialog)) {
+      makeView(dialog, freed);
+      made.push_back(dialog);
+    }
+  }
+  keepSpares(freed);
   // A new window is painted once, as the system paints a window it shows.
   for (Wnd dialog : made) UpdateWindow(dialog);
   followJournal();
@@ -235,7 +283,7 @@ void ScreenAgent::syncAll(Wnd active) {
   for (Wnd dialog : dialogs) {
     DialogView* view = viewOf(dialog);
     if (!view) continue;
-    bool visible = IsWindowVisible(dialog);
+    const bool visible = IsWindowVisible(dialog);
     if (windowComesUp && visible && dialog != active && view->topLevel() && view->isVisible()) {
       later.push_back(dialog);
       view->window()->setUpdatesEnabled(false);
@@ -250,48 +298,14 @@ void ScreenAgent::syncAll(Wnd active) {
     }
     const bool comesUp = view->topLevel() && !view->isVisible();
     if (comesUp) {
-      QWidget* owner = viewOf(GetOwner(dialog));
-      if (owner && owner->isVisible()) {
-        PlaceOver(window, owner->window());
-      } else {
-        // A window put away may have stood over another.
-        if (window->windowHandle()) window->windowHandle()->setTransientParent(nullptr);
-        if (QScreen* screen = QApplication::primaryScreen())
-          window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
-      }
       comingUp = static_cast<DialogWindow*>(window);
-      comingUp->prepareBackingStore();
+      place(dialog, comingUp);
     }
     view->show();
     window->show();
-    if (dialog == active && view->topLevel()) {
-      window->raise();
-      if (comesUp) {
-        // Put away and shown again before the toolkit has heard that it lost
-        // the keyboard, the window is still its focus window: the keyboard
-        // coming back would change nothing there, and the window would not
-        // count as active.
-        if (QGuiApplication::focusWindow() == window->windowHandle()) QApplication::setActiveWindow(window);
-        window->windowHandle()->requestActivate();
-      } else if (!window->isActiveWindow()) {
-        // Asking for the keyboard waits for the X server's answer: only when
-        // the window does not have it already.
-        window->activateWindow();
-      }
-    }
+    if (dialog == active && view->topLevel()) giveKeyboard(window, comesUp);
   }
-  if (comingUp && !later.empty()) {
-    auto follow = [this, later] {
-      releaseHeldWindows();
-      for (Wnd dialog : later) {
-        if (DialogView* view = viewOf(dialog)) view->sync(false);
-      }
-    };
-    comingUp->afterPaint(follow);
-    // Also when the X server does not show the new window soon (another
-    // program's window covers it).
-    QTimer::singleShot(200, comingUp, follow);
-  }
+  if (comingUp && !later.empty()) followOncePainted(comingUp, std::move(later));
 }
 
 void ScreenAgent::releaseHeldWindows() {

@@ -50,6 +50,17 @@ class ScreenAgent : public plat::UserAgent {
   // A view for the dialog; a window of its own takes over one of freed
   // where it can.
   DialogView* makeView(plat::Wnd dialog, std::vector<DialogWindow*>& freed);
+  // The windows of the dialogs that have ended, hidden, and those put away
+  // before: for the new dialogs to take over.
+  std::vector<DialogWindow*> putAwayEnded(const std::vector<plat::Wnd>& dialogs);
+  // Those not taken over kept for the dialogs to come, a few at most.
+  void keepSpares(const std::vector<DialogWindow*>& freed);
+  // A window coming up placed over its owner, or in the middle of the screen.
+  void place(plat::Wnd dialog, DialogWindow* window);
+  void giveKeyboard(QWidget* window, bool comesUp);
+  // The dialogs held back for the window coming up follow the model once it
+  // has been painted.
+  void followOncePainted(DialogWindow* comingUp, std::vector<plat::Wnd> later);
   // The windows whose repaints wait for a window coming up, repainted.
   void releaseHeldWindows();
 
