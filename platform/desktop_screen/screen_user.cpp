@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "plat/desktop.h"
 #include "plat/dialog.h"
@@ -242,10 +243,9 @@ void ScreenAgent::giveKeyboard(QWidget* window, bool comesUp) {
   }
 }
 
-void ScreenAgent::followOncePainted(DialogWindow* comingUp, std::vector<Wnd> later) {
-  auto follow = [this, later] {
-    releaseHeldWindows();
-    for (Wnd dialog : later) {
+void ScreenAgent::followOncePainted(DialogWindow* comingUp) {
+  auto follow = [this] {
+    for (Wnd dialog : releaseHeld()) {
       if (DialogView* view = viewOf(dialog)) view->sync(false);
     }
   };
@@ -256,6 +256,8 @@ void ScreenAgent::followOncePainted(DialogWindow* comingUp, std::vector<Wnd> lat
 }
 
 void ScreenAgent::syncAll(Wnd active) {
+  // Held by the last look, while their views are still known.
+  releaseHeld();
   std::vector<Wnd> dialogs = GetTopLevelDialogs();
   std::vector<DialogWindow*> freed = putAwayEnded(dialogs);
   std::vector<Wnd> made;
@@ -273,21 +275,18 @@ void ScreenAgent::syncAll(Wnd active) {
   // screen follow the model or repaint what changed in them: the person does
   // not wait for their new looks (an owner greyed as it is disabled, the
   // button just clicked), which follow once it has been.
-  releaseHeldWindows();
   const bool windowComesUp = std::any_of(dialogs.begin(), dialogs.end(), [this](Wnd dialog) {
     DialogView* view = viewOf(dialog);
     return view && view->topLevel() && !view->isVisible() && IsWindowVisible(dialog);
   });
   DialogWindow* comingUp = nullptr;
-  std::vector<Wnd> later;
   for (Wnd dialog : dialogs) {
     DialogView* view = viewOf(dialog);
     if (!view) continue;
     const bool visible = IsWindowVisible(dialog);
     if (windowComesUp && visible && dialog != active && view->topLevel() && view->isVisible()) {
-      later.push_back(dialog);
       view->window()->setUpdatesEnabled(false);
-      held_.emplace_back(view->window());
+      held_.push_back(dialog);
       continue;
     }
     view->sync(dialog == active || GetParent(dialog) == active);
@@ -305,14 +304,14 @@ void ScreenAgent::syncAll(Wnd active) {
     window->show();
     if (dialog == active && view->topLevel()) giveKeyboard(window, comesUp);
   }
-  if (comingUp && !later.empty()) followOncePainted(comingUp, std::move(later));
+  if (comingUp && !held_.empty()) followOncePainted(comingUp);
 }
 
-void ScreenAgent::releaseHeldWindows() {
-  for (const QPointer<QWidget>& window : held_) {
-    if (window) window->setUpdatesEnabled(true);
+std::vector<Wnd> ScreenAgent::releaseHeld() {
+  for (Wnd dialog : held_) {
+    if (DialogView* view = viewOf(dialog)) view->window()->setUpdatesEnabled(true);
   }
-  held_.clear();
+  return std::exchange(held_, {});
 }
 
 bool ScreenAgent::act(Wnd dialog) {

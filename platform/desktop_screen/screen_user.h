@@ -60,9 +60,9 @@ class ScreenAgent : public plat::UserAgent {
   void giveKeyboard(QWidget* window, bool comesUp);
   // The dialogs held back for the window coming up follow the model once it
   // has been painted.
-  void followOncePainted(DialogWindow* comingUp, std::vector<plat::Wnd> later);
-  // The windows whose repaints wait for a window coming up, repainted.
-  void releaseHeldWindows();
+  void followOncePainted(DialogWindow* comingUp);
+  // The held dialogs' windows repaint again; the dialogs that were held.
+  std::vector<plat::Wnd> releaseHeld();
 
   std::map<plat::Wnd, QPointer<DialogView>> views_;
   // Windows whose dialogs have ended, hidden, with their views: the most
@@ -70,7 +70,9 @@ class ScreenAgent : public plat::UserAgent {
   // dialog) is shown again in one, not made anew each time. Guarded: the
   // toolkit's windows may be deleted by another part of the process.
   std::vector<QPointer<DialogWindow>> spare_;
-  std::vector<QPointer<QWidget>> held_;
+  // Shown dialogs whose windows hold their repaints, and have not followed
+  // the model, until a window coming up has been painted.
+  std::vector<plat::Wnd> held_;
   static constexpr std::size_t SpareWindows = 3;
   std::deque<Action> pending_;
   std::unique_ptr<QSocketNotifier> desktop_;
