@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "addon_lookup.h"
+#include "agent/agent_module.h"
 #include "command/phonebook_command.h"
 #include "command/print_command.h"
 #include "command/screenshots_command.h"
@@ -37,8 +38,8 @@ std::string AddOnPath(const char* name) {
 const std::string UsageText = std::string("användning: plovhost tables [UI-BIBLIOTEK RENDER-BIBLIOTEK]\n") +
                               PrintUsage + "       plovhost settings\n"
                                            "       plovhost phonebook [FAXBOK]\n"
-                                           "       plovhost screenshots MAPP\n"
-                                           "       plovhost --help | --version\n";
+                                           "       plovhost screenshots MAPP\n" +
+                              AgentUsage + "       plovhost --help | --version\n";
 
 int Usage() {
   std::cerr << UsageText;
@@ -115,5 +116,9 @@ int main(int argc, char** argv) {
     return WithUiAddOn([&](const AddOnLibrary& ui) { return RunPhonebookCommand(ui, file, std::cerr); });
   }
   if (command == "print") return Print(std::vector<std::string>(argv + 2, argv + argc));
+  if (IsAgentCommand(command)) {
+    const std::string addOns = AddOnPath("");
+    return RunAgentCommand(std::vector<std::string>(argv + 1, argv + argc), addOns);
+  }
   return Usage();
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/hold_marker.h"
 #include "command/hold_key.h"
 #include "driver/addon_library.h"
 #include "filter/fax_options.h"
@@ -26,6 +27,7 @@
 #include "plat/system.h"
 #include "plat/text.h"
 #include "recipients/command_line_recipients.h"
+#include "recipients/recipient_attributes.h"
 
 namespace {
 
@@ -128,9 +130,23 @@ bool ApplyQueueOptions(HostSettings& settings, const OptionMap& options, const c
   return ApplySetting(settings, std::string("Copies=") + copies, error);
 }
 
+// A fax queue's backend (device URI "plov:...") holds a job that lacks what
+// only its owner can give; the owner's session agent or plovhost release
+// gives it and releases the job.
+bool HeldForItsOwner() { return Environment("DEVICE_URI").starts_with(HoldingUriPrefix); }
+
+int SendHoldMarker(HoldReason reason) {
+  std::cerr << "INFO: " << ReasonText(reason) << "\n";
+  std::cout << HoldMarkerFor(reason) << std::flush;
+  return std::cout ? 0 : Fail("jobbet kunde inte skrivas till skrivaren");
+}
+
 // Recipients make the job a fax, and a fax needs recipients.
 bool TakeRecipients(HostSettings& settings, const OptionMap& options, FaxRequest& fax, std::string& error) {
   if (!FaxRequestFromOptions(options, fax, error)) return false;
+  if (auto given = options.find(RecipientsAttribute); given != options.end()) {
+    if (!TakeRecipientAttribute(given->second, fax, error)) return false;
+  }
   if (!fax.empty()) {
     const auto mode = options.find("PLOVOutputMode");
     if (mode != options.end() && mode->second != "Fax") {
@@ -140,6 +156,7 @@ bool TakeRecipients(HostSettings& settings, const OptionMap& options, FaxRequest
     settings.job.outputMode = OutputModeFax;
   }
   if (settings.job.outputMode == OutputModeFax && fax.recipients.empty()) {
+    if (HeldForItsOwner()) return true;
     error = std::string("faxjobbet har inga mottagare: ange phone=NUMMER eller ") + RecipientOptionName +
             "=\"Namn <nummer>\"";
     return false;
@@ -160,6 +177,7 @@ bool TakeHoldKey(const HostSettings& settings, const OptionMap& options, std::st
   }
   if (!secure) return true;
   if (given.empty()) {
+    if (HeldForItsOwner()) return true;
     error = "säker utskrift kräver en kod: ange " + std::string(HoldKeyKeyword) + "=Custom.KOD eller job-password";
     return false;
   }
@@ -190,8 +208,12 @@ int main(int argc, char** argv) {
 
   FaxRequest fax;
   if (!TakeRecipients(*settings, options, fax, error)) return Fail(error);
+  if (settings->job.outputMode == OutputModeFax && fax.recipients.empty()) return SendHoldMarker(HoldReason::Recipients);
   PrintJobRequest request;
   if (!TakeHoldKey(*settings, options, request.holdKey, error)) return Fail(error);
+  if (settings->job.outputMode == OutputModeSecure && request.holdKey.empty()) {
+    return SendHoldMarker(HoldReason::HoldKey);
+  }
   request.documentName = plat::FromUtf8(argv[3]);
   request.settings = std::move(*settings);
   const Document document(argc, argv);
