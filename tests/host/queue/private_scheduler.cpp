@@ -88,10 +88,10 @@ bool PrivateScheduler::start(const std::string& filter, std::string& why, const 
   root_ = folder;
   // The filters run as the scheduler's user, who must reach the folders.
   chmod(folder, 0755);
-  for (const char* sub : {"conf", "log", "spool", "cache", "state", "bin", "bin/filter"}) {
+  for (const char* sub : {"conf", "log", "spool", "cache", "state", "bin", "bin/filter", "bin/backend"}) {
     fs::create_directories(root_ + "/" + sub);
   }
-  for (const char* sub : {"backend", "daemon", "notifier", "cgi-bin", "monitor"}) {
+  for (const char* sub : {"daemon", "notifier", "cgi-bin", "monitor"}) {
     std::error_code ignored;
     fs::create_symlink(std::string("/usr/lib/cups/") + sub, root_ + "/bin/" + sub, ignored);
   }
@@ -101,6 +101,13 @@ bool PrivateScheduler::start(const std::string& filter, std::string& why, const 
     fs::create_symlink(entry.path(), root_ + "/bin/filter/" + entry.path().filename().string(), none);
   }
   fs::create_symlink(filter, root_ + "/bin/filter/plovfilter");
+  // The system's backends, and the build's own where the test gives them.
+  for (const auto& entry : fs::directory_iterator("/usr/lib/cups/backend", none)) {
+    fs::create_symlink(entry.path(), root_ + "/bin/backend/" + entry.path().filename().string(), none);
+  }
+  for (const std::string& backend : backends_) {
+    fs::create_symlink(backend, root_ + "/bin/backend/" + fs::path(backend).filename().string(), none);
+  }
   const int port = FreePort();
   server_ = "127.0.0.1:" + std::to_string(port);
   std::ofstream config(root_ + "/conf/cupsd.conf");
@@ -171,6 +178,13 @@ bool PrivateScheduler::addQueue(const std::string& name, int port, const std::st
     argv.push_back(ppd);
   }
   const ProgramRun run = RunProgram(argv);
+  why = run.err;
+  return run.status == 0;
+}
+
+bool PrivateScheduler::addQueue(const std::string& name, const std::string& deviceUri, const std::string& ppd,
+                                std::string& why) {
+  const ProgramRun run = RunProgram({"lpadmin", "-p", name, "-E", "-v", deviceUri, "-P", ppd});
   why = run.err;
   return run.status == 0;
 }
