@@ -51,9 +51,6 @@ class QueueTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(started_) << "the tests need a scheduler of their own and could not start one: " << why_;
   }
-  // plovhost's jobs to a queue go through the scheduler's client library.
-  static bool plovhostReachesQueues() { return PLOV_CUPS_CLIENT; }
-
   // The next job the device receives.
   std::string nextJob() { return device_->job(++jobsSeen_); }
   // Prints through the queue with lp as user anna; the request id.
@@ -81,8 +78,10 @@ std::string QueueTest::windows_, QueueTest::why_;
 bool QueueTest::started_ = false;
 int QueueTest::jobsSeen_ = 0;
 
+// plovhost's jobs to a queue go through the scheduler's client library,
+// which only the 64-bit build has.
+#if PLOV_CUPS_CLIENT
 TEST_F(QueueTest, PlovhostDeliversToTheQueueWhatItWritesToAFile) {
-  if (!plovhostReachesQueues()) GTEST_SKIP() << "this build of plovhost has no CUPS client (the 32-bit build)";
   const std::string file = windows_ + "/job.prn";
   ProgramRun toFile = RunProgram({PLOVHOST_PATH, "print", "-o", file, SAMPLE_PDF});
   ASSERT_EQ(toFile.status, 0) << toFile.err;
@@ -95,6 +94,8 @@ TEST_F(QueueTest, PlovhostDeliversToTheQueueWhatItWritesToAFile) {
   EXPECT_EQ(nextJob(), ReadAll(file));
   EXPECT_TRUE(scheduler_->waitCompleted("RAW", id));
 }
+
+#endif
 
 TEST_F(QueueTest, EachOutputModeReachesTheDeviceThroughTheFilter) {
   const struct {
@@ -139,13 +140,14 @@ TEST_F(QueueTest, ARefusedJobFailsWithItsReason) {
       {{"PLOVOutputMode=Secure", "PLOVUserID=Custom.anna"}, "s\xC3\xA4ker utskrift kr\xC3\xA4ver en kod"},
       {{"PLOVOutputMode=Secure", "PLOVHoldKey=Custom.12345"}, "koden f\xC3\xB6r s\xC3\xA4ker utskrift ska ha 1 till 4 tecken"},
   };
+  const int before = device_->received();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);
     const int id = lp(c.options);
     EXPECT_TRUE(scheduler_->waitForLog(id, "] " + c.reason)) << scheduler_->jobLog(id);
     EXPECT_TRUE(scheduler_->waitForLog(id, "Job stopped due to filter errors"));
   }
-  EXPECT_EQ(device_->received(), 0);
+  EXPECT_EQ(device_->received(), before);
 }
 
 TEST_F(QueueTest, ThePageLogCountsTheSamplesTwoPages) {
@@ -175,8 +177,8 @@ TEST_F(QueueTest, TheHoldKeyReachesOnlyTheJob) {
   }
 }
 
+#if PLOV_CUPS_CLIENT
 TEST_F(QueueTest, RefusedJobsSayWhy) {
-  if (!plovhostReachesQueues()) GTEST_SKIP() << "this build of plovhost has no CUPS client (the 32-bit build)";
   const struct {
     std::vector<std::string> prepare;
     std::string queue, message;
@@ -199,12 +201,21 @@ TEST_F(QueueTest, RefusedJobsSayWhy) {
   }
 }
 
+// A scheduler of the test's own, stopped: the other tests keep theirs.
 TEST_F(QueueTest, AStoppedSchedulerIsNamed) {
-  if (!plovhostReachesQueues()) GTEST_SKIP() << "this build of plovhost has no CUPS client (the 32-bit build)";
-  scheduler_->stop();
+  PrivateScheduler stopped;
+  std::string why;
+  const bool started = stopped.start(PLOVFILTER_PATH, why);
+  setenv("CUPS_SERVER", scheduler_->server().c_str(), 1);
+  ASSERT_TRUE(started) << why;
+  stopped.stop();
+  setenv("CUPS_SERVER", stopped.server().c_str(), 1);
   const ProgramRun run = RunProgram({PLOVHOST_PATH, "print", "-d", "RAW", SAMPLE_PDF});
+  setenv("CUPS_SERVER", scheduler_->server().c_str(), 1);
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "plovhost: utskriftssystemet (CUPS) svarar inte på " + scheduler_->server() + "\n");
+  EXPECT_EQ(run.err, "plovhost: utskriftssystemet (CUPS) svarar inte på " + stopped.server() + "\n");
 }
+
+#endif
 
 }  // namespace
