@@ -33,6 +33,7 @@ class QueueTest : public testing::Test {
   static void SetUpTestSuite() {
     scheduler_ = std::make_unique<PrivateScheduler>();
     device_ = std::make_unique<LoopbackDevice>();
+    jobsSeen_ = 0;
     char folder[] = "/tmp/plov-queue-XXXXXX";
     windows_ = mkdtemp(folder) ? folder : "";
     // The clock and names the host and the queue's filter both see.
