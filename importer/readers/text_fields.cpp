@@ -73,21 +73,26 @@ bool KeepsEveryByte(const char* text, std::size_t length) {
 
 }  // namespace
 
-int SplitFields(char* fields[MaxLineFields], char separator) {
-  char* start = fields[0];
-  if (*start == '\0') return 0;
-  for (int i = 0;; ++i) {
+int SplitFields(char* fields[MaxLineFields], char separator) { return SplitFieldsFrom(fields, 0, separator).count; }
+
+FieldSplit SplitFieldsFrom(char* fields[MaxLineFields], int first, char separator) {
+  char* start = fields[first];
+  if (first == 0 && *start == '\0') return {0, 0};
+  for (int i = first;; ++i) {
     fields[i] = start;
-    if (i == MaxLineFields - 1) return MaxLineFields;
+    if (i == MaxLineFields - 1) return {MaxLineFields, 0};
     char* searchFrom = start;
     if (*start == '"') {
       fields[i] = start + 1;
       char* closing = CutQuotedField(start + 1);
-      if (!closing) return ReaderInvalidCsv;
+      if (!closing) {
+        fields[i] = start;
+        return {ReaderInvalidCsv, i};
+      }
       searchFrom = closing + 1;
     }
     char* comma = std::strchr(searchFrom, separator);
-    if (!comma) return i + 1;
+    if (!comma) return {i + 1, 0};
     *comma = '\0';
     start = comma + 1;
   }

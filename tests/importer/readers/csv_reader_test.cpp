@@ -54,6 +54,11 @@ TEST(CsvReader, AutomaticColumnsFromTheHeader) {
       {"carriage returns and leading empty lines", "\r\n\r\nNamn,Fax\r\nAnna,1\r\n", 0, {{"Anna", "1"}}, 0},
       {"only a header", "Namn,Fax\n", 0, {}, 0},
       {"no fax column", "Namn,Telefon\nAnna,1\n", ReaderNoFaxColumn, {}, 0},
+      {"a quoted field over two lines", "Namn,Adress,Fax\n\"Anna\",\"Storgatan 1\nLgh 1102\",08-1\nBo,x,2\n", 0,
+       {{"Anna", "08-1"}, {"Bo", "2"}}, 0},
+      {"line breaks in a quoted name become blanks", "Namn,Fax\r\n\"Anna\r\nBerg\",08-1\r\n\"C\n\nD\",2\n", 0,
+       {{"Anna Berg", "08-1"}, {"C  D", "2"}}, 0},
+      {"a quoted field that no line closes", "Namn,Fax\nAnna,1\n\"Bo\n,2\n", ReaderInvalidCsv, {}, 0},
       {"unclosed quotation mark in a data line", "Namn,Fax\nAnna,1\n\"Bo,2\n", ReaderInvalidCsv, {}, 0},
       {"unclosed quotation mark in the header", "\"Namn,Fax\nAnna,1\n", ReaderInvalidCsv, {}, 0},
   };
