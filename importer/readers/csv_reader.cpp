@@ -107,7 +107,7 @@ int BuildCandidates(LineStream& lines, const std::map<int, std::string>& utf8Lin
     bool usable = false;
     for (int column : columns.fax) {
       if (count <= column) continue;
-      const auto length = std::min<std::size_t>(static_cast<std::size_t>(CleanFaxNumber(fields[column])), RecordTextChars);
+      const auto length = std::min<std::size_t>(static_cast<std::size_t>(CleanContactFaxNumber(fields[column])), RecordTextChars);
       const std::string_view number(fields[column], length);
       if (!number.empty()) usable = true;
       candidates.records.add(name, number);

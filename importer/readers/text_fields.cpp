@@ -1,10 +1,13 @@
 #include "readers/text_fields.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "plat/text.h"
+#include "recipient_field_rules.h"
 #include "records/reader_results.h"
 
 namespace {
@@ -115,6 +118,16 @@ int CleanFaxNumber(char* number) {
     if (const char c = Kept[static_cast<unsigned char>(*read)]) *write++ = c;
   *write = '\0';
   return static_cast<int>(write - number);
+}
+
+int CleanContactFaxNumber(char* number) {
+  const int length = CleanFaxNumber(number);
+  const std::string_view text(number, static_cast<std::size_t>(length));
+  if (std::any_of(text.begin(), text.end(), field_rules::IsDigit) &&
+      std::all_of(text.begin(), text.end(), field_rules::IsFaxNumberCharacter))
+    return length;
+  number[0] = '\0';
+  return 0;
 }
 
 void ReplaceBrackets(char* name) { ReplaceBrackets(name, std::strlen(name)); }

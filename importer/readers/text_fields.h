@@ -27,6 +27,11 @@ FieldSplit SplitFieldsFrom(char* fields[MaxLineFields], int first, char separato
 // above 'z', commas and square brackets. Returns the length left.
 int CleanFaxNumber(char* number);
 
+// A contact's fax value cleaned as above, and kept only when it is a number
+// then: at least one digit and nothing but fax-number characters; else it
+// is emptied. Returns the length left.
+int CleanContactFaxNumber(char* number);
+
 // '[' becomes '(' and ']' becomes ')'; the second byte of a double-byte
 // character of the ANSI code page is passed over. The same in the first
 // length bytes of name (no zero among them) alone.
