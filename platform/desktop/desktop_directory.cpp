@@ -12,7 +12,6 @@
 #include "desktop_services.h"
 #include "plat/desktop.h"
 #include "plat/system.h"
-#include "plat/text.h"
 
 namespace plat {
 namespace {
@@ -53,7 +52,7 @@ void PublishForeground(Wnd wnd) {
   if (directory.empty()) return;
   // Written without a name beside the record and swapped with it, so that a
   // reader sees the old record or the new one, never a part.
-  NewFile record(FromUtf8(directory + "/" + RecordName), 0600);
+  NewFile record(directory + "/" + RecordName, 0600);
   const std::string line = std::to_string(getpid()) + " " + std::to_string(wnd) + "\n";
   if (record.isOpen() && record.file().write(line.data(), static_cast<long>(line.size()))) record.putInPlace(true);
 }

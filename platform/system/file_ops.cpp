@@ -77,7 +77,7 @@ bool SwapFileInPlace(const std::string& from, const std::string& to) {
 // place in one step, so the target is never half written.
 bool CopyFile(std::u16string_view from, std::u16string_view to, bool failIfExists) {
   std::string source = ToUtf8(from);
-  const std::u16string target = ResolveLinks(to);
+  const std::string target = ToUtf8(ResolveLinks(to));
   int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return false;
   struct stat st {};

@@ -11,7 +11,6 @@
 
 #include "file_rights.h"
 #include "plat/system.h"
-#include "plat/text.h"
 
 namespace plat {
 namespace {
@@ -74,7 +73,7 @@ void RemoveAbandoned(const std::string& target) {
 
 bool useUnnamedFiles = true;
 
-NewFile::NewFile(std::u16string_view target, unsigned mode) : target_(ToUtf8(target)) {
+NewFile::NewFile(const std::string& target, unsigned mode) : target_(target) {
   const mode_t rights = static_cast<mode_t>(mode) & 0777;
   int fd = useUnnamedFiles ? ::open(FolderOf(target_).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, rights) : -1;
   if (fd < 0) {

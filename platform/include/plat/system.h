@@ -122,8 +122,8 @@ class PLAT_API File {
 // Dropped without being put in place, it is removed.
 class PLAT_API NewFile {
  public:
-  // mode: the rights, less the umask.
-  NewFile(std::u16string_view target, unsigned mode);
+  // mode: the rights, less the umask. The path is the system's bytes.
+  NewFile(const std::string& target, unsigned mode);
   ~NewFile();
   NewFile(const NewFile&) = delete;
   NewFile& operator=(const NewFile&) = delete;

@@ -34,7 +34,7 @@ class NewFileTest : public WindowsDirTest, public ::testing::WithParamInterface<
 TEST_P(NewFileTest, TheTargetIsTheOldFileUntilTheNewOneIsWhole) {
   const std::u16string target = windowsDir.write("mål.ini", "gammal\n");
   {
-    NewFile file(target, 0644);
+    NewFile file(plat::ToUtf8(target), 0644);
     ASSERT_TRUE(file.isOpen());
     ASSERT_TRUE(file.file().write("ny\n", 3));
     EXPECT_EQ(ReadBytes(target), "gammal\n");
@@ -42,10 +42,10 @@ TEST_P(NewFileTest, TheTargetIsTheOldFileUntilTheNewOneIsWhole) {
   EXPECT_EQ(ReadBytes(target), "gammal\n");
   EXPECT_EQ(Names(windowsDir.path()), std::set<std::string>{"mål.ini"});
 
-  NewFile file(target, 0640);
+  NewFile file(plat::ToUtf8(target), 0640);
   ASSERT_TRUE(file.file().write("ny\n", 3));
   EXPECT_FALSE(file.putInPlaceNew()) << "a name that exists is never taken";
-  NewFile again(target, 0640);
+  NewFile again(plat::ToUtf8(target), 0640);
   ASSERT_TRUE(again.file().write("ny\n", 3));
   ASSERT_TRUE(again.putInPlace());
   EXPECT_EQ(ReadBytes(target), "ny\n");
@@ -61,7 +61,7 @@ TEST_P(NewFileTest, AWriterKilledHalfWayLeavesNothingOnceTheNextHasWritten) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    NewFile file(target, 0600);
+    NewFile file(plat::ToUtf8(target), 0600);
     if (file.isOpen() && file.file().write("hemlig halva", 12)) (void)!write(ready[1], "x", 1);
     pause();
     _exit(0);
@@ -73,7 +73,7 @@ TEST_P(NewFileTest, AWriterKilledHalfWayLeavesNothingOnceTheNextHasWritten) {
   close(ready[0]);
   close(ready[1]);
 
-  NewFile next(target, 0600);
+  NewFile next(plat::ToUtf8(target), 0600);
   ASSERT_TRUE(next.file().write("nästa\n", 7));
   ASSERT_TRUE(next.putInPlace(true));
   EXPECT_EQ(ReadBytes(target), "nästa\n");
@@ -88,7 +88,7 @@ TEST_P(NewFileTest, ManyWritersOfOneTargetAtOnceAllSucceed) {
     child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      NewFile file(target, 0644);
+      NewFile file(plat::ToUtf8(target), 0644);
       _exit(file.file().write("Name=x\n", 7) && file.putInPlace() ? 0 : 1);
     }
   }
