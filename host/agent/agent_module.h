@@ -15,10 +15,10 @@ using AgentModuleCommand = int (*)(const std::vector<std::string>& args, const s
 
 // The commands of the module, for plovhost's usage.
 inline constexpr const char* AgentUsage =
-    "       plovhost agent\n"
-    "       plovhost jobs\n"
-    "       plovhost release JOBB (mottagare... | --hold-key-file FIL|-)\n"
-    "       plovhost cancel JOBB\n";
+    "            plovhost agent\n"
+    "            plovhost jobs\n"
+    "            plovhost release JOBB (mottagare... | --hold-key-file FIL|-)\n"
+    "            plovhost cancel JOBB\n";
 
 bool IsAgentCommand(const std::string& command);
 
