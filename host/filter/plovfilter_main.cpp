@@ -169,8 +169,8 @@ bool ApplyQueueOptions(HostSettings& settings, const OptionMap& options, const c
 // gives it and releases the job.
 bool HeldForItsOwner() { return Environment("DEVICE_URI").starts_with(HoldingUriPrefix); }
 
+// The backend gives the reason; said here too, the scheduler would clear it.
 int SendHoldMarker(HoldReason reason) {
-  std::cerr << "INFO: " << ReasonText(reason) << "\n";
   std::cout << HoldMarkerFor(reason) << std::flush;
   return std::cout ? 0 : Fail("jobbet kunde inte skrivas till skrivaren");
 }
@@ -179,10 +179,11 @@ bool Given(const OptionMap& options, const char* name) { return options.find(nam
 
 // Recipients make the job a fax, and a fax needs recipients.
 bool TakeRecipients(HostSettings& settings, const OptionMap& options, FaxRequest& fax, std::string& error) {
-  if (!FaxRequestFromOptions(options, fax, error)) return false;
+  // A released job's recipients first: the checks of the options see them.
   if (auto given = options.find(RecipientsAttribute); given != options.end()) {
     if (!TakeRecipientAttribute(given->second, fax, error)) return false;
   }
+  if (!FaxRequestFromOptions(options, fax, error)) return false;
   if (!fax.empty()) {
     if (Given(options, OutputModeKeyword) && settings.job.outputMode != OutputModeFax) {
       error = std::string("mottagarna hör bara till ett faxjobb (") + OutputModeKeyword + "=Fax)";

@@ -1,0 +1,168 @@
+// A fax job printed to a fax queue without recipients waits, held by the
+// queue's backend with a Swedish reason and nothing sent to the device, until
+// its owner names the recipients (plovhost release) or drops it (plovhost
+// cancel); a job that names them goes straight through. One job id throughout.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "backend/hold_marker.h"
+#include "private_scheduler.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* Queue = "FAX";
+
+int JobId(const std::string& output, const std::string& queue) {
+  std::smatch match;
+  return std::regex_search(output, match, std::regex(queue + "-([0-9]+)")) ? std::stoi(match[1]) : 0;
+}
+
+class HeldJobTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    scheduler_ = std::make_unique<PrivateScheduler>();
+    device_ = std::make_unique<LoopbackDevice>();
+    char folder[] = "/tmp/plov-held-XXXXXX";
+    windows_ = mkdtemp(folder) ? folder : "";
+    setenv("PLOV_WINDIR", windows_.c_str(), 1);
+    setenv("PLOV_LOCAL_TIME", "2026-12-21 08:05:00", 1);
+    setenv("PLOV_COMPUTER_NAME", "PC7", 1);
+    scheduler_->addBackend(PLOV_BACKEND_PATH);
+    const std::string device = std::string(HoldingUriPrefix) + "socket://127.0.0.1:" +
+                               std::to_string(device_->port()) + "/?snmp=false";
+    started_ = scheduler_->start(PLOVFILTER_PATH, why_, {"PLOV_LOCAL_TIME", "PLOV_COMPUTER_NAME"}) &&
+               scheduler_->addQueue(Queue, device, PLOV_PPD_PATH, why_) &&
+               scheduler_->addQueue("PLAIN", device_->port(), PLOV_PPD_PATH, why_);
+  }
+  static void TearDownTestSuite() {
+    scheduler_.reset();
+    device_.reset();
+    fs::remove_all(windows_);
+  }
+  void SetUp() override {
+    ASSERT_TRUE(started_) << "the tests need a scheduler of their own and could not start one: " << why_;
+  }
+
+  // A fax printed with lp as the calling user; the request id.
+  static int lp(const std::vector<std::string>& options, const std::string& queue = Queue) {
+    std::vector<std::string> argv = {"lp", "-d", queue, "-t", "brev.pdf", "-o", "PLOVOutputMode=Fax"};
+    for (const std::string& option : options) {
+      argv.push_back("-o");
+      argv.push_back(option);
+    }
+    argv.push_back(SAMPLE_PDF);
+    const ProgramRun run = RunProgram(argv);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return JobId(run.out, queue);
+  }
+
+  static ProgramRun plovhost(std::vector<std::string> args, const std::string& input = {}) {
+    args.insert(args.begin(), PLOVHOST_PATH);
+    return RunProgram(args, input);
+  }
+
+  // The job's line in plovhost jobs, once the backend has held it.
+  static std::string waitHeld(int id) {
+    const std::string mark = std::string(Queue) + "-" + std::to_string(id) + "\t";
+    for (int tries = 0; tries < 300; ++tries) {
+      const ProgramRun jobs = plovhost({"jobs"});
+      EXPECT_EQ(jobs.status, 0) << jobs.err;
+      const auto at = jobs.out.find(mark);
+      if (at != std::string::npos) return jobs.out.substr(at, jobs.out.find('\n', at) - at);
+      usleep(100000);
+    }
+    return {};
+  }
+
+  std::string nextJob() { return device_->job(++jobsSeen_); }
+
+  static std::unique_ptr<PrivateScheduler> scheduler_;
+  static std::unique_ptr<LoopbackDevice> device_;
+  static std::string windows_, why_;
+  static bool started_;
+  static int jobsSeen_;
+};
+std::unique_ptr<PrivateScheduler> HeldJobTest::scheduler_;
+std::unique_ptr<LoopbackDevice> HeldJobTest::device_;
+std::string HeldJobTest::windows_, HeldJobTest::why_;
+bool HeldJobTest::started_ = false;
+int HeldJobTest::jobsSeen_ = 0;
+
+TEST_F(HeldJobTest, AFaxWithoutRecipientsWaitsUntilItsOwnerReleasesItWithThem) {
+  const int id = lp({});
+  EXPECT_EQ(waitHeld(id), std::string(Queue) + "-" + std::to_string(id) + "\tbrev.pdf\tväntar på mottagare");
+  EXPECT_TRUE(scheduler_->waitForLog(id, std::string(RecipientsReasonText)));
+  EXPECT_EQ(device_->received(), jobsSeen_) << "nothing reaches the device while the job waits";
+
+  // Every field of each recipient reaches the filter whole: a comma in a name, the communication settings.
+  const ProgramRun release = plovhost({"release", std::to_string(id), "--to", "Berg, Anna <08-55512>", "--mode",
+                                       "F4800", "--to-number", "040-2", "--speed-dial", "5", "--delay", "08:05"});
+  ASSERT_EQ(release.status, 0) << release.err;
+  EXPECT_EQ(release.out, std::string(Queue) + "-" + std::to_string(id) + " släpptes\n");
+  const std::string job = nextJob();
+  const std::string header = job.substr(0, job.find("ENTER LANGUAGE"));
+  for (const char* line : {"@PJL TELRIN FAXNUM = 08-55512{20}{32}\n", "@PJL TELRIN FAXNUM = 040-2{20}{30}\n",
+                           "@PJL TELRIN FAXNUM = '005'\n", "@PJL TELRIN DELAYSEND = 08:05\n"}) {
+    EXPECT_NE(header.find(line), std::string::npos) << line << " in\n" << header;
+  }
+  EXPECT_TRUE(scheduler_->waitCompleted(Queue, id));
+}
+
+TEST_F(HeldJobTest, AFaxThatNamesItsRecipientsGoesStraightThrough) {
+  const int id = lp({"phone=555"});
+  EXPECT_NE(nextJob().find("@PJL TELRIN FAXNUM = 555{20}{30}\n"), std::string::npos);
+  EXPECT_TRUE(scheduler_->waitCompleted(Queue, id));
+}
+
+TEST_F(HeldJobTest, CancelDropsAHeldJobAndNothingReachesTheDevice) {
+  const int id = lp({});
+  ASSERT_FALSE(waitHeld(id).empty());
+  const ProgramRun cancel = plovhost({"cancel", std::string(Queue) + "-" + std::to_string(id)});
+  ASSERT_EQ(cancel.status, 0) << cancel.err;
+  EXPECT_EQ(plovhost({"jobs"}).out.find("-" + std::to_string(id) + "\t"), std::string::npos);
+  const ProgramRun again = plovhost({"cancel", std::to_string(id)});
+  EXPECT_EQ(again.status, 1);
+  EXPECT_EQ(again.err, "plovhost cancel: du har inget jobb " + std::to_string(id) + " som väntar\n");
+  EXPECT_EQ(device_->received(), jobsSeen_);
+}
+
+TEST_F(HeldJobTest, ARefusedRecipientIsRefusedAtReleaseAndTheJobWaitsOn) {
+  const int id = lp({});
+  ASSERT_FALSE(waitHeld(id).empty());
+  const ProgramRun release = plovhost({"release", std::to_string(id), "--to-number", "08-55,1"});
+  EXPECT_EQ(release.status, 1);
+  EXPECT_NE(release.err.find("--to-number \"08-55,1\": tecknet \",\" tas inte emot"), std::string::npos) << release.err;
+  EXPECT_FALSE(waitHeld(id).empty());
+  ASSERT_EQ(plovhost({"cancel", std::to_string(id)}).status, 0);
+}
+
+TEST_F(HeldJobTest, ASecurePrintWithoutItsCodeWaitsForIt) {
+  const int id = lp({"PLOVOutputMode=Secure", "PLOVUserID=Custom.anna"});
+  EXPECT_EQ(waitHeld(id),
+            std::string(Queue) + "-" + std::to_string(id) + "\tbrev.pdf\tväntar på koden för säker utskrift");
+  const ProgramRun release = plovhost({"release", std::to_string(id), "--hold-key-file", "-"}, "4711\n");
+  ASSERT_EQ(release.status, 0) << release.err;
+  EXPECT_NE(nextJob().find("@PJL SET HOLDKEY=\"4711\"\r\n"), std::string::npos);
+  EXPECT_TRUE(scheduler_->waitCompleted(Queue, id));
+}
+
+TEST_F(HeldJobTest, AQueueWithoutTheBackendKeepsRefusingAFaxWithoutRecipients) {
+  const int id = lp({}, "PLAIN");
+  EXPECT_TRUE(scheduler_->waitForLog(id, "faxjobbet har inga mottagare"));
+  EXPECT_TRUE(waitHeld(id).empty());
+}
+
+TEST_F(HeldJobTest, WrongUsageSaysSo) {
+  EXPECT_EQ(plovhost({"release", "x", "--to-number", "1"}).status, 2);
+  EXPECT_EQ(plovhost({"cancel"}).status, 2);
+  EXPECT_EQ(plovhost({"release", "--help"}).status, 0);
+}
+
+}  // namespace
