@@ -42,8 +42,12 @@ class Scheduler {
   virtual bool release(int job, const JobAttributes& attributes, std::string& error) = 0;
   virtual bool cancel(int job, const std::string& reason, std::string& error) = 0;
   virtual JobEnd jobEnd(int job) = 0;
-  // Waits up to `seconds` for a job event of the scheduler's (a subscription
-  // made at the first call); true when one came or the wait cannot be
-  // narrowed down, so the caller looks again.
+  // Subscribes to the scheduler's job events, before the first look at the
+  // jobs so that none is missed; false when the scheduler takes no
+  // subscription (then the waits below are a poll).
+  virtual bool watchJobs() = 0;
+  // Waits up to `seconds` for a job event (without a subscription a few
+  // seconds at most); true when one came or the wait cannot be narrowed
+  // down, so the caller looks again.
   virtual bool waitForEvent(double seconds) = 0;
 };

@@ -2,6 +2,7 @@
 #include <poll.h>
 
 #include <chrono>
+#include <algorithm>
 #include <cstring>
 
 #include "agent/held_jobs.h"
@@ -133,10 +134,13 @@ class CupsScheduler : public Scheduler {
     return end;
   }
 
+  bool watchJobs() override { return subscription_ > 0 || subscribe(); }
+
   bool waitForEvent(double seconds) override {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    if (subscription_ <= 0 && !subscribe()) {
-      poll(nullptr, 0, static_cast<int>(seconds * 1000));
+    if (subscription_ <= 0) {
+      poll(nullptr, 0, static_cast<int>(std::min(seconds, PollSeconds) * 1000));
+      watchJobs();
       return true;
     }
     // The scheduler answers at once; asked again in short steps until an event comes.
@@ -149,6 +153,7 @@ class CupsScheduler : public Scheduler {
 
  private:
   static constexpr int EventStepMs = 100;
+  static constexpr double PollSeconds = 2;
 
   static void User(ipp_t* request) {
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());

@@ -14,6 +14,7 @@
 #include "agent/release_attributes.h"
 #include "command/hold_key_window.h"
 #include "driver/addon_library.h"
+#include "plat/agent.h"
 #include "plat/screen.h"
 
 namespace {
@@ -59,6 +60,7 @@ class SessionAgent {
  private:
   // Until the scheduler stops answering.
   void serve(Scheduler& scheduler) {
+    scheduler.watchJobs();
     for (;;) {
       std::string error;
       const std::optional<std::vector<HeldJob>> jobs = scheduler.heldJobs(error);
@@ -122,7 +124,8 @@ int RunSessionAgent(const std::string& addOnDirectory) {
     std::cerr << "plovhost agent: " << error << "\n";
     return 1;
   }
-  if (!plat::PersonAtScreen()) {
+  // The process's user is chosen at its first use.
+  if (!plat::GetUserAgent() || !plat::PersonAtScreen()) {
     std::cerr << "plovhost agent: ingen skärm: agenten visar faxets dialogrutor och behöver en skrivbordssession "
                  "(DISPLAY)\n";
     return 1;

@@ -1,0 +1,222 @@
+// The session agent at a screen of the test's own: a fax printed with lp to a
+// fax queue without recipients brings the recipient dialog up on the
+// owner's screen; what the person types there and confirms reaches the
+// device, one job id throughout. The keyboard reaches the agent's windows
+// through the X server, as a person's would.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "backend/hold_marker.h"
+#include "private_scheduler.h"
+#include "support/xvfb_server.h"
+#include "x_input.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* Queue = "FAX";
+constexpr const char* RecipientCaption = "Faxmottagare";
+
+// plovhost agent in the background, ended by the test.
+class AgentProcess {
+ public:
+  AgentProcess() {
+    std::vector<std::string> argv = {PLOVHOST_PATH, "agent"};
+    std::vector<char*> args;
+    for (std::string& arg : argv) args.push_back(arg.data());
+    args.push_back(nullptr);
+    if (posix_spawn(&pid_, PLOVHOST_PATH, nullptr, nullptr, args.data(), environ) != 0) pid_ = -1;
+  }
+  ~AgentProcess() { kill(SIGTERM); }
+  AgentProcess(const AgentProcess&) = delete;
+  AgentProcess& operator=(const AgentProcess&) = delete;
+  void kill(int signal) {
+    if (pid_ <= 0) return;
+    ::kill(pid_, signal);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+  // Its exit status once it ended by itself within the time; -1 otherwise.
+  int ended(int seconds) {
+    const auto deadline = Clock::now() + std::chrono::seconds(seconds);
+    int status = 0;
+    while (Clock::now() < deadline) {
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      usleep(20000);
+    }
+    return -1;
+  }
+  bool started() const { return pid_ > 0; }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+class SessionAgentTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    char folder[] = "/tmp/plov-agent-XXXXXX";
+    work_ = mkdtemp(folder) ? folder : "";
+    fs::create_directories(work_ + "/windows");
+    fs::create_directories(work_ + "/runtime");
+    chmod((work_ + "/runtime").c_str(), 0700);
+    setenv("PLOV_WINDIR", (work_ + "/windows").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (work_ + "/runtime").c_str(), 1);
+    setenv("PLOV_DESKTOP", (work_ + "/runtime/desktop").c_str(), 1);
+    setenv("PLOV_USER", "screen", 1);
+    // No notification service of the session: the outcome only goes to the log.
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + work_ + "/no-bus").c_str(), 1);
+    xvfb_ = StartXvfb();
+    if (!xvfb_) {
+      why_ = "Xvfb cannot be started (package xvfb, make deps)";
+      return;
+    }
+    setenv("DISPLAY", xvfb_->display.c_str(), 1);
+    scheduler_ = std::make_unique<PrivateScheduler>();
+    device_ = std::make_unique<LoopbackDevice>();
+    scheduler_->addBackend(PLOV_BACKEND_PATH);
+    const std::string device = std::string(HoldingUriPrefix) + "socket://127.0.0.1:" +
+                               std::to_string(device_->port()) + "/?snmp=false";
+    started_ = scheduler_->start(PLOVFILTER_PATH, why_) && scheduler_->addQueue(Queue, device, PLOV_PPD_PATH, why_);
+  }
+  static void TearDownTestSuite() {
+    scheduler_.reset();
+    device_.reset();
+    if (xvfb_) StopXvfb(*xvfb_);
+    fs::remove_all(work_);
+  }
+  void SetUp() override {
+    ASSERT_TRUE(started_) << "the tests need a scheduler and a screen of their own and could not start them: " << why_;
+    ASSERT_TRUE(input_.error().empty()) << input_.error();
+  }
+
+  static int lp() {
+    const ProgramRun run = RunProgram({"lp", "-d", Queue, "-t", "brev.pdf", "-o", "PLOVOutputMode=Fax", SAMPLE_PDF});
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::smatch match;
+    return std::regex_search(run.out, match, std::regex(std::string(Queue) + "-([0-9]+)")) ? std::stoi(match[1]) : 0;
+  }
+
+  static bool held(int id) {
+    const ProgramRun jobs = RunProgram({PLOVHOST_PATH, "jobs"});
+    return jobs.out.find(std::string(Queue) + "-" + std::to_string(id) + "\t") != std::string::npos;
+  }
+  static bool waitHeld(int id) {
+    for (int tries = 0; tries < 300; ++tries) {
+      if (held(id)) return true;
+      usleep(100000);
+    }
+    return false;
+  }
+
+  // The shown window titled so (or whose title starts so), with the keyboard; 0 after 30 s.
+  unsigned long waitForWindow(const std::string& title, bool titleStartsSo = false) {
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    while (Clock::now() < deadline) {
+      const unsigned long window = titleStartsSo ? input_.windowTitledFrom(title) : input_.window(title);
+      if (window && input_.focus(window)) return window;
+      usleep(50000);
+    }
+    return 0;
+  }
+
+  // The recipient typed into the number field, added, confirmed, and the prompt confirmed.
+  void sendTo(const std::string& number) {
+    ASSERT_NE(waitForWindow(RecipientCaption), 0u) << "no window \"" << RecipientCaption << "\"";
+    input_.press("f", true);
+    input_.type(number);
+    input_.press("t", true);
+    input_.press("Return");
+    ASSERT_NE(waitForWindow("Bekräfta faxjobb: brev.pdf"), 0u) << "no prompt naming the job";
+    input_.press("Return");
+  }
+
+  std::string nextJob() { return device_->job(++jobsSeen_); }
+
+  static std::unique_ptr<PrivateScheduler> scheduler_;
+  static std::unique_ptr<LoopbackDevice> device_;
+  static std::optional<XvfbServer> xvfb_;
+  static std::string work_, why_;
+  static bool started_;
+  static int jobsSeen_;
+  screen_test::XInput input_;
+};
+std::unique_ptr<PrivateScheduler> SessionAgentTest::scheduler_;
+std::unique_ptr<LoopbackDevice> SessionAgentTest::device_;
+std::optional<XvfbServer> SessionAgentTest::xvfb_;
+std::string SessionAgentTest::work_, SessionAgentTest::why_;
+bool SessionAgentTest::started_ = false;
+int SessionAgentTest::jobsSeen_ = 0;
+
+TEST_F(SessionAgentTest, AnAgentStartedAfterThePrintAsksAndTheJobReachesTheDevice) {
+  const int id = lp();
+  ASSERT_TRUE(waitHeld(id));
+  AgentProcess agent;
+  ASSERT_TRUE(agent.started());
+  sendTo("0855512");
+  const std::string job = nextJob();
+  EXPECT_NE(job.find("@PJL TELRIN FAXNUM = 0855512{20}{30}\n"), std::string::npos) << job.substr(0, 400);
+  EXPECT_TRUE(scheduler_->waitCompleted(Queue, id));
+}
+
+TEST_F(SessionAgentTest, JobsOneAfterAnotherEachAskedAfresh) {
+  AgentProcess agent;
+  ASSERT_TRUE(agent.started());
+  const int first = lp();
+  sendTo("0811");
+  EXPECT_NE(nextJob().find("FAXNUM = 0811{"), std::string::npos);
+  const int second = lp();
+  sendTo("0822");
+  const std::string job = nextJob();
+  EXPECT_NE(job.find("FAXNUM = 0822{"), std::string::npos);
+  EXPECT_EQ(job.find("0811"), std::string::npos) << "the first job's recipient came along";
+  EXPECT_TRUE(scheduler_->waitCompleted(Queue, first));
+  EXPECT_TRUE(scheduler_->waitCompleted(Queue, second));
+}
+
+TEST_F(SessionAgentTest, AnAgentKilledAtTheDialogLeavesTheJobHeldAndTheNextAsksAgainAndCancels) {
+  const int id = lp();
+  {
+    AgentProcess agent;
+    ASSERT_NE(waitForWindow(RecipientCaption), 0u);
+    agent.kill(SIGKILL);
+  }
+  EXPECT_TRUE(held(id));
+  AgentProcess again;
+  ASSERT_NE(waitForWindow(RecipientCaption), 0u) << "the new agent does not ask";
+  input_.press("Escape");
+  ASSERT_NE(waitForWindow("Avbryt faxjobb"), 0u) << "the add-on does not say the job is cancelled";
+  input_.press("Return");
+  for (int tries = 0; tries < 300 && held(id); ++tries) usleep(100000);
+  EXPECT_FALSE(held(id));
+  EXPECT_TRUE(scheduler_->waitForLog(id, "Canceled by")) << scheduler_->jobLog(id);
+  EXPECT_EQ(device_->received(), jobsSeen_);
+}
+
+TEST_F(SessionAgentTest, ASecondAgentOfTheUserLeavesAtOnce) {
+  AgentProcess first;
+  usleep(500000);
+  AgentProcess second;
+  EXPECT_EQ(second.ended(10), 0);
+  EXPECT_EQ(first.ended(0), -1) << "the first agent ended";
+}
+
+}  // namespace
