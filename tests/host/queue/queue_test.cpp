@@ -13,6 +13,7 @@
 #include <string>
 
 #include "private_scheduler.h"
+#include "support/scratch_folder.h"
 #include "render/pclxl_stream.h"
 #include "support/printed_sheets.h"
 
@@ -327,5 +328,24 @@ TEST_F(QueueTest, AStoppedSchedulerIsNamed) {
 }
 
 #endif
+
+}  // namespace
+
+namespace {
+
+// The filter run by hand through cupsfilter, which names no state or cache
+// directory of a scheduler: the job's settings go to a private folder.
+TEST(FilterByHand, RunsUnderCupsfilter) {
+  ScratchFolder folder;
+  std::filesystem::create_directories(folder.file("bin/filter"));
+  std::filesystem::create_symlink(PLOVFILTER_PATH, folder.file("bin/filter/plovfilter"));
+  std::ofstream(folder.file("cups-files.conf")) << "ServerBin " << folder.file("bin") << "\n";
+  const ProgramRun run = RunProgram({"cupsfilter", "-e", "-c", folder.file("cups-files.conf"), "-p", PLOV_PPD_PATH,
+                                     "-m", "printer/foo", "-o", "PLOVOutputMode=Sample", SAMPLE_PDF});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out.starts_with("\x1B%-12345X@PJL\r\n")) << run.out.substr(0, 200);
+  EXPECT_NE(run.out.find("@PJL SET HOLD=PROOF\r\n"), std::string::npos);
+  EXPECT_EQ(run.err.find("ERROR:"), std::string::npos) << run.err;
+}
 
 }  // namespace
