@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -346,6 +347,28 @@ TEST(FilterByHand, RunsUnderCupsfilter) {
   EXPECT_TRUE(run.out.starts_with("\x1B%-12345X@PJL\r\n")) << run.out.substr(0, 200);
   EXPECT_NE(run.out.find("@PJL SET HOLD=PROOF\r\n"), std::string::npos);
   EXPECT_EQ(run.err.find("ERROR:"), std::string::npos) << run.err;
+}
+
+}  // namespace
+
+namespace {
+
+// The scheduler puts the job's options on the filter's command line, which
+// every local user can read: the filter blanks them at once, and writes no
+// core dump while it holds the key.
+TEST(FilterByHand, BlanksItsOptionsAtOnce) {
+  WaitingProgram filter({PLOVFILTER_PATH, "7", "anna", "brev", "1", "PLOVOutputMode=Secure PLOVHoldKey=Custom.4711"});
+  ASSERT_TRUE(filter.started());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  std::string shown;
+  do {
+    shown = filter.procFile("cmdline");
+  } while ((shown.find("4711") != std::string::npos || shown.find("brev") == std::string::npos) &&
+           std::chrono::steady_clock::now() < deadline);
+  EXPECT_EQ(shown.find("4711"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("PLOVOutputMode"), std::string::npos) << shown;
+  EXPECT_TRUE(std::regex_search(filter.procFile("limits"), std::regex("Max core file size +0 ")));
+  EXPECT_EQ(filter.finish(ReadAll(SAMPLE_PDF)), 0);
 }
 
 }  // namespace
