@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "filter/job_options.h"
+#include "filter/ppd_writer.h"
+
+#include <sstream>
 
 namespace {
 
@@ -62,6 +65,18 @@ TEST(QueueOptionValues, CustomTextsWithAndWithoutTheirPrefix) {
     // What print dialogs send for an empty field: not given.
     for (const char* none : {"None", "none", "Custom.None", "", "Custom."}) EXPECT_EQ(Setting(option.keyword, none), "(none)");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The print dialog's passcode field takes what the device takes.
+TEST(QueueDescription, TheHoldKeyFieldTakesFourDigits) {
+  std::ostringstream description;
+  WritePrinterDescription(description);
+  EXPECT_NE(description.str().find("*ParamCustomPLOVHoldKey Code/Kod: 1 passcode 4 4\n"), std::string::npos);
+  EXPECT_NE(description.str().find("*cupsJobPassword: \"1111\"\n"), std::string::npos);
 }
 
 }  // namespace
