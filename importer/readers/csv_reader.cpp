@@ -170,8 +170,7 @@ int BuildCandidates(LineStream& lines, const std::map<int, std::string>& utf8Lin
 
 // The candidates of a file already open; any error leaves none.
 int ReadCandidates(std::u16string_view path, int sourceType, LineStream& lines, CsvCandidates& candidates) {
-  std::map<int, std::string> utf8Lines;
-  if (lines.utf8()) lines.UseText(Utf8ToAnsiText(lines.ReadAll(), utf8Lines));
+  const std::map<int, std::string>& utf8Lines = lines.lossyLines();
   // The first non-empty line before the last is the header; without one the
   // last line is, and no data line follows.
   char* header = lines.NextLine();
