@@ -8,8 +8,8 @@
 
 constexpr const char* QueueUsage =
     "användning: plovhost queue add KÖ --device URI [--fax]\n"
-    "       plovhost queue check KÖ\n"
-    "       plovhost queue --help\n";
+    "            plovhost queue check KÖ\n"
+    "            plovhost queue --help\n";
 
 constexpr const char* QueueHelp =
     "Lägger till en utskriftskö för fax- och utskriftstilläggen hos utskriftssystemet (CUPS), eller\n"
