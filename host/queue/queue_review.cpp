@@ -170,7 +170,8 @@ std::vector<QueueFinding> ReviewQueue(const std::string& name, const QueueFacts&
   if (ListHolds(Attribute(facts, "document-format-supported"), "application/vnd.cups-raw")) {
     findings.push_back({false, "utskriftssystemet tar emot råa jobb till kön (lp -o raw, application/vnd.cups-raw): "
                                "de går förbi filtret och kan bära vilken PJL som helst, en falsk kontostämpel med; "
-                               "se README om hur de vägras"});
+                               "CUPS kan inte vägra dem för en kö, så låt enheten ta emot jobb bara från "
+                               "utskriftsservern (README, Raw jobs)"});
   }
   ReviewSchedulerConfig(facts, findings);
   return findings;

@@ -18,17 +18,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+ProgramRun Plovhost(std::vector<std::string> args) {
+  args.insert(args.begin(), PLOVHOST_PATH);
+  return RunProgram(args);
+}
+
+#if PLOV_CUPS_CLIENT
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::string Device(int port) { return "socket://127.0.0.1:" + std::to_string(port); }
-
-ProgramRun Plovhost(std::vector<std::string> args) {
-  args.insert(args.begin(), PLOVHOST_PATH);
-  return RunProgram(args);
-}
 
 // lp's request id for the queue: "FAX-12" gives 12, else 0.
 int Lp(const std::string& queue, const std::vector<std::string>& options) {
@@ -57,7 +58,6 @@ std::string Faults(const std::string& check) {
 class QueueSetupTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (!PLOV_CUPS_CLIENT) GTEST_SKIP() << "this build of plovhost has no CUPS client (the 32-bit build)";
     char folder[] = "/tmp/plov-queue-setup-XXXXXX";
     ASSERT_TRUE(mkdtemp(folder));
     windows_ = folder;
@@ -232,6 +232,15 @@ TEST_F(QueueSetupTest, TheHoldKeyOfAFailedJobLandsInTheLogOnlyAtTheStockSettings
   }
   EXPECT_EQ(device_.received(), 0);
 }
+
+#else
+// The build without the scheduler's client (the 32-bit build) says so.
+TEST(QueueCommandTest, ABuildWithoutTheSchedulersClientSaysSo) {
+  const ProgramRun run = Plovhost({"queue", "check", "PLOV"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "plovhost: kön \"PLOV\" kan inte nås: detta bygge av plovhost saknar stöd för CUPS\n");
+}
+#endif
 
 TEST(QueueCommandTest, WrongUsageSaysHowAndEndsWithTwo) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
