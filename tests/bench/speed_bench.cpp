@@ -82,7 +82,7 @@ void CodePageToAnsi(benchmark::State& state) {
 BENCHMARK(CodePageToAnsi);
 
 // --- plovbook against cp and grep -c ----------------------------------------------
-// Every tenth name with Swedish letters; the file in ascending or descending order.
+// Every tenth name with Swedish letters; the file in ascending, descending or shuffled order.
 std::string PhonebookName(int i) {
   char name[40];
   std::snprintf(name, sizeof name, i % 10 ? "Efternamn%06d Anna" : "\xd6sterberg%06d \xc5sa", i);
@@ -111,10 +111,14 @@ const std::string& PhonebookFile(int count, Order order) {
   std::string& path = made[{count, order}];
   if (!path.empty()) return path;
   path = bench::ScratchFile("book-" + std::to_string(count) + "-" + std::to_string(order) + ".TFD");
+  std::vector<int> entries(static_cast<std::size_t>(count));
+  std::iota(entries.begin(), entries.end(), 0);
+  if (order == Descending) std::reverse(entries.begin(), entries.end());
+  if (order == Random) std::shuffle(entries.begin(), entries.end(), std::mt19937(1));
   std::string bytes = "LORIM_TESK_TYBO_FAX_DATA_FILE_2000\n";
-  for (int k = 0; k < count; ++k) {
-    const int i = order == Descending ? count - 1 - k : k;
-    bytes += "\1" + PhonebookName(i) + "\3" + PhonebookNumber(i) + "\3" + std::string(4, '\3') +
+  for (const int i : entries) {
+    bytes += '\1';
+    bytes += PhonebookName(i) + "\3" + PhonebookNumber(i) + "\3" + std::string(4, '\3') +
              "0\3" "0\3" "\3" "0\3" "0\3" "\3\3\3\3\4";
   }
   bench::WriteFile(path, bytes);
@@ -178,7 +182,7 @@ void PlovbookList(benchmark::State& state) {
 }
 BENCHMARK(PlovbookList)
     ->ArgNames({"order", "n"})
-    ->ArgsProduct({{Ascending, Descending}, {10000, 100000}})
+    ->ArgsProduct({{Ascending, Descending, Random}, {10000, 100000}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
