@@ -7,6 +7,7 @@
 
 #include <sys/wait.h>
 
+#include <set>
 #include <sstream>
 
 #include "command/print_command.h"
@@ -222,6 +223,32 @@ TEST_F(FaxCommandTest, EntriesComeFromTheNamedPhonebookWhichDoesNotBecomeCurrent
   EXPECT_EQ(faxLines(), "0123{20}{30}\n555{20}{32}\n");
   EXPECT_NE(messages.str().find("fax till 0123{20}{30} (Berit Ek <0123>)"), std::string::npos) << messages.str();
   EXPECT_EQ(ReadBytes(folder.file("windows/TFD.INI")), choice);
+}
+
+TEST_F(FaxCommandTest, FaxJobsAtOnceInAFreshWindowsDirectoryAllSucceedAndKeepTheChosenBook) {
+  // Fifty real processes, started together in a Windows directory that
+  // holds nothing but TFD.INI naming the user's own book.
+  const std::string windows = folder.file("fresh");
+  std::filesystem::create_directory(windows);
+  WriteBytes(windows + "/Mina.TFD", "LORIM_TESK_TYBO_FAX_DATA_FILE_2000\n");
+  const std::string choice = windows + "/Mina.TFD\n";
+  WriteBytes(windows + "/TFD.INI", choice);
+  setenv("PLOV_WINDIR", windows.c_str(), 1);
+  constexpr int Jobs = 50;
+  std::vector<int> pids;
+  for (int k = 0; k < Jobs; ++k) {
+    pids.push_back(plat::StartProgram({PLOVHOST_PATH, "print", "-o", folder.file("job" + std::to_string(k) + ".prn"),
+                                       "--to", "Anna <555>", document->file("sample.pxl")}));
+  }
+  unsetenv("PLOV_WINDIR");
+  int failed = 0;
+  for (int pid : pids) failed += plat::WaitProgram(pid) != 0;
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(ReadBytes(windows + "/TFD.INI"), choice) << "the chosen book was forgotten";
+  EXPECT_FALSE(std::filesystem::exists(windows + "/DEFAULT.TFD"));
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(windows)) names.insert(entry.path().filename());
+  EXPECT_EQ(names, (std::set<std::string>{"Mina.TFD", "PLOVJOB.INI", "PLOVPRN.INI", "TFD.INI"}));
 }
 
 }  // namespace
