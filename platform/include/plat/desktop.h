@@ -13,9 +13,10 @@
 namespace plat {
 
 // The desktop directory: the setting PLOV_DESKTOP, else
-// $XDG_RUNTIME_DIR/plov-desktop, else /tmp/plov-desktop-<uid>; created with
-// mode 0700 when missing. Empty when it is not a directory of this user with
-// mode 0700: then there is no desktop, and no window of another process.
+// $XDG_RUNTIME_DIR/plov-desktop, else ~/.plov/desktop; created with mode
+// 0700 when missing. Empty when it is not a directory of this user closed to
+// others (said once on standard error, naming it): then there is no
+// desktop, and no window of another process.
 PLAT_API std::string DesktopDirectory();
 
 // Serves the requests waiting on this process's socket without blocking;

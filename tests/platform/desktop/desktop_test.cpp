@@ -286,4 +286,31 @@ TEST_F(DesktopTest, IdleConnectionsDelayNoOtherRequest) {
   plat::DestroyWindow(dialog);
 }
 
+TEST_F(DesktopTest, WithoutASessionFolderTheDesktopIsTheUsersOwnUnderTheirHome) {
+  unsetenv("PLOV_DESKTOP");
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string savedRuntime = runtime ? runtime : "", savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  unsetenv("XDG_RUNTIME_DIR");
+  const fs::path home = root / "hem";
+  fs::create_directories(home);
+  setenv("HOME", home.c_str(), 1);
+  const fs::path own = home / ".plov" / "desktop";
+  EXPECT_EQ(plat::DesktopDirectory(), own.string());
+  EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_all);
+
+  // One planted by another user, or opened to others, is refused by name.
+  unsigned nobody = 65534;
+  fs::remove(own);
+  fs::create_directory(own);
+  const bool planted = geteuid() == 0 && chown(own.c_str(), nobody, nobody) == 0;
+  if (!planted) chmod(own.c_str(), 0777);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(plat::DesktopDirectory(), "");
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "fel: skrivbordsmappen " + own.string() + " används inte: " +
+                      (planted ? "den tillhör en annan användare" : "andra användare kommer åt den") + "\n");
+  if (!savedRuntime.empty()) setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
+  setenv("HOME", savedHome.c_str(), 1);
+}
+
 }  // namespace
