@@ -10,7 +10,9 @@
 #include <poll.h>
 #include <sys/epoll.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,6 +40,22 @@ struct Connection {
   std::string request;
   Clock::time_point accepted;
 };
+
+// A started program whose end a window is told of.
+struct ProgramWatch {
+  int pid = 0;
+  int pidfd = -1;         // readable once it has ended; -1 where the kernel has none
+  Wnd window = NoWnd;
+  int command = 0;
+};
+
+std::vector<ProgramWatch>& Watches() {
+  static std::vector<ProgramWatch> instance;
+  return instance;
+}
+
+// Where a program's end cannot be waited for, the loops look this often.
+constexpr int ProgramLookMs = 100;
 
 struct Server {
   int fd = -1;
@@ -122,11 +140,54 @@ bool PeerIsSameUser(int socket) {
 
 int DesktopSocket() { return detail::EnsureServer() ? ProcessServer().watch : -1; }
 
+void WatchEnd(const ProgramWatch& program) {
+  const Server& s = ProcessServer();
+  if (s.watch < 0 || program.pidfd < 0) return;
+  epoll_event event{};
+  event.events = EPOLLIN;
+  event.data.fd = program.pidfd;
+  epoll_ctl(s.watch, EPOLL_CTL_ADD, program.pidfd, &event);
+}
+
+// Tells the windows of the programs that have ended; how many.
+int NoteEndedPrograms() {
+  std::vector<ProgramWatch> ended;
+  std::erase_if(Watches(), [&](const ProgramWatch& program) {
+    // Left to be waited for by whoever started it, with its exit status.
+    siginfo_t child{};
+    if (waitid(P_PID, static_cast<id_t>(program.pid), &child, WEXITED | WNOHANG | WNOWAIT) == 0 && child.si_pid == 0)
+      return false;
+    ended.push_back(program);
+    return true;
+  });
+  for (const ProgramWatch& program : ended) {
+    if (program.pidfd >= 0) {
+      if (ProcessServer().watch >= 0) epoll_ctl(ProcessServer().watch, EPOLL_CTL_DEL, program.pidfd, nullptr);
+      close(program.pidfd);
+    }
+    PostMessage(program.window, WM_COMMAND, MakeWParam(static_cast<unsigned>(program.command), 0), 0);
+  }
+  return static_cast<int>(ended.size());
+}
+
+bool NotifyProgramEnd(int pid, Wnd window, int command) {
+  siginfo_t child{};
+  if (pid <= 0 || !IsWindow(window) || waitid(P_PID, static_cast<id_t>(pid), &child, WEXITED | WNOHANG | WNOWAIT) != 0)
+    return false;
+  ProgramWatch program{pid, -1, window, command};
+#ifdef SYS_pidfd_open
+  program.pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+#endif
+  Watches().push_back(program);
+  if (detail::EnsureServer()) WatchEnd(program);
+  return true;
+}
+
 // Takes every waiting connection, reads what each has sent, and answers the
 // whole requests; never waits for a peer.
 int ServeDesktop() {
   Server& s = ProcessServer();
-  if (s.fd < 0) return 0;
+  if (s.fd < 0) return NoteEndedPrograms();
   for (;;) {
     const int connection = accept4(s.fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (connection < 0) break;
@@ -149,7 +210,7 @@ int ServeDesktop() {
     return true;
   });
   for (const Connection& c : ready) detail::AnswerConnection(c.fd, c.request);
-  return static_cast<int>(ready.size());
+  return static_cast<int>(ready.size()) + NoteEndedPrograms();
 }
 
 namespace detail {
@@ -182,17 +243,23 @@ bool EnsureServer() {
   static const bool cleanupRegistered = std::atexit(CloseServer) == 0;
   (void)cleanupRegistered;
   s = Server{fd, watch, getpid(), directory, path, {}};
+  for (const ProgramWatch& program : Watches()) WatchEnd(program);
   return true;
 }
 
 void ServeDesktopFor(int timeoutMs) {
+  const bool looked = std::any_of(Watches().begin(), Watches().end(),
+                                  [](const ProgramWatch& program) { return program.pidfd < 0; });
   if (!EnsureServer()) {
-    poll(nullptr, 0, timeoutMs);
+    poll(nullptr, 0, Watches().empty() ? timeoutMs : std::min(timeoutMs, ProgramLookMs));
+    ServeDesktop();
     return;
   }
-  // Woken in time to let go of a peer that stays silent.
+  // Woken in time to let go of a peer that stays silent, or to look for a
+  // program's end that cannot be waited for.
   const Server& s = ProcessServer();
   if (!s.connections.empty()) timeoutMs = std::min(timeoutMs, ConnectionTimeoutMs);
+  if (looked) timeoutMs = std::min(timeoutMs, ProgramLookMs);
   pollfd waiting{s.watch, POLLIN, 0};
   poll(&waiting, 1, timeoutMs);
   ServeDesktop();
