@@ -36,9 +36,7 @@ std::string DefaultDirectory() {
 
 // Why the folder cannot be the desktop: another user's, open to others, or
 // no folder; nothing when it is private to the user.
-std::optional<std::string> Refusal(const std::string& path) {
-  struct stat info {};
-  if (lstat(path.c_str(), &info) != 0) return "den kan inte skapas";
+std::optional<std::string> Refusal(const struct stat& info) {
   if (!S_ISDIR(info.st_mode)) return "den är ingen mapp";
   if (info.st_uid != geteuid()) return "den tillhör en annan användare";
   if (info.st_mode & 077) return "andra användare kommer åt den";
@@ -60,7 +58,11 @@ std::string DesktopDirectory() {
   std::string path = setting && !setting->empty() ? *setting : DefaultDirectory();
   if (path.empty()) return {};
   mkdir(path.c_str(), 0700);
-  if (const std::optional<std::string> why = Refusal(path)) {
+  // One that cannot be made (a home that cannot be written) is simply no
+  // desktop, as for a program of the print queue.
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) return {};
+  if (const std::optional<std::string> why = Refusal(info)) {
     ReportRefusal(path, *why);
     return {};
   }

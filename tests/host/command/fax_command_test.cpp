@@ -5,7 +5,9 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <set>
 #include <sstream>
@@ -15,6 +17,7 @@
 #include "driver/host_context.h"
 #include "job/print_job.h"
 #include "plat/system.h"
+#include "support/child_program.h"
 #include "support/file_bytes.h"
 #include "support/real_addons.h"
 #include "support/scratch_folder.h"
@@ -249,6 +252,34 @@ TEST_F(FaxCommandTest, FaxJobsAtOnceInAFreshWindowsDirectoryAllSucceedAndKeepThe
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(windows)) names.insert(entry.path().filename());
   EXPECT_EQ(names, (std::set<std::string>{"Mina.TFD", "PLOVJOB.INI", "PLOVPRN.INI", "TFD.INI"}));
+}
+
+TEST_F(FaxCommandTest, AnOfficesReadOnlyBookIsUsedAsItStandsByAUserWhoMayNotWriteIt) {
+  // Root's book, open to everybody's reading; the job run as an unprivileged user.
+  ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(document->path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(document->file("sample.pxl").c_str(), 0644), 0);
+  const std::string book = folder.file("kontor.TFD");
+  const std::string bytes = "LORIM_TESK_TYBO_FAX_DATA_FILE_2000\n\1V\xE4xeln\3" "0100\3\3\3\3\3" "0\3" "0\3\3" "0\3" "0\3\3\3\3\3\4";
+  WriteBytes(book, bytes);
+  ASSERT_EQ(chmod(book.c_str(), 0644), 0);
+  const std::string windows = folder.file("nobodys");
+  std::filesystem::create_directory(windows);
+  unsigned uid = 0, gid = 0;
+  ASSERT_TRUE(NobodyIds(uid, gid)) << "no user nobody to run the job as";
+  ASSERT_EQ(chown(windows.c_str(), uid, gid), 0);
+  setenv("PLOV_WINDIR", windows.c_str(), 1);
+  const ProgramRun job = RunProgramAsNobody({PLOVHOST_PATH, "print", "-o", windows + "/jobb.prn", "--phonebook", book,
+                                             "--entry", "V\xC3\xA4xeln <0100>", document->file("sample.pxl")});
+  const ProgramRun opened = RunProgramAsNobody({PLOVHOST_PATH, "phonebook", folder.file("saknas.TFD")});
+  unsetenv("PLOV_WINDIR");
+  ASSERT_NE(job.status, -1) << "cannot run plovhost as an unprivileged user: " << job.err;
+  EXPECT_EQ(job.status, 0) << job.err;
+  EXPECT_NE(job.out.find("fax till 0100{20}{30} (V\xC3\xA4xeln <0100>)"), std::string::npos) << job.out;
+  EXPECT_EQ(ReadBytes(book), bytes);
+  // Never another book in its place: the one named, or why not.
+  EXPECT_EQ(opened.status, 1);
+  EXPECT_EQ(opened.err, "plovhost: faxboken " + folder.file("saknas.TFD") + " finns inte\n");
 }
 
 }  // namespace
