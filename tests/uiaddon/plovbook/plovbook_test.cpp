@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -108,6 +109,14 @@ TEST_F(Plovbook, ABookHeldByAnotherProgramIsInUseNeverMissing) {
   EXPECT_EQ(list.err, "Filfel i databasen: Faxboken används av ett annat program - " + File("bok.TFD") + "\n");
   EXPECT_EQ(check.status, 1);
   EXPECT_EQ(check.err, "Öppna: Faxboken används av ett annat program - " + File("bok.TFD") + "\n");
+}
+
+TEST_F(Plovbook, ANewBookIsTheUsersAlone) {
+  // It will hold F-code and mailbox passwords.
+  ASSERT_EQ(Plov({"new", File("ny")}).status, 0);
+  struct stat st {};
+  ASSERT_EQ(stat(File("ny.TFD").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 }  // namespace
