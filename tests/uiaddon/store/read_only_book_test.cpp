@@ -67,4 +67,14 @@ TEST_F(ReadOnlyBook, IsReadWholeAndEveryChangeIsRefusedWithOneMessage) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(windowsDir_.path()), {}), 1);
 }
 
+TEST_F(ReadOnlyBook, TheOpenDialogTakesABookThatCannotBeWritten) {
+  const std::u16string path = UsePhonebook("kontor.TFD", Phonebook());
+  ASSERT_EQ(chmod(plat::ToUtf8(path).c_str(), 0444), 0);
+  user_.chooseFile(path);
+  std::u16string name;
+  EXPECT_EQ(ChoosePhonebookFile(window_, name, ChooseOpen), 1);
+  EXPECT_EQ(name, path);
+  EXPECT_TRUE(Boxes().empty()) << "the dialog refused a read-only book";
+}
+
 }  // namespace
