@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include <sys/stat.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -280,6 +281,33 @@ TEST_F(FaxCommandTest, AnOfficesReadOnlyBookIsUsedAsItStandsByAUserWhoMayNotWrit
   // Never another book in its place: the one named, or why not.
   EXPECT_EQ(opened.status, 1);
   EXPECT_EQ(opened.err, "plovhost: faxboken " + folder.file("saknas.TFD") + " finns inte\n");
+}
+
+TEST_F(FaxCommandTest, AJobKilledAtAnyMomentLeavesTheWholeJobOrNothing) {
+  const std::string windows = folder.file("kills");
+  std::filesystem::create_directory(windows);
+  setenv("PLOV_WINDIR", windows.c_str(), 1);
+  const std::string out = folder.file("out");
+  std::filesystem::create_directory(out);
+  for (int delayUs = 0; delayUs < 40000; delayUs += 2000) {
+    SCOPED_TRACE(delayUs);
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directory(out);
+    const int pid = plat::StartProgram({PLOVHOST_PATH, "print", "-o", out + "/jobb.prn", "--to", "Anna <555>",
+                                        document->file("sample.pxl")});
+    ASSERT_GT(pid, 0);
+    usleep(static_cast<useconds_t>(delayUs));
+    kill(pid, SIGKILL);
+    plat::WaitProgram(pid);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(out)) names.push_back(entry.path().filename());
+    EXPECT_LE(names.size(), 1u) << "a part of a job stayed beside it";
+    if (names.size() == 1) {
+      EXPECT_EQ(names[0], "jobb.prn");
+      EXPECT_TRUE(ReadBytes(out + "/jobb.prn").ends_with(Uel)) << "a half job was put in place";
+    }
+  }
+  unsetenv("PLOV_WINDIR");
 }
 
 }  // namespace
