@@ -17,6 +17,7 @@
 #include "frame/module_instance.h"
 #include "host_records.h"
 #include "option_pages/fax_pages.h"
+#include "addon_on_screen.h"
 #include "person.h"
 #include "phonebook_dialogs/entry_dialog.h"
 #include "plat/agent.h"
@@ -34,12 +35,6 @@ namespace {
 
 using namespace screen_test;
 
-QTextBrowser* ShownHelp() {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->objectName() == "help" && top->isVisible()) return qobject_cast<QTextBrowser*>(top);
-  return nullptr;
-}
-
 bool HasTheKeyboard(QWidget* w) { return w->window()->isActiveWindow(); }
 
 struct F1Case {
@@ -54,21 +49,15 @@ struct F1Case {
 
 void PrintTo(const F1Case& c, std::ostream* out) { *out << c.name; }
 
-class HelpByF1 : public WindowsDirTest, public ::testing::WithParamInterface<F1Case> {
+class HelpByF1 : public AddOnOnTheScreen, public ::testing::WithParamInterface<F1Case> {
  protected:
   void SetUp() override {
-    DllInitialize(plat::ModuleOf(reinterpret_cast<const void*>(&DialogWindow)), ProcessAttach, nullptr);
-    hostPrinterSettings = &printer_;
-    plat::TheJournal().clear();
-    screen_ = plat::ScreenUser();
-    ASSERT_NE(screen_, nullptr) << "the screen library does not open the display";
+    AddOnOnTheScreen::SetUp();
     ASSERT_TRUE(keys_.error().empty()) << "no X input: " << keys_.error();
-    plat::SetUserAgent(screen_);
   }
   void TearDown() override {
     if (QTextBrowser* help = ShownHelp()) help->hide();
-    plat::SetUserAgent(nullptr);
-    hostPrinterSettings = nullptr;
+    AddOnOnTheScreen::TearDown();
   }
   // After F1: the help window shows the context's page beside the dialog.
   void expectHelpBeside(QWidget* dialog, unsigned context, const char* heading) {
@@ -83,8 +72,6 @@ class HelpByF1 : public WindowsDirTest, public ::testing::WithParamInterface<F1C
         << help->frameGeometry().height() << " over " << dialog->frameGeometry().x() << "," << dialog->frameGeometry().y()
         << " " << dialog->frameGeometry().width() << "x" << dialog->frameGeometry().height();
   }
-  HostPrinterSettings printer_{};
-  plat::UserAgent* screen_ = nullptr;
   XInput keys_;
 };
 
