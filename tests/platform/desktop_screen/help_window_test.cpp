@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         F1Case{"FaxPrompt", IDD_FAX_PROMPT, FaxPromptDlgProc, "Bekräfta faxjobb", IDC_PROMPT_CANCEL, 15609,
                "Bekräfta faxjobb"},
         F1Case{"Entry", IDD_ENTRY, EditDBInfoDlgProc, "Ny enskild post", plat::IDCANCEL, 15601,
-               "Mottagarinformation"}),
+               "Enskild post"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // On the sheet: F1 in a control of the page gives the control's context, F1
