@@ -51,8 +51,7 @@ const std::string UsageText = "användning: plovhost tables [UI-BIBLIOTEK RENDER
                               "            plovhost phonebook [FAXBOK]\n"
                               "            plovhost screenshots MAPP\n" +
                               WithoutHeading(QueueUsage) + AgentUsage +
-                              "            plovhost --help | --version
-";
+                              "            plovhost --help | --version\n";
 
 int Usage() {
   std::cerr << UsageText;
