@@ -21,7 +21,10 @@ class PrivateScheduler {
   // Starts cupsd and waits until it answers; false with the reason when it
   // cannot start here. Sets CUPS_SERVER for this process and its children.
   // The filters see the named variables of this process's environment.
-  bool start(const std::string& filter, std::string& why, const std::vector<std::string>& passed = {});
+  // `logging`: cupsd.conf's lines on what the scheduler logs and keeps (by
+  // default everything at LogLevel debug).
+  bool start(const std::string& filter, std::string& why, const std::vector<std::string>& passed = {},
+             const std::string& logging = "LogLevel debug\n");
   void stop();
   const std::string& server() const { return server_; }
   std::string root() const { return root_; }
