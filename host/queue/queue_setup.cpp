@@ -40,7 +40,9 @@ QueuePlan PlanQueue(const std::string& name, const std::string& deviceUri, bool 
   QueuePlan plan{name, deviceUri, installedPpd, SettingsFor(fax)};
   for (const QueueSetting& setting : plan.settings) {
     if (setting.kind == SettingKind::PpdDefault) plan.ppd = WithPpdDefault(plan.ppd, setting.name, setting.value);
-    if (setting.kind == SettingKind::DeviceWrapper) plan.deviceUri = setting.name + plan.deviceUri;
+    if (setting.kind == SettingKind::DeviceWrapper && !plan.deviceUri.starts_with(setting.name)) {
+      plan.deviceUri = setting.name + plan.deviceUri;
+    }
   }
   return plan;
 }

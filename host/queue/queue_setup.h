@@ -24,6 +24,10 @@ inline constexpr QueueSetting QueueSettings[] = {
     {SettingKind::QueueAttribute, "printer-error-policy", "abort-job",
      "ett jobb som inte går att skriva ut avbryts ensamt, kön går vidare med nästa", false},
     {SettingKind::PpdDefault, "PLOVOutputMode", "Fax", "utskriftsdialogerna föreslår fax", true},
+    {SettingKind::QueueAttribute, "printer-op-policy", "authenticated",
+     "bara jobbets ägare kan släppa, ändra eller ta bort ett faxjobb som väntar", true},
+    {SettingKind::DeviceWrapper, "plov:", "",
+     "ett faxjobb utan mottagare väntar på sin ägare, som anger dem i dialogrutan eller med plovhost release", true},
 };
 
 // The rows that apply to a queue (fax or not).

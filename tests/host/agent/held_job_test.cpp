@@ -39,7 +39,9 @@ class HeldJobTest : public testing::Test {
                                std::to_string(device_->port()) + "/?snmp=false";
     started_ = scheduler_->start(PLOVFILTER_PATH, why_, {"PLOV_LOCAL_TIME", "PLOV_COMPUTER_NAME"}) &&
                scheduler_->addQueue(Queue, device, PLOV_PPD_PATH, why_) &&
-               scheduler_->addQueue("PLAIN", device_->port(), PLOV_PPD_PATH, why_);
+               scheduler_->addQueue("PLAIN", device_->port(), PLOV_PPD_PATH, why_) &&
+               scheduler_->addQueue("OWNED", device, PLOV_PPD_PATH, why_) &&
+               RunProgram({"lpadmin", "-p", "OWNED", "-o", "printer-op-policy=authenticated"}).status == 0;
   }
   static void TearDownTestSuite() {
     scheduler_.reset();
@@ -156,7 +158,43 @@ TEST_F(HeldJobTest, ASecurePrintWithoutItsCodeWaitsForIt) {
 TEST_F(HeldJobTest, AQueueWithoutTheBackendKeepsRefusingAFaxWithoutRecipients) {
   const int id = lp({}, "PLAIN");
   EXPECT_TRUE(scheduler_->waitForLog(id, "faxjobbet har inga mottagare"));
-  EXPECT_TRUE(waitHeld(id).empty());
+  EXPECT_EQ(plovhost({"jobs"}).out.find("PLAIN-" + std::to_string(id)), std::string::npos);
+}
+
+// Over the local socket the scheduler knows each client's user: under the
+// queue's policy another local user can neither see nor release nor cancel
+// the job by claiming its owner's name, and the owner can.
+TEST_F(HeldJobTest, AnotherLocalUserCanNeitherSeeNorReleaseNorCancelTheJob) {
+  const std::string local = "CUPS_SERVER=" + scheduler_->socket();
+  const ProgramRun printed =
+      RunProgram({"env", local, "lp", "-d", "OWNED", "-t", "brev.pdf", "-o", "PLOVOutputMode=Fax", SAMPLE_PDF});
+  ASSERT_EQ(printed.status, 0) << printed.err;
+  const int id = JobId(printed.out, "OWNED");
+  const std::string number = std::to_string(id);
+  const std::string line = "OWNED-" + number + "\t";
+  bool held = false;
+  for (int tries = 0; tries < 300 && !held; ++tries, usleep(100000)) {
+    held = RunProgram({"env", local, PLOVHOST_PATH, "jobs"}).out.find(line) != std::string::npos;
+  }
+  ASSERT_TRUE(held);
+
+  auto asNobody = [&](std::vector<std::string> argv) {
+    argv.insert(argv.begin(), {"runuser", "-u", "nobody", "--", "env", local});
+    return RunProgram(argv);
+  };
+  const ProgramRun theirs = asNobody({PLOVHOST_PATH, "jobs"});
+  EXPECT_EQ(theirs.status, 0) << theirs.err;
+  EXPECT_EQ(theirs.out.find(line), std::string::npos) << theirs.out;
+  EXPECT_NE(asNobody({"lp", "-U", "root", "-i", number, "-H", "resume"}).status, 0);
+  EXPECT_NE(asNobody({"lp", "-U", "root", "-i", number, "-o", "plov-fax-recipients=number=555"}).status, 0);
+  EXPECT_NE(asNobody({"cancel", "-U", "root", number}).status, 0);
+  EXPECT_TRUE(RunProgram({"env", local, PLOVHOST_PATH, "jobs"}).out.find(line) != std::string::npos);
+  EXPECT_EQ(device_->received(), jobsSeen_);
+
+  const ProgramRun release = RunProgram({"env", local, PLOVHOST_PATH, "release", number, "--to-number", "555"});
+  ASSERT_EQ(release.status, 0) << release.err;
+  EXPECT_NE(nextJob().find("@PJL TELRIN FAXNUM = 555{20}{30}\n"), std::string::npos);
+  EXPECT_TRUE(scheduler_->waitCompleted("OWNED", id));
 }
 
 TEST_F(HeldJobTest, WrongUsageSaysSo) {

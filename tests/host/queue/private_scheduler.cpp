@@ -127,6 +127,15 @@ bool PrivateScheduler::start(const std::string& filter, std::string& why, const 
   const int port = FreePort();
   server_ = "127.0.0.1:" + std::to_string(port);
   std::ofstream config(root_ + "/conf/cupsd.conf");
+  // Also the local socket, where a client is known by its process's user;
+  // and the stock policy "authenticated" (as Debian's DefaultAuthType Basic
+  // makes it), under which only a job's owner may touch the job.
+  socket_ = root_ + "/cups.sock";
+  const std::string owner = " AuthType Basic\n  Require user @OWNER @SYSTEM\n  Order deny,allow\n";
+  config << "Listen " << socket_ << "\n<Policy authenticated>\n"
+         << " <Limit Hold-Job Release-Job Restart-Job Set-Job-Attributes CUPS-Move-Job CUPS-Get-Document Cancel-Job "
+            "CUPS-Authenticate-Job>\n "
+         << owner << " </Limit>\n <Limit All>\n  Order deny,allow\n </Limit>\n</Policy>\n";
   config << "Listen " << server_ << "\n"
                                             << logging << "MaxLogSize 0\nBrowsing Off\nWebInterface No\n"
                                                "DefaultAuthType None\nJobRetryLimit 0\nErrorPolicy abort-job\n"

@@ -27,6 +27,8 @@ class PrivateScheduler {
              const std::string& logging = "LogLevel debug\n");
   void stop();
   const std::string& server() const { return server_; }
+  // The local socket (a CUPS_SERVER value), where clients are known by their user.
+  const std::string& socket() const { return socket_; }
   std::string root() const { return root_; }
   std::string log(const std::string& name) const;   // "error_log", "page_log"
   // A queue on the device socket://127.0.0.1:PORT, with the description
@@ -44,7 +46,7 @@ class PrivateScheduler {
   bool waitCompleted(const std::string& queue, int job);
 
  private:
-  std::string root_, server_;
+  std::string root_, server_, socket_;
   std::vector<std::string> backends_;
   int pid_ = -1;
 };

@@ -69,6 +69,7 @@ class QueueSetupTest : public testing::Test {
   }
   void startScheduler(const std::string& logging = "LogLevel debug\n", const std::string& filter = PLOVFILTER_PATH) {
     std::string why;
+    scheduler_.addBackend(PLOV_BACKEND_PATH);
     ASSERT_TRUE(scheduler_.start(filter, why, {}, logging))
         << "the tests need a scheduler of their own and could not start one: " << why;
   }
@@ -122,8 +123,10 @@ TEST_F(QueueSetupTest, AFaxQueueDefaultsToFaxInItsDescription) {
   const std::string choices = RunProgram({"lpoptions", "-p", "FAX", "-l"}).out;
   EXPECT_NE(choices.find("PLOVOutputMode/Utmatning: Normal Secure Sample *Fax"), std::string::npos) << choices;
 
+  // Without recipients the job waits for its owner, nothing sent.
   const int fax = Lp("FAX", {});
-  EXPECT_TRUE(scheduler_.waitForLog(fax, "faxjobbet har inga mottagare")) << scheduler_.jobLog(fax);
+  EXPECT_TRUE(scheduler_.waitForLog(fax, "Faxjobbet väntar på mottagare")) << scheduler_.jobLog(fax);
+  EXPECT_EQ(device_.received(), 0);
   const int sent = Lp("FAX", {"phone=555"});
   EXPECT_NE(device_.job(1).find("@PJL TELRIN FAXNUM = 555"), std::string::npos);
   EXPECT_TRUE(scheduler_.waitCompleted("FAX", sent));
