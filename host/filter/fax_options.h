@@ -11,6 +11,10 @@
 
 constexpr const char* RecipientOptionName = "plov-recipient";
 constexpr const char* DelayOptionName = "plov-delay";
+// The print dialog's own field for the numbers (the description's custom
+// text option): taken as entries of the recipient list.
+constexpr const char* FaxNumbersKeyword = "PLOVFaxNumbers";
+constexpr int FaxNumbersMaxChars = 255;
 
 // False with a message when an option is wrong in itself.
 bool FaxRequestFromOptions(const OptionMap& options, FaxRequest& request, std::string& error);

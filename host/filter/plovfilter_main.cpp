@@ -183,7 +183,15 @@ bool TakeRecipients(HostSettings& settings, const OptionMap& options, FaxRequest
   if (auto given = options.find(RecipientsAttribute); given != options.end()) {
     if (!TakeRecipientAttribute(given->second, fax, error)) return false;
   }
-  if (!FaxRequestFromOptions(options, fax, error)) return false;
+  // Numbers typed into the print dialog's field join the recipient list.
+  OptionMap given = options;
+  if (auto field = options.find(FaxNumbersKeyword); field != options.end()) {
+    if (const std::optional<std::string> numbers = CustomText(field->second)) {
+      std::string& list = given[RecipientOptionName];
+      list = list.empty() ? *numbers : list + ";" + *numbers;
+    }
+  }
+  if (!FaxRequestFromOptions(given, fax, error)) return false;
   if (!fax.empty()) {
     if (Given(options, OutputModeKeyword) && settings.job.outputMode != OutputModeFax) {
       error = std::string("mottagarna hör bara till ett faxjobb (") + OutputModeKeyword + "=Fax)";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "filter/fax_options.h"
 #include "filter/queue_options.h"
 #include "plat/text.h"
 
@@ -85,6 +86,14 @@ void WriteHoldKey(std::ostream& out) {
       << "*ParamCustom" << keyword << " Code/" << Latin1("Kod") << ": 1 passcode 4 4\n";
 }
 
+// The fax numbers as a field of the print dialog: a custom text only.
+void WriteFaxNumbers(std::ostream& out) {
+  const std::string keyword = FaxNumbersKeyword, text = Latin1("Faxnummer (avgränsade med ;)");
+  out << "*OpenUI *" << keyword << "/" << text << ": PickOne\n*Default" << keyword << ": None\n*" << keyword
+      << " None/" << Latin1("Inga") << ": \"\"\n*CloseUI: *" << keyword << "\n*Custom" << keyword << " True/" << text
+      << ": \"\"\n*ParamCustom" << keyword << " Numbers/" << text << ": 1 string 1 " << FaxNumbersMaxChars << "\n";
+}
+
 }  // namespace
 
 void WritePrinterDescription(std::ostream& out) {
@@ -99,5 +108,6 @@ void WritePrinterDescription(std::ostream& out) {
     if (!option.installable) WriteOption(out, option);
   }
   WriteHoldKey(out);
+  WriteFaxNumbers(out);
   out << "*CloseGroup: PLOV\n";
 }

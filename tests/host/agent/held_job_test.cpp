@@ -118,9 +118,27 @@ TEST_F(HeldJobTest, AFaxWithoutRecipientsWaitsUntilItsOwnerReleasesItWithThem) {
 }
 
 TEST_F(HeldJobTest, AFaxThatNamesItsRecipientsGoesStraightThrough) {
-  const int id = lp({"phone=555"});
-  EXPECT_NE(nextJob().find("@PJL TELRIN FAXNUM = 555{20}{30}\n"), std::string::npos);
-  EXPECT_TRUE(scheduler_->waitCompleted(Queue, id));
+  const struct {
+    std::vector<std::string> options;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {{"phone=555"}, {"@PJL TELRIN FAXNUM = 555{20}{30}\n"}},
+      {{"plov-recipient=#7"}, {"@PJL TELRIN FAXNUM = '007'\n"}},
+      // The print dialog's field for the numbers, as the dialog sends a custom text.
+      {{"PLOVFaxNumbers=Custom.555;556"}, {"FAXNUM = 555{20}{30}\n", "FAXNUM = 556{20}{30}\n"}},
+      {{"PLOVFaxNumbers=557", "phone=558"}, {"FAXNUM = 557{20}{30}\n", "FAXNUM = 558{20}{30}\n"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.front());
+    const int id = lp(c.options);
+    const std::string job = nextJob();
+    for (const std::string& line : c.lines) EXPECT_NE(job.find(line), std::string::npos) << line;
+    EXPECT_TRUE(scheduler_->waitCompleted(Queue, id));
+  }
+  // An empty field, as print dialogs send it, names nobody: the job waits.
+  const int id = lp({"PLOVFaxNumbers=None"});
+  EXPECT_FALSE(waitHeld(id).empty());
+  EXPECT_EQ(plovhost({"cancel", std::to_string(id)}).status, 0);
 }
 
 TEST_F(HeldJobTest, CancelDropsAHeldJobAndNothingReachesTheDevice) {
