@@ -16,6 +16,7 @@ BUILD ?= build
 PACKAGES = g++ g++-multilib cmake make googletest libbenchmark-dev ghostscript \
            cups cups-daemon cups-client libcups2-dev \
            qt6-base-dev qt6-translations-l10n xvfb xauth fonts-dejavu-core libx11-dev libxtst-dev \
+           libdbus-1-dev dbus-daemon \
            dpkg-dev lintian
 deps:
 	@missing=""; \
