@@ -18,6 +18,7 @@
 #include <string>
 
 #include "backend/hold_marker.h"
+#include "notification_server.h"
 #include "private_scheduler.h"
 #include "support/xvfb_server.h"
 #include "x_input.h"
@@ -82,8 +83,12 @@ class SessionAgentTest : public testing::Test {
     setenv("XDG_RUNTIME_DIR", (work_ + "/runtime").c_str(), 1);
     setenv("PLOV_DESKTOP", (work_ + "/runtime/desktop").c_str(), 1);
     setenv("PLOV_USER", "screen", 1);
-    // No notification service of the session: the outcome only goes to the log.
-    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + work_ + "/no-bus").c_str(), 1);
+    notifications_ = std::make_unique<NotificationServer>();
+    if (notifications_->address().empty()) {
+      why_ = notifications_->why();
+      return;
+    }
+    setenv("DBUS_SESSION_BUS_ADDRESS", notifications_->address().c_str(), 1);
     xvfb_ = StartXvfb();
     if (!xvfb_) {
       why_ = "Xvfb cannot be started (package xvfb, make deps)";
@@ -101,6 +106,7 @@ class SessionAgentTest : public testing::Test {
     scheduler_.reset();
     device_.reset();
     if (xvfb_) StopXvfb(*xvfb_);
+    notifications_.reset();
     fs::remove_all(work_);
   }
   void SetUp() override {
@@ -154,6 +160,8 @@ class SessionAgentTest : public testing::Test {
   static std::unique_ptr<PrivateScheduler> scheduler_;
   static std::unique_ptr<LoopbackDevice> device_;
   static std::optional<XvfbServer> xvfb_;
+  static std::unique_ptr<NotificationServer> notifications_;
+  static std::size_t noticesSeen_;
   static std::string work_, why_;
   static bool started_;
   static int jobsSeen_;
@@ -162,6 +170,8 @@ class SessionAgentTest : public testing::Test {
 std::unique_ptr<PrivateScheduler> SessionAgentTest::scheduler_;
 std::unique_ptr<LoopbackDevice> SessionAgentTest::device_;
 std::optional<XvfbServer> SessionAgentTest::xvfb_;
+std::unique_ptr<NotificationServer> SessionAgentTest::notifications_;
+std::size_t SessionAgentTest::noticesSeen_ = 0;
 std::string SessionAgentTest::work_, SessionAgentTest::why_;
 bool SessionAgentTest::started_ = false;
 int SessionAgentTest::jobsSeen_ = 0;
@@ -175,6 +185,10 @@ TEST_F(SessionAgentTest, AnAgentStartedAfterThePrintAsksAndTheJobReachesTheDevic
   const std::string job = nextJob();
   EXPECT_NE(job.find("@PJL TELRIN FAXNUM = 0855512{20}{30}\n"), std::string::npos) << job.substr(0, 400);
   EXPECT_TRUE(scheduler_->waitCompleted(Queue, id));
+  // Handed to the device, not sent: the device sends it later.
+  const NotificationServer::Notice notice = notifications_->notice(++noticesSeen_);
+  EXPECT_EQ(notice.summary, "Faxjobbet brev.pdf");
+  EXPECT_EQ(notice.body, "lämnat till faxen");
 }
 
 TEST_F(SessionAgentTest, JobsOneAfterAnotherEachAskedAfresh) {
@@ -190,6 +204,8 @@ TEST_F(SessionAgentTest, JobsOneAfterAnotherEachAskedAfresh) {
   EXPECT_EQ(job.find("0811"), std::string::npos) << "the first job's recipient came along";
   EXPECT_TRUE(scheduler_->waitCompleted(Queue, first));
   EXPECT_TRUE(scheduler_->waitCompleted(Queue, second));
+  noticesSeen_ += 2;
+  EXPECT_EQ(notifications_->notice(noticesSeen_).body, "lämnat till faxen");
 }
 
 TEST_F(SessionAgentTest, AnAgentKilledAtTheDialogLeavesTheJobHeldAndTheNextAsksAgainAndCancels) {
