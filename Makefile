@@ -67,7 +67,7 @@ package: build-demo
 
 build-bench: deps
 	cmake -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD)/bench -j $(JOBS) --target speed_bench import_bench platform_bench screen_bench phonebook_bench
+	cmake --build $(BUILD)/bench -j $(JOBS) --target speed_bench import_bench platform_bench screen_bench phonebook_bench agent_bench
 
 # The speed goals' measurements, each beside its yardstick (docs/performance.md).
 bench: build-bench
@@ -75,6 +75,7 @@ bench: build-bench
 	$(BUILD)/bench/bin/import_bench --benchmark_min_time=0.5
 	env -u DISPLAY -u WAYLAND_DISPLAY $(BUILD)/bench/bin/screen_bench --benchmark_min_time=0.5 \
 	  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	env -u DISPLAY -u WAYLAND_DISPLAY $(BUILD)/bench/bin/agent_bench
 
 build-fuzz:
 	$(MAKE) deps PACKAGES="$(FUZZ_PACKAGES)"

@@ -227,6 +227,37 @@ TEST_F(SessionAgentTest, AnAgentKilledAtTheDialogLeavesTheJobHeldAndTheNextAsksA
   EXPECT_EQ(device_->received(), jobsSeen_);
 }
 
+// An office's client scheduler whose queue forwards to the server's fax
+// queue: the agent, talking to the server, asks and the job goes out.
+TEST_F(SessionAgentTest, AJobThroughAClientSchedulerIsAskedForAtTheServerAndSent) {
+  const std::string server = scheduler_->server();
+  PrivateScheduler client;
+  std::string why;
+  const bool clientStarted = client.start(PLOVFILTER_PATH, why);
+  setenv("CUPS_SERVER", server.c_str(), 1);   // what the agent and plovhost talk to
+  ASSERT_TRUE(clientStarted) << why;
+  const ProgramRun added = RunProgram({"lpadmin", "-h", client.server(), "-p", "OFFICE", "-E", "-v",
+                                       "ipp://" + server + "/printers/" + Queue});
+  ASSERT_EQ(added.status, 0) << added.err;
+  AgentProcess agent;
+  const ProgramRun printed = RunProgram(
+      {"lp", "-h", client.server(), "-d", "OFFICE", "-t", "brev.pdf", "-o", "PLOVOutputMode=Fax", SAMPLE_PDF});
+  ASSERT_EQ(printed.status, 0) << printed.err;
+  sendTo("0833");
+  EXPECT_NE(nextJob().find("@PJL TELRIN FAXNUM = 0833{20}{30}\n"), std::string::npos);
+  EXPECT_EQ(notifications_->notice(++noticesSeen_).body, "lämnat till faxen");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(printed.out, match, std::regex("OFFICE-([0-9]+)")));
+  const auto deadline = Clock::now() + std::chrono::seconds(30);
+  bool completed = false;
+  while (!completed && Clock::now() < deadline) {
+    completed = RunProgram({"lpstat", "-h", client.server(), "-W", "completed", "-o", "OFFICE"})
+                    .out.find("OFFICE-" + match[1].str() + " ") != std::string::npos;
+    usleep(100000);
+  }
+  EXPECT_TRUE(completed) << "the client's job did not end";
+}
+
 TEST_F(SessionAgentTest, ASecondAgentOfTheUserLeavesAtOnce) {
   AgentProcess first;
   usleep(500000);
