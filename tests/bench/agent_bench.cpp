@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 
 #include "backend/hold_marker.h"
 #include "bench_support.h"
@@ -140,12 +141,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the scheduler of the benchmark does not start: %s\n", why.c_str());
     return 1;
   }
-  screen_test::XInput x;
-  if (!x.error().empty()) {
-    std::fprintf(stderr, "%s\n", x.error().c_str());
+  auto x = std::make_unique<screen_test::XInput>();
+  if (!x->error().empty()) {
+    std::fprintf(stderr, "%s\n", x->error().c_str());
     return 1;
   }
-  input = &x;
+  input = x.get();
   agent = Spawn({PLOVHOST_PATH, "agent"});
 
   benchmark::Initialize(&argc, argv);
@@ -153,6 +154,7 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   kill(agent, SIGTERM);
   waitpid(agent, nullptr, 0);
+  x.reset();
   scheduler.stop();
   StopXvfb(*server);
   return 0;
