@@ -17,8 +17,8 @@ struct JobNotices::Bus {
   }
 };
 
-std::string NoticeText(const JobEnd& end) {
-  if (end.completed) return "lämnat till faxen";
+std::string NoticeText(HoldReason reason, const JobEnd& end) {
+  if (end.completed) return reason == HoldReason::Recipients ? "lämnat till faxen" : "lämnad till skrivaren";
   return end.message.empty() ? "stoppades" : "stoppades: " + end.message;
 }
 
@@ -34,9 +34,9 @@ JobNotices::~JobNotices() {
   if (bus_->connection) dbus_connection_close(bus_->connection);
 }
 
-void JobNotices::tell(const std::string& title, const JobEnd& end) {
-  const std::string summary = "Faxjobbet " + title;
-  const std::string body = NoticeText(end);
+void JobNotices::tell(const HeldJob& job, const JobEnd& end) {
+  const std::string summary = (job.reason == HoldReason::Recipients ? "Faxjobbet " : "Den säkra utskriften ") + job.title;
+  const std::string body = NoticeText(job.reason, end);
   std::cerr << "plovhost agent: " << summary << ": " << body << "\n";
   if (!bus_->connection) return;
   DBusMessage* call = dbus_message_new_method_call("org.freedesktop.Notifications", "/org/freedesktop/Notifications",

@@ -14,7 +14,7 @@ class JobNotices {
   JobNotices(const JobNotices&) = delete;
   JobNotices& operator=(const JobNotices&) = delete;
 
-  void tell(const std::string& title, const JobEnd& end);
+  void tell(const HeldJob& job, const JobEnd& end);
 
  private:
   struct Bus;
@@ -22,5 +22,5 @@ class JobNotices {
 };
 
 // The notice's text: "lämnat till faxen" (the device sends it later, by its
-// own report), or the message the job stopped with.
-std::string NoticeText(const JobEnd& end);
+// own report; a secure print "lämnad till skrivaren"), or the message the job stopped with.
+std::string NoticeText(HoldReason reason, const JobEnd& end);

@@ -91,7 +91,7 @@ class SessionAgent {
       std::cerr << "plovhost agent: " << error << "\n";
       return;
     }
-    following_[job.id] = job.title;
+    following_[job.id] = job;
   }
 
   void follow(Scheduler& scheduler) {
@@ -108,7 +108,7 @@ class SessionAgent {
 
   const AddOnTable* ui_;
   JobNotices& notices_;
-  std::map<int, std::string> following_;   // released jobs and their titles
+  std::map<int, HeldJob> following_;   // the released jobs
 };
 
 }  // namespace

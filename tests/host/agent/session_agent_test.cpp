@@ -227,6 +227,23 @@ TEST_F(SessionAgentTest, AnAgentKilledAtTheDialogLeavesTheJobHeldAndTheNextAsksA
   EXPECT_EQ(device_->received(), jobsSeen_);
 }
 
+// A secure print sent without its code: the agent asks for it in a masked
+// window, and the job goes out with it.
+TEST_F(SessionAgentTest, ASecurePrintWithoutItsCodeIsAskedForOnTheScreen) {
+  AgentProcess agent;
+  const ProgramRun printed = RunProgram({"lp", "-d", Queue, "-t", "lön.pdf", "-o", "PLOVOutputMode=Secure", "-o",
+                                         "PLOVUserID=Custom.anna", SAMPLE_PDF});
+  ASSERT_EQ(printed.status, 0) << printed.err;
+  ASSERT_NE(waitForWindow("Säker utskrift"), 0u) << "no window for the code";
+  input_.type("4711");
+  input_.press("Return");
+  const std::string job = nextJob();
+  EXPECT_NE(job.find("@PJL SET HOLDKEY=\"4711\"\r\n"), std::string::npos) << job.substr(0, 400);
+  const NotificationServer::Notice notice = notifications_->notice(++noticesSeen_);
+  EXPECT_EQ(notice.summary, "Den säkra utskriften lön.pdf");
+  EXPECT_EQ(notice.body, "lämnad till skrivaren");
+}
+
 // An office's client scheduler whose queue forwards to the server's fax
 // queue: the agent, talking to the server, asks and the job goes out.
 TEST_F(SessionAgentTest, AJobThroughAClientSchedulerIsAskedForAtTheServerAndSent) {
