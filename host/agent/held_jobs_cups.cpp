@@ -127,7 +127,8 @@ class CupsScheduler : public Scheduler {
     if (!answer || ippGetStatusCode(answer.get()) > IPP_STATUS_OK_CONFLICTING) return end;
     ipp_attribute_t* state = ippFindAttribute(answer.get(), "job-state", IPP_TAG_ENUM);
     const int value = state ? ippGetInteger(state, 0) : 0;
-    end.ended = value >= IPP_JSTATE_CANCELED;
+    // The scheduler stops a job whose filter failed: for its owner that is its end.
+    end.ended = value >= IPP_JSTATE_STOPPED;
     end.completed = value == IPP_JSTATE_COMPLETED;
     end.held = value == IPP_JSTATE_HELD;
     end.message = Text(answer.get(), "job-printer-state-message");

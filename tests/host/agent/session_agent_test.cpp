@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -224,6 +225,22 @@ TEST_F(SessionAgentTest, AnAgentKilledAtTheDialogLeavesTheJobHeldAndTheNextAsksA
   for (int tries = 0; tries < 300 && held(id); ++tries) usleep(100000);
   EXPECT_FALSE(held(id));
   EXPECT_TRUE(scheduler_->waitForLog(id, "Canceled by")) << scheduler_->jobLog(id);
+  EXPECT_EQ(device_->received(), jobsSeen_);
+}
+
+// A job that fails in the filter after its release: the notice carries the
+// filter's message, and the device gets nothing.
+TEST_F(SessionAgentTest, AJobThatFailsAfterItsReleaseIsToldWithTheFiltersMessage) {
+  const std::string broken = work_ + "/trasig.pdf";
+  std::ofstream(broken) << "%PDF-1.4\ninget dokument\n";
+  AgentProcess agent;
+  const ProgramRun printed =
+      RunProgram({"lp", "-d", Queue, "-t", "brev.pdf", "-o", "PLOVOutputMode=Fax", broken});
+  ASSERT_EQ(printed.status, 0) << printed.err;
+  sendTo("0844");
+  const NotificationServer::Notice notice = notifications_->notice(++noticesSeen_);
+  EXPECT_EQ(notice.summary, "Faxjobbet brev.pdf");
+  EXPECT_EQ(notice.body, "stoppades: Ghostscripts utdata har inga sidor");
   EXPECT_EQ(device_->received(), jobsSeen_);
 }
 
