@@ -41,8 +41,9 @@ bool WriteLineFile(std::u16string_view path, std::string_view ansiText) {
   plat::NewFile file(plat::ToUtf8(plat::ResolveLinks(path)), 0600);
   std::string line(ansiText);
   line += '\n';
-  return file.isOpen() && file.file().write(line.data(), static_cast<long>(line.size())) && file.file().flush() &&
-         file.putInPlace();
+  // Not forced to the disk: every fax job writes it, and the rename alone
+  // keeps a kill from leaving it empty.
+  return file.isOpen() && file.file().write(line.data(), static_cast<long>(line.size())) && file.putInPlace();
 }
 
 bool OpenListedPhonebook(plat::Wnd owner, plat::File& file) {
