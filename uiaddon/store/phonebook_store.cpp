@@ -6,7 +6,6 @@
 #include "store/phonebook_walk.h"
 
 std::u16string currentPhonebookPath;
-std::u16string phonebookTempPath;
 std::u16string phonebookIniPath;
 std::int32_t noPhonebook = 1;
 void (*beforePhonebookReplace)() = nullptr;
@@ -17,7 +16,6 @@ constexpr std::size_t MaxPathChars = 360;
 
 void UsePhonebookPath(std::u16string_view path) {
   currentPhonebookPath = std::u16string(path.substr(0, MaxPathChars));
-  phonebookTempPath = PhonebookTemporaryPath(currentPhonebookPath);
 }
 
 bool SetCurrentPhonebook(std::u16string_view path, plat::Wnd owner) {
