@@ -101,3 +101,48 @@ ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& i
   return run;
 }
 
+
+WaitingProgram::WaitingProgram(const std::vector<std::string>& argv) {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) return;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[0], 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) pid_ = pid;
+  posix_spawn_file_actions_destroy(&actions);
+  close(ends[0]);
+  input_ = ends[1];
+}
+
+WaitingProgram::~WaitingProgram() {
+  if (input_ >= 0) close(input_);
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+std::string WaitingProgram::procFile(const std::string& name) const {
+  return ReadBytes("/proc/" + std::to_string(pid_) + "/" + name);
+}
+
+int WaitingProgram::finish(const std::string& input) {
+  if (pid_ <= 0) return -1;
+  const bool written = write(input_, input.data(), input.size()) == static_cast<ssize_t>(input.size());
+  close(input_);
+  input_ = -1;
+  int status = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (waitpid(pid_, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) return -1;
+    usleep(5000);
+  }
+  pid_ = -1;
+  return written && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}

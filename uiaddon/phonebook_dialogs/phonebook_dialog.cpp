@@ -163,6 +163,7 @@ plat::LResult PhonebookDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wPar
       else return -1;
       return -2;
     }
+    case plat::WM_HELP: help.show(dialog, HelpContext); return 1;   // F1: the help of "Hjälp"
     case plat::WM_COMMAND: return OnPhonebookCommand(dialog, plat::LoWord(wParam), plat::HiWord(wParam)) ? 1 : 0;
     default: return 0;
   }

@@ -278,6 +278,7 @@ plat::LResult OnKeyToItem(plat::Wnd dialog, plat::WParam wParam, plat::LParam lP
 plat::LResult RecipientDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam lParam) {
   switch (msg) {
     case plat::WM_INITDIALOG: OpenRecipientDialog(dialog); return 0;   // the focus is set
+    case plat::WM_HELP: help.show(dialog, HelpContext); return 1;   // F1: the help of "Hjälp"
     case plat::WM_COMMAND: return OnCommand(dialog, plat::LoWord(wParam), plat::HiWord(wParam)) ? 1 : 0;
     case plat::WM_VKEYTOITEM: return OnKeyToItem(dialog, wParam, lParam);
     default: return 0;

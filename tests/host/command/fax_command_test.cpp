@@ -142,6 +142,24 @@ TEST_F(FaxCommandTest, CommunicationSettingsGoThroughTheirDialog) {
   }
 }
 
+// Blanks inside a number are dropped, as the dialog's number field drops them.
+TEST_F(FaxCommandTest, NumbersAsPeopleWriteThemLoseTheirBlanks) {
+  const struct {
+    std::vector<std::string> args;
+    std::string lines;
+  } cases[] = {
+      {{"--to-number", "08-555 12 34"}, "08-5551234{20}{30}\n"},
+      {{"--to", "Anna Berg <08-555\t12\xC2\xA0" "34>"}, "08-5551234{20}{30}\n"},
+      {{"--speed-dial", " 5"}, "'005'\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"-o", "-"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ASSERT_EQ(print(args), 0) << messages.str();
+    EXPECT_EQ(faxLines(), c.lines) << c.args.back();
+  }
+}
+
 TEST_F(FaxCommandTest, WhatTheDialogsRefuseGivesTheirMessageAndNoJob) {
   struct Case {
     std::vector<std::string> args;
@@ -151,7 +169,6 @@ TEST_F(FaxCommandTest, WhatTheDialogsRefuseGivesTheirMessageAndNoJob) {
   for (int i = 0; i < 51; ++i) fiftyOne.insert(fiftyOne.end(), {"--to-number", std::to_string(1000 + i)});
   const Case cases[] = {
       {{"--to-number", "12,3"}, "--to-number \"12,3\": tecknet \",\" tas inte emot"},
-      {{"--to-number", "12 3"}, "tecknet \" \" tas inte emot"},
       {{"--to-number", "08å"}, "tecknet \"å\" tas inte emot"},
       {{"--to", "Anna [x] <555>"}, "tecknet \"[\" tas inte emot"},
       {{"--to-number", "1234567890123456789012345678901"}, "högst 30 tecken"},
@@ -193,7 +210,13 @@ TEST_F(FaxCommandTest, WrongRecipientOptionsAreUsageErrors) {
   const Case cases[] = {
       {{"--mode", "F4800", "--to", "A <1>"}, "ange det efter --to eller --to-number"},
       {{"--speed-dial", "5", "--relay-print"}, "ange det efter --to eller --to-number"},
-      {{"--to", "Anna 555"}, "skriv mottagaren som \"NAMN <NUMMER>\""},
+      {{"--to", "Anna 555"}, "--to \"Anna 555\": skriv en mottagare per värde, som \"NAMN <NUMMER>\""},
+      // Two recipients in one value, or a stray bracket: refused whole, never cut to one.
+      {{"--to", "Anna <08-1>, Bo <040-2>"}, "--to \"Anna <08-1>, Bo <040-2>\": skriv en mottagare per värde"},
+      {{"--to", "Anna > B <1>"}, "--to \"Anna > B <1>\": skriv en mottagare per värde"},
+      {{"--to", "Anna <1>>"}, "--to \"Anna <1>>\": skriv en mottagare per värde"},
+      {{"--to-number", "08-1>"}, "--to-number \"08-1>\": ett nummer utan \"<\" och \">\""},
+      {{"--speed-dial", "<5"}, "--speed-dial \"<5\": ett nummer utan \"<\" och \">\""},
       {{"--to", "A <1>", "--delay", "0805"}, "skriv tiden som TT:MM"},
       {{"--phonebook", "x.TFD", "--to", "A <1>"}, "--phonebook används med --entry eller --group"},
       {{"--to", "A <1>", "--mailbox", "1", "--relay", "2"}, "utesluter varandra"},
