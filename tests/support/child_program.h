@@ -32,3 +32,9 @@ class WaitingProgram {
  private:
   int pid_ = -1, input_ = -1;
 };
+// The same run as an unprivileged user (nobody), so that rights bind it as
+// they bind any user; status -1 and a message in `err` when this process
+// cannot switch users (it is not root) or that user does not exist.
+ProgramRun RunProgramAsNobody(const std::vector<std::string>& argv, const std::string& input = {});
+// Nobody's user and group ids; false when there is no such user.
+bool NobodyIds(unsigned& uid, unsigned& gid);

@@ -5,8 +5,12 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <set>
 #include <sstream>
 
 #include "command/print_command.h"
@@ -14,6 +18,7 @@
 #include "driver/host_context.h"
 #include "job/print_job.h"
 #include "plat/system.h"
+#include "support/child_program.h"
 #include "support/file_bytes.h"
 #include "support/real_addons.h"
 #include "support/scratch_folder.h"
@@ -245,6 +250,87 @@ TEST_F(FaxCommandTest, EntriesComeFromTheNamedPhonebookWhichDoesNotBecomeCurrent
   EXPECT_EQ(faxLines(), "0123{20}{30}\n555{20}{32}\n");
   EXPECT_NE(messages.str().find("fax till 0123{20}{30} (Berit Ek <0123>)"), std::string::npos) << messages.str();
   EXPECT_EQ(ReadBytes(folder.file("windows/TFD.INI")), choice);
+}
+
+TEST_F(FaxCommandTest, FaxJobsAtOnceInAFreshWindowsDirectoryAllSucceedAndKeepTheChosenBook) {
+  // Fifty real processes, started together in a Windows directory that
+  // holds nothing but TFD.INI naming the user's own book.
+  const std::string windows = folder.file("fresh");
+  std::filesystem::create_directory(windows);
+  WriteBytes(windows + "/Mina.TFD", "LORIM_TESK_TYBO_FAX_DATA_FILE_2000\n");
+  const std::string choice = windows + "/Mina.TFD\n";
+  WriteBytes(windows + "/TFD.INI", choice);
+  setenv("PLOV_WINDIR", windows.c_str(), 1);
+  constexpr int Jobs = 50;
+  std::vector<int> pids;
+  for (int k = 0; k < Jobs; ++k) {
+    pids.push_back(plat::StartProgram({PLOVHOST_PATH, "print", "-o", folder.file("job" + std::to_string(k) + ".prn"),
+                                       "--to", "Anna <555>", document->file("sample.pxl")}));
+  }
+  unsetenv("PLOV_WINDIR");
+  int failed = 0;
+  for (int pid : pids) failed += plat::WaitProgram(pid) != 0;
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(ReadBytes(windows + "/TFD.INI"), choice) << "the chosen book was forgotten";
+  EXPECT_FALSE(std::filesystem::exists(windows + "/DEFAULT.TFD"));
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(windows)) names.insert(entry.path().filename());
+  EXPECT_EQ(names, (std::set<std::string>{"Mina.TFD", "PLOVJOB.INI", "PLOVPRN.INI", "TFD.INI"}));
+}
+
+TEST_F(FaxCommandTest, AnOfficesReadOnlyBookIsUsedAsItStandsByAUserWhoMayNotWriteIt) {
+  // Root's book, open to everybody's reading; the job run as an unprivileged user.
+  ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(document->path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(document->file("sample.pxl").c_str(), 0644), 0);
+  const std::string book = folder.file("kontor.TFD");
+  const std::string bytes = "LORIM_TESK_TYBO_FAX_DATA_FILE_2000\n\1V\xE4xeln\3" "0100\3\3\3\3\3" "0\3" "0\3\3" "0\3" "0\3\3\3\3\3\4";
+  WriteBytes(book, bytes);
+  ASSERT_EQ(chmod(book.c_str(), 0644), 0);
+  const std::string windows = folder.file("nobodys");
+  std::filesystem::create_directory(windows);
+  unsigned uid = 0, gid = 0;
+  ASSERT_TRUE(NobodyIds(uid, gid)) << "no user nobody to run the job as";
+  ASSERT_EQ(chown(windows.c_str(), uid, gid), 0);
+  setenv("PLOV_WINDIR", windows.c_str(), 1);
+  const ProgramRun job = RunProgramAsNobody({PLOVHOST_PATH, "print", "-o", windows + "/jobb.prn", "--phonebook", book,
+                                             "--entry", "V\xC3\xA4xeln <0100>", document->file("sample.pxl")});
+  const ProgramRun opened = RunProgramAsNobody({PLOVHOST_PATH, "phonebook", folder.file("saknas.TFD")});
+  unsetenv("PLOV_WINDIR");
+  ASSERT_NE(job.status, -1) << "cannot run plovhost as an unprivileged user: " << job.err;
+  EXPECT_EQ(job.status, 0) << job.err;
+  EXPECT_NE(job.out.find("fax till 0100{20}{30} (V\xC3\xA4xeln <0100>)"), std::string::npos) << job.out;
+  EXPECT_EQ(ReadBytes(book), bytes);
+  // Never another book in its place: the one named, or why not.
+  EXPECT_EQ(opened.status, 1);
+  EXPECT_EQ(opened.err, "plovhost: faxboken " + folder.file("saknas.TFD") + " finns inte\n");
+}
+
+TEST_F(FaxCommandTest, AJobKilledAtAnyMomentLeavesTheWholeJobOrNothing) {
+  const std::string windows = folder.file("kills");
+  std::filesystem::create_directory(windows);
+  setenv("PLOV_WINDIR", windows.c_str(), 1);
+  const std::string out = folder.file("out");
+  std::filesystem::create_directory(out);
+  for (int delayUs = 0; delayUs < 40000; delayUs += 2000) {
+    SCOPED_TRACE(delayUs);
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directory(out);
+    const int pid = plat::StartProgram({PLOVHOST_PATH, "print", "-o", out + "/jobb.prn", "--to", "Anna <555>",
+                                        document->file("sample.pxl")});
+    ASSERT_GT(pid, 0);
+    usleep(static_cast<useconds_t>(delayUs));
+    kill(pid, SIGKILL);
+    plat::WaitProgram(pid);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(out)) names.push_back(entry.path().filename());
+    EXPECT_LE(names.size(), 1u) << "a part of a job stayed beside it";
+    if (names.size() == 1) {
+      EXPECT_EQ(names[0], "jobb.prn");
+      EXPECT_TRUE(ReadBytes(out + "/jobb.prn").ends_with(Uel)) << "a half job was put in place";
+    }
+  }
+  unsetenv("PLOV_WINDIR");
 }
 
 }  // namespace
