@@ -67,9 +67,9 @@ class QueueSetupTest : public testing::Test {
     scheduler_.stop();
     if (!windows_.empty()) fs::remove_all(windows_);
   }
-  void startScheduler(const std::string& logging = "LogLevel debug\n", const std::string& filter = PLOVFILTER_PATH) {
+  void startScheduler(const std::string& settings = "LogLevel debug\n", const std::string& filter = PLOVFILTER_PATH) {
     std::string why;
-    ASSERT_TRUE(scheduler_.start(filter, why, {}, logging))
+    ASSERT_TRUE(scheduler_.start(filter, why, {}, settings))
         << "the tests need a scheduler of their own and could not start one: " << why;
   }
   void addQueue(const std::string& name, const std::vector<std::string>& more = {}) {
@@ -172,6 +172,19 @@ TEST_F(QueueSetupTest, CheckNamesWhatIsWrongWithAQueueAndWhatToDo) {
   EXPECT_EQ(missing.err, "plovhost: kön \"FINNS_INTE\" finns inte hos utskriftssystemet på " + scheduler_.server() + "\n");
 }
 
+// A scheduler that takes changes only from an administrator it knows: nobody
+// is asked for a password, and the message says who may.
+TEST_F(QueueSetupTest, AddingWithoutTheAdministratorsRightIsRefusedSayingWhoMay) {
+  startScheduler("<Location /admin>\n AuthType Default\n Require user @SYSTEM\n Order allow,deny\n Allow all\n"
+                 "</Location>\n");
+  const ProgramRun add = RunProgram({PLOVHOST_PATH, "queue", "add", "PLOV", "--device", Device(device_.port())}, "4711\n");
+  EXPECT_EQ(add.status, 1);
+  EXPECT_TRUE(add.err.starts_with("plovhost: kön \"PLOV\" kan inte läggas till: utskriftssystemet på " +
+                                  scheduler_.server() + " tar bara emot ändringar av en administratör (kör som root)"))
+      << add.err;
+  EXPECT_EQ(add.out, "");
+}
+
 TEST_F(QueueSetupTest, CheckFindsAMissingFilter) {
   startScheduler("LogLevel debug\n", windows_ + "/plovfilter-finns-inte");
   addQueue("PLOV");
@@ -199,14 +212,14 @@ TEST_F(QueueSetupTest, CheckWarnsThatTheSchedulerTakesRawJobs) {
 TEST_F(QueueSetupTest, TheHoldKeyOfAFailedJobLandsInTheLogOnlyAtTheStockSettings) {
   const std::string documented = "LogLevel warn\nLogDebugHistory 0\nPreserveJobFiles No\nPreserveJobHistory No\n";
   const struct {
-    std::string logging;
+    std::string settings;
     bool inErrorLog;
   } cases[] = {{"LogLevel warn\n", true}, {documented, false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.logging);
+    SCOPED_TRACE(c.settings);
     PrivateScheduler scheduler;
     std::string why;
-    ASSERT_TRUE(scheduler.start(PLOVFILTER_PATH, why, {}, c.logging)) << why;
+    ASSERT_TRUE(scheduler.start(PLOVFILTER_PATH, why, {}, c.settings)) << why;
     addQueue("PLOV");
     const int id = Lp("PLOV", {"PLOVOutputMode=Secure", "PLOVHoldKey=Custom.4711", "PLOVOutputBin=Bin9"});
     ASSERT_TRUE(scheduler.waitForLog(id, "PLOVOutputBin")) << scheduler.log("error_log");
