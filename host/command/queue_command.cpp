@@ -89,7 +89,8 @@ int Add(const AddRequest& request, std::ostream& out, std::ostream& err) {
       << "  skrivarbeskrivning: " << ppdPath << "\n";
   for (const QueueSetting& setting : plan.settings) {
     if (setting.kind != SettingKind::DeviceWrapper) {
-      out << "  " << setting.name << ": " << setting.value << " (" << setting.why << ")\n";
+      out << "  " << (setting.kind == SettingKind::PpdValue ? "*" : "") << setting.name << ": " << setting.value
+          << " (" << setting.why << ")\n";
     }
   }
   out << "  kön är startad och tar emot jobb\n";

@@ -2,6 +2,9 @@
 // check", on a scheduler of the test's own, as an administrator does it.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -92,8 +95,9 @@ TEST_F(QueueSetupTest, AnAddedQueueSaysWhatItGotPrintsAndChecksWithoutFaults) {
                          ":\n"
                          "  enhet: " + Device(device_.port()) + "\n"
                          "  skrivarbeskrivning: " + fs::path(PLOV_PPD_PATH).lexically_normal().string() + "\n"
-                         "  printer-error-policy: abort-job (ett jobb som inte går att skriva ut avbryts ensamt, "
+                         "  printer-error-policy: abort-job (ett jobb som enheten inte tar emot avbryts ensamt, "
                          "kön går vidare med nästa)\n"
+                         "  *cupsFax: False (en skrivare för utskriftssystemet, som följer felpolicyn)\n"
                          "  kön är startad och tar emot jobb\n");
   EXPECT_NE(RunProgram({"lpoptions", "-p", "PLOV", "-l"}).out.find("*Normal"), std::string::npos);
 
@@ -135,10 +139,11 @@ TEST_F(QueueSetupTest, AFaxQueueDefaultsToFaxInItsDescription) {
 
 TEST_F(QueueSetupTest, CheckNamesWhatIsWrongWithAQueueAndWhatToDo) {
   startScheduler();
-  // The installed description with one line of another's.
+  // The installed description as a print queue has it, with one line of another's.
   const std::string otherPpd = windows_ + "/other.ppd";
-  std::ofstream(otherPpd) << std::regex_replace(ReadAll(PLOV_PPD_PATH), std::regex("\\*Throughput: \"20\""),
-                                                "*Throughput: \"40\"");
+  std::ofstream(otherPpd) << std::regex_replace(
+      std::regex_replace(ReadAll(PLOV_PPD_PATH), std::regex("\\*Throughput: \"20\""), "*Throughput: \"40\""),
+      std::regex("\\*cupsFax: True"), "*cupsFax: False");
   const struct {
     std::vector<std::string> breakIt;  // run after the queue Q is added
     std::string fault;
@@ -146,8 +151,12 @@ TEST_F(QueueSetupTest, CheckNamesWhatIsWrongWithAQueueAndWhatToDo) {
       {{"cupsdisable", "-r", "papper slut", "Q"}, "fel: kön är stoppad (papper slut): starta den med cupsenable Q\n"},
       {{"cupsreject", "Q"}, "fel: kön tar inte emot jobb: cupsaccept Q\n"},
       {{"lpadmin", "-p", "Q", "-o", "printer-error-policy=stop-printer"},
-       "fel: printer-error-policy är \"stop-printer\", inte \"abort-job\" (ett jobb som inte går att skriva ut avbryts "
+       "fel: printer-error-policy är \"stop-printer\", inte \"abort-job\" (ett jobb som enheten inte tar emot avbryts "
        "ensamt, kön går vidare med nästa): lpadmin -p Q -o printer-error-policy=abort-job\n"},
+      // As lpadmin alone makes it from the installed description: a fax to the scheduler.
+      {{"lpadmin", "-p", "Q", "-P", PLOV_PPD_PATH},
+       "fel: *cupsFax i köns skrivarbeskrivning är \"True\", inte \"False\" (en skrivare för utskriftssystemet, som "
+       "följer felpolicyn): plovhost queue add Q --device URI\n"},
       {{"lpadmin", "-p", "Q", "-P", otherPpd},
        "fel: köns skrivarbeskrivning är inte den installerade " + fs::path(PLOV_PPD_PATH).lexically_normal().string() +
            ": lägg till kön på nytt med plovhost queue add Q --device URI\n"},
@@ -170,6 +179,61 @@ TEST_F(QueueSetupTest, CheckNamesWhatIsWrongWithAQueueAndWhatToDo) {
   const ProgramRun missing = Plovhost({"queue", "check", "FINNS_INTE"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "plovhost: kön \"FINNS_INTE\" finns inte hos utskriftssystemet på " + scheduler_.server() + "\n");
+}
+
+// A port on this machine where nothing listens.
+int ClosedPort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  close(fd);
+  return ntohs(address.sin_port);
+}
+
+// A device that does not answer: a print queue's error policy decides
+// whether the job is aborted alone or the queue stops for everyone; a fax
+// queue holds the job to try again later and goes on.
+TEST_F(QueueSetupTest, AJobTheDeviceDoesNotTakeIsAbortedOrHeldAloneAndTheQueueGoesOn) {
+  startScheduler();
+  const std::string dead = "socket://127.0.0.1:" + std::to_string(ClosedPort()) + "/?contimeout=1";
+  enum class Outcome { Aborted, QueueStopped, HeldForRetry };
+  const struct {
+    std::vector<std::string> add, policy;  // policy: run after the queue is added
+    Outcome outcome;
+  } cases[] = {
+      {{}, {}, Outcome::Aborted},
+      {{}, {"lpadmin", "-p", "Q", "-o", "printer-error-policy=stop-printer"}, Outcome::QueueStopped},
+      {{"--fax"}, {}, Outcome::HeldForRetry},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.outcome));
+    std::vector<std::string> add = {"queue", "add", "Q", "--device", dead};
+    add.insert(add.end(), c.add.begin(), c.add.end());
+    const ProgramRun added = Plovhost(add);
+    ASSERT_EQ(added.status, 0) << added.err;
+    if (!c.policy.empty()) ASSERT_EQ(RunProgram(c.policy).status, 0);
+    const int id = Lp("Q", {"phone=555"});
+    switch (c.outcome) {
+      case Outcome::Aborted:
+        EXPECT_TRUE(scheduler_.waitCompleted("Q", id)) << scheduler_.jobLog(id);
+        EXPECT_TRUE(scheduler_.waitForLog(id, "Job aborted due to backend errors"));
+        break;
+      case Outcome::QueueStopped:
+        EXPECT_TRUE(scheduler_.waitForLog(id, "Printer stopped due to backend errors")) << scheduler_.jobLog(id);
+        break;
+      case Outcome::HeldForRetry:
+        EXPECT_TRUE(scheduler_.waitForLog(id, "Job held for")) << scheduler_.jobLog(id);
+        break;
+    }
+    const std::string check = Plovhost({"queue", "check", "Q"}).out;
+    EXPECT_EQ(check.find("fel: kön är stoppad") != std::string::npos, c.outcome == Outcome::QueueStopped) << check;
+    RunProgram({"cancel", "-a", "Q"});
+    RunProgram({"cupsenable", "Q"});
+  }
 }
 
 // A scheduler that takes changes only from an administrator it knows: nobody
