@@ -68,6 +68,8 @@ const char* FindProgram(const char* name) {
 
 }  // namespace
 
+int FreeLoopbackPort() { return FreePort(); }
+
 PrivateScheduler::~PrivateScheduler() {
   stop();
   std::error_code ignored;

@@ -11,6 +11,9 @@
 
 #include "support/child_program.h"
 
+// A port on 127.0.0.1 that nothing listens on just now.
+int FreeLoopbackPort();
+
 class PrivateScheduler {
  public:
   PrivateScheduler() = default;

@@ -2,9 +2,6 @@
 // check", on a scheduler of the test's own, as an administrator does it.
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -181,25 +178,12 @@ TEST_F(QueueSetupTest, CheckNamesWhatIsWrongWithAQueueAndWhatToDo) {
   EXPECT_EQ(missing.err, "plovhost: kön \"FINNS_INTE\" finns inte hos utskriftssystemet på " + scheduler_.server() + "\n");
 }
 
-// A port on this machine where nothing listens.
-int ClosedPort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  close(fd);
-  return ntohs(address.sin_port);
-}
-
 // A device that does not answer: a print queue's error policy decides
 // whether the job is aborted alone or the queue stops for everyone; a fax
 // queue holds the job to try again later and goes on.
 TEST_F(QueueSetupTest, AJobTheDeviceDoesNotTakeIsAbortedOrHeldAloneAndTheQueueGoesOn) {
   startScheduler();
-  const std::string dead = "socket://127.0.0.1:" + std::to_string(ClosedPort()) + "/?contimeout=1";
+  const std::string dead = "socket://127.0.0.1:" + std::to_string(FreeLoopbackPort()) + "/?contimeout=1";
   enum class Outcome { Aborted, QueueStopped, HeldForRetry };
   const struct {
     std::vector<std::string> add, policy;  // policy: run after the queue is added
