@@ -31,6 +31,7 @@ target_link_options(plovfilter PRIVATE LINKER:--enable-new-dtags)
 
 install(TARGETS ${plov_programs} RUNTIME DESTINATION bin)
 install(TARGETS plovfilter RUNTIME DESTINATION lib/cups/filter)
+install(TARGETS plovbackend RUNTIME DESTINATION lib/cups/backend)
 install(FILES ${PLOV_PPD} DESTINATION share/ppd/plov)
 install(TARGETS ${plov_libraries} LIBRARY DESTINATION ${PLOV_INSTALL_LIBDIR})
 # The address-book providers: the import program opens them by name, which
@@ -45,6 +46,21 @@ if(TARGET plovqueue)
   set_target_properties(plovqueue PROPERTIES INSTALL_RPATH "$ORIGIN" BUILD_WITH_INSTALL_RPATH ON)
   target_link_options(plovqueue PRIVATE LINKER:--enable-new-dtags)
   install(TARGETS plovqueue LIBRARY DESTINATION ${PLOV_INSTALL_LIBDIR})
+endif()
+# The session agent's module, where the build has it, and the agent started
+# with every desktop session.
+if(TARGET plovagent)
+  set_target_properties(plovagent PROPERTIES INSTALL_RPATH "$ORIGIN" BUILD_WITH_INSTALL_RPATH ON)
+  target_link_options(plovagent PRIVATE LINKER:--enable-new-dtags)
+  install(TARGETS plovagent LIBRARY DESTINATION ${PLOV_INSTALL_LIBDIR})
+  # /etc/xdg/autostart for the prefix /usr (the package), else under the prefix
+  # (file(INSTALL) puts DESTDIR in front of it itself).
+  install(CODE "
+    set(autostart \"\${CMAKE_INSTALL_PREFIX}/etc/xdg/autostart\")
+    if(\"\${CMAKE_INSTALL_PREFIX}\" STREQUAL \"/usr\")
+      set(autostart /etc/xdg/autostart)
+    endif()
+    file(INSTALL \"${PROJECT_SOURCE_DIR}/host/agent/plov-agent.desktop\" DESTINATION \"\${autostart}\")")
 endif()
 # The UI add-on starts the import program from its own folder.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/${PLOV_INSTALL_LIBDIR})
@@ -106,4 +122,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/${PLOV_INSTALL_LIBDIR})
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "ghostscript")
+# The agent's autostart entry lies under /etc: the administrator's to change.
+if(TARGET plovagent)
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/conffiles)
+endif()
 include(CPack)

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "addon_lookup.h"
+#include "agent/agent_module.h"
 #include "command/phonebook_command.h"
 #include "command/print_command.h"
 #include "command/queue_command.h"
@@ -49,7 +50,7 @@ const std::string UsageText = "användning: plovhost tables [UI-BIBLIOTEK RENDER
                               "            plovhost settings\n"
                               "            plovhost phonebook [FAXBOK]\n"
                               "            plovhost screenshots MAPP\n" +
-                              WithoutHeading(QueueUsage) +
+                              WithoutHeading(QueueUsage) + AgentUsage +
                               "            plovhost --help | --version\n";
 
 int Usage() {
@@ -130,5 +131,9 @@ int main(int argc, char** argv) {
   }
   if (command == "queue") return RunQueueCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
   if (command == "print") return Print(std::vector<std::string>(argv + 2, argv + argc));
+  if (IsAgentCommand(command)) {
+    const std::string addOns = AddOnPath("");
+    return RunAgentCommand(std::vector<std::string>(argv + 1, argv + argc), addOns);
+  }
   return Usage();
 }
