@@ -94,7 +94,19 @@ int Add(const AddRequest& request, std::ostream& out, std::ostream& err) {
     }
   }
   out << "  kön är startad och tar emot jobb\n";
-  return 0;
+  // What keeps the new queue from working (a scheduler without the filter)
+  // is said at once.
+  const std::optional<QueueFacts> facts = ReadQueueFacts(plan.name, error);
+  if (!facts) {
+    err << "plovhost: " << error << "\n";
+    return 1;
+  }
+  int faults = 0;
+  for (const QueueFinding& finding : ReviewQueue(plan.name, *facts, *ppd, ppdPath)) {
+    if (finding.fault) err << "plovhost: fel: " << finding.text << "\n";
+    faults += finding.fault;
+  }
+  return faults ? 1 : 0;
 }
 
 int Check(const std::string& name, std::ostream& out, std::ostream& err) {

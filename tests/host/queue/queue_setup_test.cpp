@@ -233,9 +233,13 @@ TEST_F(QueueSetupTest, AddingWithoutTheAdministratorsRightIsRefusedSayingWhoMay)
   EXPECT_EQ(add.out, "");
 }
 
-TEST_F(QueueSetupTest, CheckFindsAMissingFilter) {
+TEST_F(QueueSetupTest, AddAndCheckFindAMissingFilter) {
   startScheduler("LogLevel debug\n", windows_ + "/plovfilter-finns-inte");
-  addQueue("PLOV");
+  const ProgramRun add = Plovhost({"queue", "add", "PLOV", "--device", Device(device_.port())});
+  EXPECT_EQ(add.status, 1);
+  EXPECT_NE(add.out.find("kön är startad och tar emot jobb"), std::string::npos);
+  EXPECT_NE(add.err.find("plovhost: fel: utskriftssystemet hittar inte köns filter plovfilter"), std::string::npos)
+      << add.err;
   const ProgramRun check = Plovhost({"queue", "check", "PLOV"});
   EXPECT_EQ(check.status, 1);
   EXPECT_NE(Faults(check.out).find("fel: utskriftssystemet hittar inte köns filter plovfilter"), std::string::npos)
