@@ -24,6 +24,6 @@ constexpr const char* QueueHelp =
     "                        utskrift); status 1 när något är fel\n"
     "CUPS_SERVER väljer utskriftssystem, annars klientens eget.\n";
 
-// args: what follows "queue". The exit status: 0 done (check: nothing
-// wrong), 1 failed (check: something wrong), 2 wrong usage.
+// args: what follows "queue". The exit status: 0 done and nothing wrong
+// with the queue, 1 failed or something wrong with it, 2 wrong usage.
 int RunQueueCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
