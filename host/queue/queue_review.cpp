@@ -96,10 +96,15 @@ void ReviewSchedulerConfig(const QueueFacts& facts, std::vector<QueueFinding>& f
   }
 }
 
+// What sets the queue up as it should be.
+std::string AddAgain(const std::string& name, bool fax) {
+  return ": lägg till kön på nytt med plovhost queue add " + name + " --device URI" + (fax ? " --fax" : "");
+}
+
 void ReviewSetting(const std::string& name, bool fax, const QueueFacts& facts, const QueueSetting& setting,
                    std::vector<QueueFinding>& findings) {
   const std::string why = " (" + std::string(setting.why) + ")";
-  const std::string addAgain = ": plovhost queue add " + name + " --device URI" + (fax ? " --fax" : "");
+  const std::string addAgain = AddAgain(name, fax);
   switch (setting.kind) {
     case SettingKind::QueueAttribute: {
       const std::string value = Attribute(facts, setting.name);
@@ -143,7 +148,8 @@ bool IsFaxQueue(const std::string& ppd) {
 std::vector<QueueFinding> ReviewQueue(const std::string& name, const QueueFacts& facts, const std::string& installedPpd,
                                       const std::string& installedPath) {
   std::vector<QueueFinding> findings;
-  const std::string addAgain = ": lägg till kön på nytt med plovhost queue add " + name + " --device URI";
+  const bool fax = facts.ppd && IsFaxQueue(*facts.ppd);
+  const std::string addAgain = AddAgain(name, fax);
   if (!facts.ppd) {
     findings.push_back({true, "kön har ingen skrivarbeskrivning (en rå kö), så tilläggen körs inte för dess jobb" +
                                   addAgain});
@@ -167,7 +173,6 @@ std::vector<QueueFinding> ReviewQueue(const std::string& name, const QueueFacts&
   if (Attribute(facts, "printer-is-accepting-jobs") != "true") {
     findings.push_back({true, "kön tar inte emot jobb: cupsaccept " + name});
   }
-  const bool fax = facts.ppd && IsFaxQueue(*facts.ppd);
   for (const QueueSetting& setting : SettingsFor(fax)) ReviewSetting(name, fax, facts, setting, findings);
   if (ListHolds(Attribute(facts, "document-format-supported"), "application/vnd.cups-raw")) {
     findings.push_back({false, "utskriftssystemet tar emot råa jobb till kön (lp -o raw, application/vnd.cups-raw): "

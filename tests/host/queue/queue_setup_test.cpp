@@ -153,7 +153,7 @@ TEST_F(QueueSetupTest, CheckNamesWhatIsWrongWithAQueueAndWhatToDo) {
       // As lpadmin alone makes it from the installed description: a fax to the scheduler.
       {{"lpadmin", "-p", "Q", "-P", PLOV_PPD_PATH},
        "fel: *cupsFax i köns skrivarbeskrivning är \"True\", inte \"False\" (en skrivare för utskriftssystemet, som "
-       "följer felpolicyn): plovhost queue add Q --device URI\n"},
+       "följer felpolicyn): lägg till kön på nytt med plovhost queue add Q --device URI\n"},
       {{"lpadmin", "-p", "Q", "-P", otherPpd},
        "fel: köns skrivarbeskrivning är inte den installerade " + fs::path(PLOV_PPD_PATH).lexically_normal().string() +
            ": lägg till kön på nytt med plovhost queue add Q --device URI\n"},
