@@ -220,17 +220,34 @@ TEST_F(QueueSetupTest, AJobTheDeviceDoesNotTakeIsAbortedOrHeldAloneAndTheQueueGo
   }
 }
 
-// A scheduler that takes changes only from an administrator it knows: nobody
-// is asked for a password, and the message says who may.
+// A scheduler that takes changes, or shows its settings, only to an
+// administrator it knows: nobody is asked for a password, and the message
+// says who may.
+std::string AdministratorsOnly(const std::string& location) {
+  return "<Location " + location + ">\n AuthType Default\n Require user @SYSTEM\n Order allow,deny\n Allow all\n"
+         "</Location>\n";
+}
+
 TEST_F(QueueSetupTest, AddingWithoutTheAdministratorsRightIsRefusedSayingWhoMay) {
-  startScheduler("<Location /admin>\n AuthType Default\n Require user @SYSTEM\n Order allow,deny\n Allow all\n"
-                 "</Location>\n");
+  startScheduler(AdministratorsOnly("/admin"));
   const ProgramRun add = RunProgram({PLOVHOST_PATH, "queue", "add", "PLOV", "--device", Device(device_.port())}, "4711\n");
   EXPECT_EQ(add.status, 1);
   EXPECT_TRUE(add.err.starts_with("plovhost: kön \"PLOV\" kan inte läggas till: utskriftssystemet på " +
                                   scheduler_.server() + " tar bara emot ändringar av en administratör (kör som root)"))
       << add.err;
   EXPECT_EQ(add.out, "");
+}
+
+TEST_F(QueueSetupTest, CheckWithoutTheRightToReadTheSchedulersSettingsSaysSo) {
+  startScheduler("LogLevel debug\n" + AdministratorsOnly("/admin/conf"));
+  addQueue("PLOV");
+  const ProgramRun check = RunProgram({PLOVHOST_PATH, "queue", "check", "PLOV"}, "4711\n");
+  EXPECT_EQ(check.status, 0) << check.out;
+  EXPECT_NE(check.out.find("varning: utskriftssystemets inställningar (cupsd.conf) kunde inte läsas: bara en "
+                           "administratör får läsa dem (kör som root)"),
+            std::string::npos)
+      << check.out;
+  EXPECT_EQ(check.out.find("LogLevel"), std::string::npos) << check.out;
 }
 
 TEST_F(QueueSetupTest, AddAndCheckFindAMissingFilter) {
