@@ -68,6 +68,8 @@ const char* FindProgram(const char* name) {
 
 }  // namespace
 
+int FreeLoopbackPort() { return FreePort(); }
+
 PrivateScheduler::~PrivateScheduler() {
   stop();
   std::error_code ignored;
@@ -75,7 +77,7 @@ PrivateScheduler::~PrivateScheduler() {
 }
 
 bool PrivateScheduler::start(const std::string& filter, std::string& why, const std::vector<std::string>& passed,
-                             const std::string& logging) {
+                             const std::string& settings) {
   const char* cupsd = FindProgram("cupsd");
   if (!cupsd) {
     why = "cupsd is not installed (Debian package cups-daemon)";
@@ -137,7 +139,7 @@ bool PrivateScheduler::start(const std::string& filter, std::string& why, const 
             "CUPS-Authenticate-Job>\n "
          << owner << " </Limit>\n <Limit All>\n  Order deny,allow\n </Limit>\n</Policy>\n";
   config << "Listen " << server_ << "\n"
-                                            << logging << "MaxLogSize 0\nBrowsing Off\nWebInterface No\n"
+                                            << settings << "MaxLogSize 0\nBrowsing Off\nWebInterface No\n"
                                                "DefaultAuthType None\nJobRetryLimit 0\nErrorPolicy abort-job\n"
                                                "<Location />\n Order allow,deny\n Allow all\n</Location>\n"
                                                "<Policy default>\n <Limit All>\n  Order deny,allow\n </Limit>\n"
