@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "agent/held_jobs.h"
+#include "agent/scheduler_signals.h"
 
 namespace {
 
@@ -36,10 +37,11 @@ class CupsScheduler : public Scheduler {
  public:
   explicit CupsScheduler(http_t* http) : http_(http) {}
   ~CupsScheduler() override {
-    if (subscription_ > 0) {
+    for (int id : {subscription_, signalling_}) {
+      if (id <= 0) continue;
       ipp_t* request = ippNewRequest(IPP_OP_CANCEL_SUBSCRIPTION);
       ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
-      ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-id", subscription_);
+      ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-id", id);
       User(request);
       ippDelete(cupsDoRequest(http_.get(), request, "/"));
     }
@@ -144,16 +146,28 @@ class CupsScheduler : public Scheduler {
       watchJobs();
       return true;
     }
-    // The scheduler answers at once; asked again in short steps until an event comes.
+    // Woken by the scheduler's signals where they come, and asked now and
+    // then all the same; else asked in short steps (it answers at once).
+    const bool signalled = signals_ && signals_->connected();
     while (std::chrono::steady_clock::now() < until) {
       if (newEvents()) return true;
-      poll(nullptr, 0, EventStepMs);
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+      const int step = static_cast<int>(std::min<long long>(left.count(), signalled ? SignalledStepMs : EventStepMs));
+      if (signalled) {
+        if (signals_->wait(step)) {
+          newEvents();
+          return true;
+        }
+      } else {
+        poll(nullptr, 0, std::max(step, 0));
+      }
     }
     return false;
   }
 
  private:
   static constexpr int EventStepMs = 100;
+  static constexpr int SignalledStepMs = 5000;
   static constexpr double PollSeconds = 2;
 
   static void User(ipp_t* request) {
@@ -178,7 +192,25 @@ class CupsScheduler : public Scheduler {
     Answer answer(cupsDoRequest(http_.get(), request, "/"));
     ipp_attribute_t* id = answer ? ippFindAttribute(answer.get(), "notify-subscription-id", IPP_TAG_INTEGER) : nullptr;
     subscription_ = id ? ippGetInteger(id, 0) : 0;
+    if (subscription_ > 0 && signalling_ <= 0) signalOnTheBus(events, std::size(events));
     return subscription_ > 0;
+  }
+
+  // The same events as signals of the scheduler's D-Bus notifier, where a system bus listens.
+  void signalOnTheBus(const char* const* events, std::size_t count) {
+    signals_ = SchedulerSignals::listen();
+    if (!signals_) return;
+    ipp_t* request = ippNewRequest(IPP_OP_CREATE_PRINTER_SUBSCRIPTIONS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
+    User(request);
+    ippAddStrings(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_KEYWORD, "notify-events", static_cast<int>(count), nullptr,
+                  events);
+    ippAddString(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_URI, "notify-recipient-uri", nullptr, "dbus://");
+    ippAddInteger(request, IPP_TAG_SUBSCRIPTION, IPP_TAG_INTEGER, "notify-lease-duration", 0);
+    Answer answer(cupsDoRequest(http_.get(), request, "/"));
+    ipp_attribute_t* id = answer ? ippFindAttribute(answer.get(), "notify-subscription-id", IPP_TAG_INTEGER) : nullptr;
+    signalling_ = id ? ippGetInteger(id, 0) : 0;
+    if (signalling_ <= 0) signals_.reset();
   }
 
   bool newEvents() {
@@ -204,6 +236,8 @@ class CupsScheduler : public Scheduler {
 
   std::unique_ptr<http_t, HttpClose> http_;
   int subscription_ = 0;
+  int signalling_ = 0;   // the subscription whose events come as D-Bus signals
+  std::unique_ptr<SchedulerSignals> signals_;
   int sequence_ = 0;
 };
 

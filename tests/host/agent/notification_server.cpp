@@ -4,11 +4,13 @@
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 extern char** environ;
 
@@ -17,16 +19,26 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* Name = "org.freedesktop.Notifications";
 }  // namespace
 
-NotificationServer::NotificationServer() {
+NotificationServer::NotificationServer(Users users) {
   char folder[] = "/tmp/plov-bus-XXXXXX";
   if (!mkdtemp(folder)) {
     why_ = "no scratch folder";
     return;
   }
   folder_ = folder;
+  chmod(folder, 0755);
   const std::string socket = folder_ + "/bus";
   std::vector<std::string> argv = {"dbus-daemon", "--session", "--nofork", "--nopidfile",
                                    "--address=unix:path=" + socket};
+  if (users == Users::Every) {
+    std::ofstream(folder_ + "/bus.conf")
+        << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+           " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+           "<busconfig><type>system</type><listen>unix:path=" << socket << "</listen><auth>EXTERNAL</auth>"
+           "<policy context=\"default\"><allow user=\"*\"/><allow own=\"*\"/><allow send_destination=\"*\"/>"
+           "<allow receive_sender=\"*\"/></policy></busconfig>\n";
+    argv = {"dbus-daemon", "--config-file=" + folder_ + "/bus.conf", "--nofork", "--nopidfile"};
+  }
   std::vector<char*> args;
   for (std::string& arg : argv) args.push_back(arg.data());
   args.push_back(nullptr);
@@ -75,10 +87,16 @@ void NotificationServer::serve() {
   named_ = dbus_bus_request_name(connection, Name, DBUS_NAME_FLAG_DO_NOT_QUEUE, &error) ==
            DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER;
   dbus_error_free(&error);
+  dbus_bus_add_match(connection, "type='signal',interface='org.cups.cupsd.Notifier'", &error);
+  dbus_error_free(&error);
   dbus_uint32_t next = 1;
   while (!stopping_) {
     dbus_connection_read_write(connection, 50);
     while (DBusMessage* message = dbus_connection_pop_message(connection)) {
+      if (dbus_message_get_type(message) == DBUS_MESSAGE_TYPE_SIGNAL &&
+          dbus_message_has_interface(message, "org.cups.cupsd.Notifier")) {
+        ++schedulerSignals_;
+      }
       if (dbus_message_is_method_call(message, Name, "Notify")) {
         DBusMessageIter args;
         dbus_message_iter_init(message, &args);

@@ -90,6 +90,13 @@ class SessionAgentTest : public testing::Test {
       return;
     }
     setenv("DBUS_SESSION_BUS_ADDRESS", notifications_->address().c_str(), 1);
+    // The system bus, on which the scheduler signals its job events and the agent wakes.
+    systemBus_ = std::make_unique<NotificationServer>(NotificationServer::Users::Every);
+    if (systemBus_->address().empty()) {
+      why_ = systemBus_->why();
+      return;
+    }
+    setenv("DBUS_SYSTEM_BUS_ADDRESS", systemBus_->address().c_str(), 1);
     xvfb_ = StartXvfb();
     if (!xvfb_) {
       why_ = "Xvfb cannot be started (package xvfb, make deps)";
@@ -101,13 +108,15 @@ class SessionAgentTest : public testing::Test {
     scheduler_->addBackend(PLOV_BACKEND_PATH);
     const std::string device = std::string(HoldingUriPrefix) + "socket://127.0.0.1:" +
                                std::to_string(device_->port()) + "/?snmp=false";
-    started_ = scheduler_->start(PLOVFILTER_PATH, why_) && scheduler_->addQueue(Queue, device, PLOV_PPD_PATH, why_);
+    started_ = scheduler_->start(PLOVFILTER_PATH, why_, {"DBUS_SYSTEM_BUS_ADDRESS"}) &&
+               scheduler_->addQueue(Queue, device, PLOV_PPD_PATH, why_);
   }
   static void TearDownTestSuite() {
     scheduler_.reset();
     device_.reset();
     if (xvfb_) StopXvfb(*xvfb_);
     notifications_.reset();
+    systemBus_.reset();
     fs::remove_all(work_);
   }
   void SetUp() override {
@@ -161,7 +170,7 @@ class SessionAgentTest : public testing::Test {
   static std::unique_ptr<PrivateScheduler> scheduler_;
   static std::unique_ptr<LoopbackDevice> device_;
   static std::optional<XvfbServer> xvfb_;
-  static std::unique_ptr<NotificationServer> notifications_;
+  static std::unique_ptr<NotificationServer> notifications_, systemBus_;
   static std::size_t noticesSeen_;
   static std::string work_, why_;
   static bool started_;
@@ -171,7 +180,7 @@ class SessionAgentTest : public testing::Test {
 std::unique_ptr<PrivateScheduler> SessionAgentTest::scheduler_;
 std::unique_ptr<LoopbackDevice> SessionAgentTest::device_;
 std::optional<XvfbServer> SessionAgentTest::xvfb_;
-std::unique_ptr<NotificationServer> SessionAgentTest::notifications_;
+std::unique_ptr<NotificationServer> SessionAgentTest::notifications_, SessionAgentTest::systemBus_;
 std::size_t SessionAgentTest::noticesSeen_ = 0;
 std::string SessionAgentTest::work_, SessionAgentTest::why_;
 bool SessionAgentTest::started_ = false;
@@ -190,6 +199,8 @@ TEST_F(SessionAgentTest, AnAgentStartedAfterThePrintAsksAndTheJobReachesTheDevic
   const NotificationServer::Notice notice = notifications_->notice(++noticesSeen_);
   EXPECT_EQ(notice.summary, "Faxjobbet brev.pdf");
   EXPECT_EQ(notice.body, "lämnat till faxen");
+  // The scheduler signalled the job's events on the system bus, where the agent listens.
+  EXPECT_GT(systemBus_->schedulerSignals(), 0);
 }
 
 TEST_F(SessionAgentTest, JobsOneAfterAnotherEachAskedAfresh) {
