@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -105,8 +107,9 @@ int main(int argc, char** argv) {
   }
 
   setenv("DEVICE_URI", deviceUri.c_str(), 1);
+  // The scheduler's argv[0] is the URI without its credentials: so it stays.
   std::vector<std::string> args(argv, argv + argc);
-  args[0] = deviceUri;
+  args[0] = args[0].starts_with(HoldingUriPrefix) ? args[0].substr(HoldingUriPrefix.size()) : scheme + ":";
   std::vector<char*> pointers;
   for (std::string& arg : args) pointers.push_back(arg.data());
   pointers.push_back(nullptr);
