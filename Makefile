@@ -63,7 +63,7 @@ package: build-demo
 
 build-bench: deps
 	cmake -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD)/bench -j $(JOBS) --target speed_bench import_bench platform_bench screen_bench phonebook_bench
+	cmake --build $(BUILD)/bench -j $(JOBS) --target speed_bench import_bench platform_bench screen_bench phonebook_bench queue_bench
 
 # The speed goals' measurements, each beside its yardstick (docs/performance.md).
 bench: build-bench
