@@ -69,6 +69,8 @@ build-bench: deps
 bench: build-bench
 	$(BUILD)/bench/bin/speed_bench --benchmark_min_time=0.5
 	$(BUILD)/bench/bin/import_bench --benchmark_min_time=0.5
+	$(BUILD)/bench/bin/phonebook_bench --benchmark_min_time=0.5
+	$(BUILD)/bench/bin/queue_bench
 	env -u DISPLAY -u WAYLAND_DISPLAY $(BUILD)/bench/bin/screen_bench --benchmark_min_time=0.5 \
 	  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
