@@ -106,6 +106,6 @@ void FaxQueueBesideGhostscriptQueue(benchmark::State& state) {
       state, [] { return queues.batch(FaxQueue, "@PJL TELRIN FAXNUM"); },
       [] { return queues.batch(GhostscriptQueue, ") HP-PCL XL"); });
 }
-BENCHMARK(FaxQueueBesideGhostscriptQueue)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(FaxQueueBesideGhostscriptQueue)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
 }  // namespace
