@@ -6,7 +6,6 @@
 #include "store/phonebook_walk.h"
 
 std::u16string currentPhonebookPath;
-std::u16string phonebookTempPath;
 std::u16string phonebookIniPath;
 std::int32_t noPhonebook = 1;
 void (*beforePhonebookReplace)() = nullptr;
@@ -26,7 +25,6 @@ bool HoldsExactly(plat::File& file, std::string_view bytes) {
 
 void UsePhonebookPath(std::u16string_view path) {
   currentPhonebookPath = std::u16string(path.substr(0, MaxPathChars));
-  phonebookTempPath = PhonebookTemporaryPath(currentPhonebookPath);
 }
 
 bool SetCurrentPhonebook(std::u16string_view path, plat::Wnd owner) {
@@ -54,8 +52,9 @@ bool WriteLineFile(std::u16string_view path, std::string_view ansiText) {
   if (held && HoldsExactly(held, line) && held.setRights(UserAloneRights)) return true;
   // For the user alone: a phonebook holds passwords.
   plat::NewFile file(plat::ToUtf8(plat::ResolveLinks(path)), UserAloneRights);
-  return file.isOpen() && file.file().write(line.data(), static_cast<long>(line.size())) && file.file().flush() &&
-         file.putInPlace();
+  // Not forced to the disk: every fax job writes it, and the rename alone
+  // keeps a kill from leaving it empty.
+  return file.isOpen() && file.file().write(line.data(), static_cast<long>(line.size())) && file.putInPlace();
 }
 
 bool OpenListedPhonebook(plat::Wnd owner, plat::File& file) {
