@@ -13,7 +13,9 @@ namespace {
 constexpr int PhonebookTemplate = 106;
 constexpr const char* CurrentPhonebookFile = "TFD.INI";
 
-bool MakeCurrent(const std::string& file, std::string& error) {
+}  // namespace
+
+bool MakeCurrentPhonebook(const std::string& file, std::string& error) {
   const std::u16string path = plat::FromUtf8(file);
   if (!plat::FileExists(path)) {
     error = "faxboken " + file + " finns inte";
@@ -32,11 +34,9 @@ bool MakeCurrent(const std::string& file, std::string& error) {
   return true;
 }
 
-}  // namespace
-
 int RunPhonebookCommand(const AddOnLibrary& ui, const std::optional<std::string>& file, std::ostream& messages) {
   std::string error;
-  if (file && !MakeCurrent(*file, error)) {
+  if (file && !MakeCurrentPhonebook(*file, error)) {
     messages << "plovhost: " << error << "\n";
     return 1;
   }

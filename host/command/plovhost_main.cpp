@@ -47,7 +47,7 @@ const std::string UsageText = "användning: plovhost tables [UI-BIBLIOTEK RENDER
                               WithoutHeading(PrintUsage) +
                               "            plovhost settings\n"
                               "            plovhost phonebook [FAXBOK]\n"
-                              "            plovhost screenshots MAPP\n"
+                              "            plovhost screenshots MAPP [FAXBOK GRUPP DOKUMENT]\n"
                               "            plovhost --help | --version\n";
 
 int Usage() {
@@ -118,8 +118,11 @@ int main(int argc, char** argv) {
   }
   if (command == "tables" && argc == 2) return ShowTables(AddOnPath("plovui.so"), AddOnPath("plovrd.so"));
   if (command == "tables" && argc == 4) return ShowTables(argv[2], argv[3]);
-  if (command == "screenshots" && argc == 3)
-    return WithUiAddOn([&](const AddOnLibrary& ui) { return RunScreenshotsCommand(argv[2], ui.table, std::cerr); });
+  if (command == "screenshots" && (argc == 3 || argc == 6)) {
+    std::optional<SceneInputs> scenes;
+    if (argc == 6) scenes = SceneInputs{argv[3], argv[4], argv[5], AddOnPath("plovrd.so")};
+    return WithUiAddOn([&](const AddOnLibrary& ui) { return RunScreenshotsCommand(argv[2], ui, scenes, std::cerr); });
+  }
   if (command == "settings" && argc == 2)
     return WithUiAddOn([](const AddOnLibrary& ui) { return RunSettingsCommand(ui.table, std::cerr); });
   if (command == "phonebook" && argc <= 3) {
