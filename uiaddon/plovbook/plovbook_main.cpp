@@ -47,7 +47,8 @@ constexpr char UsageText[] =
     "            plovbook group add-member FIL GRUPP MEDLEM...\n"
     "            plovbook group remove-member FIL GRUPP MEDLEM...\n"
     "            plovbook group delete FIL GRUPP\n"
-    "            plovbook convert GAMMAL NY\n";
+    "            plovbook convert GAMMAL NY\n"
+    "Mellanslag i FAXNR och TELNR tas bort, som i postens dialogruta.\n";
 
 plat::Wnd workWindow = plat::NoWnd;
 
@@ -220,14 +221,15 @@ std::u16string CharacterName(std::u16string_view character) {
 const std::string GroupArgument = "GRUPP";
 
 // The entry dialog's rules for one option's value: no brackets in a name (a
-// group's too), the fax-number set in number and phone (lower-case letters
-// raised), and in text fields only what the ANSI code page holds. The
-// message when the value is refused.
-
+// group's too), the fax-number set in number and phone (blanks dropped,
+// lower-case letters raised), and in text fields only what the ANSI code page
+// holds. The message when the value is refused.
 std::optional<std::u16string> RefusalOf(const std::string& option, std::u16string& value, std::size_t limit) {
   const std::u16string prefix = u"Ogiltigt värde för " + plat::FromUtf8(option) + u": ";
   if (value.size() > limit) return prefix + plat::FormatW(u"högst %d tecken.", static_cast<int>(limit));
   const bool faxText = option == "--number" || option == "--phone";
+  // Blanks inside a number, as people write it, go as the dialog's field drops them.
+  if (faxText) std::erase_if(value, [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\u00A0'; });
   for (char16_t& c : value) {
     if (faxText) c = plat::CharUpper(c);
     const bool allowed = faxText ? IsFaxNumberCharacter(c)

@@ -6,6 +6,7 @@
 
 #include "comm_dialog/comm_dialog.h"
 #include "dialog_items.h"
+#include "dialog_support/import_launcher.h"
 #include "dialog_support/edit_filters.h"
 #include "dialog_support/recipient_list_box.h"
 #include "dialog_support/recipient_list_state.h"
@@ -259,6 +260,7 @@ bool OnCommand(plat::Wnd dialog, int id, unsigned code) {
     case IDC_IMPORT: StartImport(dialog); return true;
     case IDM_IMPORT_NAME_NUMBER:
     case IDM_IMPORT_WHOLE_ENTRIES: ReadImportResult(dialog, id); return true;
+    case IDM_IMPORT_ENDED: ImportProgramEnded(dialog); return true;
     case plat::IDOK: ConfirmRecipients(dialog); return true;
     case plat::IDCANCEL: EndRecipientDialog(dialog, 0); return true;
     case IDC_RECIPIENT_HELP: OpenRecipientHelp(dialog); return true;
