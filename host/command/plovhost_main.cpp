@@ -97,8 +97,8 @@ int Print(const std::vector<std::string>& args) {
     if (!render) return std::nullopt;
     return std::vector{ui->table, render->table};
   };
-  plat::SetNoUserAdvice("Kör i en skrivbordssession, eller ange mottagarna med --to, --to-number, --speed-dial "
-                        "eller --phonebook (plovhost print --help).");
+  plat::SetNoUserAdvice("Kör i en skrivbordssession, eller ange mottagarna med --to, --to-number, --speed-dial, "
+                        "--entry eller --group (plovhost print --help).");
   const int terminal = isatty(STDIN_FILENO) ? STDIN_FILENO : -1;
   return RunPrintCommand(*options, load, std::cin, std::cout, std::cerr, terminal);
 }
