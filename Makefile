@@ -90,11 +90,12 @@ demo: build-demo
 	./samples/demo.sh $(BUILD)/demo/bin
 
 # The pictures of every dialog in docs/screens, as the screen shows them, on
-# an X server of their own.
+# an X server of their own; the dialogs met most with the sample phonebook's
+# entries and group and a fax job of the sample document.
 screens: build-demo
 	rm -f docs/screens/*.png
 	env -u DISPLAY -u WAYLAND_DISPLAY xvfb-run -a -s "-screen 0 1280x1024x24" \
-	  $(BUILD)/demo/bin/plovhost screenshots docs/screens
+	  $(BUILD)/demo/bin/plovhost screenshots docs/screens samples/kontor.TFD Säljavdelningen samples/sample.pdf
 
 clean:
 	rm -rf $(BUILD)
