@@ -62,7 +62,7 @@ TEST_F(PjlInjection, SecurePrintFieldsCannotAddLines) {
   job.SetAccountStamp("anna\"\r\n@PJL SET HOLD=OFF\\PC7");
   job.SetHostDocumentName("Rapport\r@PJL SET QTY=99\n\"x");
   std::strcpy(job.doc().userId, "bo\"\n@PJL RESET");
-  std::strcpy(job.doc().password, "4\r\"1");
+  std::strcpy(job.doc().holdKey, "4\r\"1");
   std::strcpy(job.doc().jobClientId, "TRV.1\r\n@PJL ENTER LANGUAGE=PCL \"x\"");
 
   const std::string stream = job.WriteWholeJob();

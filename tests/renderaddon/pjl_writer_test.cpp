@@ -111,7 +111,7 @@ TEST_F(PjlWriter, StartLinesWithAccountAndClientId) {
 
 TEST_F(PjlWriter, SecureAndSamplePrint) {
   SetText(job.doc().userId, "anna");
-  SetText(job.doc().password, "4711");
+  SetText(job.doc().holdKey, "4711");
   SetText(job.doc().documentName, "Offert");
   job.SetHostDocumentName("Microsoft Word - Offert.docx");
   job.job().outputMode = OutputModeSecure;
