@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "command/hold_key.h"
 #include "command/hold_key_window.h"
 #include "host_records.h"
 #include "job/device_connection.h"
@@ -12,6 +11,7 @@
 #include "plat/text.h"
 #include "queue/print_queue.h"
 #include "recipients/command_line_recipients.h"
+#include "secrets/hold_key.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "command/hold_key.h"
 #include "driver/addon_library.h"
 #include "filter/fax_options.h"
 #include "filter/job_options.h"
@@ -26,6 +25,7 @@
 #include "plat/system.h"
 #include "plat/text.h"
 #include "recipients/command_line_recipients.h"
+#include "secrets/hold_key.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "command/secret_line.h"
+#include "secrets/secret_line.h"
 
 constexpr std::size_t HoldKeyMaxChars = 4;
 

@@ -1,5 +1,5 @@
 // A hold key file holds exactly one line.
-#include "command/hold_key.h"
+#include "secrets/hold_key.h"
 
 #include <gtest/gtest.h>
 
