@@ -3,7 +3,7 @@
 // gives no card fails the open; the program then tells the user.
 #include <string>
 
-#include "address_books/address_book_interfaces.h"
+#include "address_book_interfaces.h"
 #include "book_objects.h"
 #include "counted_object.h"
 #include "default_address_book.h"

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "address_books/address_book_interfaces.h"
+#include "address_book_interfaces.h"
 #include "plat/system.h"
 #include "plat/types.h"
 

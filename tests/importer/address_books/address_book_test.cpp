@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "address_books/address_book_interfaces.h"
+#include "address_book_interfaces.h"
 #include "fake_address_book.h"
 #include "import_run.h"
 #include "plat/agent.h"
