@@ -24,6 +24,7 @@
 #include "plat/dialog.h"
 #include "plat/screen.h"
 #include "plat/system.h"
+#include "resources/plovui_ids.h"
 #include "bench_support.h"
 #include "support/file_bytes.h"
 #include "support/phonebook_records.h"
@@ -31,8 +32,8 @@
 
 namespace {
 
-constexpr int PhonebookTemplate = 106, RecipientTemplate = 101;
-constexpr int CloseButton = 2;
+constexpr int PhonebookTemplate = IDD_PHONEBOOK, RecipientTemplate = IDD_RECIPIENTS;
+constexpr int CloseButton = plat::IDCANCEL;
 
 std::string windowsDirectory;
 
