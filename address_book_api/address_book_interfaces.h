@@ -205,5 +205,8 @@ using MapiLogonExProc = Result (*)(WindowParam parent, const char* profile, cons
 using MapiAllocateBufferProc = Result (*)(std::uint32_t size, void** buffer);
 using MapiFreeBufferProc = std::uint32_t (*)(void* buffer);
 using WabOpenProc = Result (*)(AddrBook** book, WabObject** wab, WabParam* parameters, std::uint32_t reserved);
+// Our own providers' addition: where the default address book is looked
+// for, in UTF-8, cut to fit size bytes with its terminator; the full length.
+using DefaultAddressBookPathProc = std::uint32_t (*)(char* buffer, std::uint32_t size);
 
 }  // namespace mapi

@@ -1,7 +1,9 @@
 // The character rules of the recipient dialogs' fields, for a whole record
-// that did not come through those fields (an import): the same characters a
-// field of that kind lets through, within its length, terminated within its
-// bytes. Header only and written for any record with the entry's field
+// that did not come through those fields (an import): the name and the
+// number take the characters their fields let through; the settings only
+// have to keep out what could break the job's PJL (the imported files carry
+// letters and zero-padded codes the dialogs would not type). Every text
+// stays within its length, terminated within its bytes. Header only and written for any record with the entry's field
 // names, so that the import program, which links nothing of the add-ons,
 // applies the very same rules to its own copy of the layout.
 #pragma once
@@ -22,9 +24,16 @@ inline bool IsFaxNumberCharacter(char c) {
 }
 
 inline bool IsSpeedDialCharacter(char c) { return IsDigit(c) || c == '*'; }
-inline bool IsFCodePasswordCharacter(char c) { return IsDigit(c) || c == '*' || c == '#'; }
-// Destination codes: typed digits and "*", padded with "0", "#" for a group.
-inline bool IsDestinationCharacter(char c) { return IsFCodePasswordCharacter(c); }
+
+// A setting's text may hold anything but what ends a PJL line or value early
+// or opens a group of the fax address line: control bytes, quotation marks,
+// apostrophes and braces.
+inline bool IsSettingCharacter(char c) {
+  return static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\'' && c != '{' && c != '}';
+}
+// The destination codes' 3 bytes each: a code shortened to 2 characters ends
+// in a zero byte.
+inline bool IsDestinationByte(char c) { return c == '\0' || IsSettingCharacter(c); }
 
 // The text of a field ends within its bytes and holds at most maxChars
 // characters, each accepted by the rule.
@@ -67,8 +76,8 @@ bool EntryFollowsRules(const Record& r) {
     return false;
   }
   for (long i = 0; i < 3 * destinationCount; ++i)
-    if (!IsDestinationCharacter(r.destinations[i])) return false;
-  return FieldFollows(r.mailboxId, 3, IsDigit) && FieldFollows(r.mailboxPassword, 4, IsDigit) &&
-         FieldFollows(r.relayStationId, 2, IsDigit) && FieldFollows(r.fCode, 20, IsDigit) &&
-         FieldFollows(r.fCodePassword, 20, IsFCodePasswordCharacter);
+    if (!IsDestinationByte(r.destinations[i])) return false;
+  return FieldFollows(r.mailboxId, 3, IsSettingCharacter) && FieldFollows(r.mailboxPassword, 4, IsSettingCharacter) &&
+         FieldFollows(r.relayStationId, 2, IsSettingCharacter) && FieldFollows(r.fCode, 20, IsSettingCharacter) &&
+         FieldFollows(r.fCodePassword, 20, IsSettingCharacter);
 }

@@ -77,7 +77,9 @@ void ReadFaxNumbers(const Vcard& card, BookEntry& entry) {
   for (const VcardProperty& property : card.properties) {
     if (property.name != "TEL" || !property.HasType("fax")) continue;
     std::string number = Trim(UnescapeText(property.value));
-    if (StartsWithNoCase(number, "tel:")) number.erase(0, 4);
+    // A tel: URI (4.0): the number without the scheme and without the
+    // URI's parameters (;ext=, ;isub=, ;phone-context=), which are not dialled.
+    if (StartsWithNoCase(number, "tel:")) number = Trim(std::string_view(number).substr(4, number.find(';') - 4));
     if (number.empty()) continue;
     std::size_t kind = property.HasType("work") ? BusinessFax : property.HasType("home") ? HomeFax : PrimaryFax;
     if (!entry.fax[kind].empty()) {
@@ -121,15 +123,52 @@ const BookEntry* ContactBook::Find(std::string_view key) const {
 
 void ContactBook::AddCards(const std::vector<Vcard>& cards) {
   std::vector<PendingList> lists;
-  for (const Vcard& card : cards) AddCard(card, lists);
+  std::vector<std::size_t> cardEntries;
+  for (const Vcard& card : cards) cardEntries.push_back(AddCard(card, lists));
   for (const PendingList& list : lists) ResolveMembers(list);
+  AddCategoryLists(cards, cardEntries);
 }
 
-void ContactBook::AddCard(const Vcard& card, std::vector<PendingList>& lists) {
+// Address books that keep groups as categories export a contact's groups in
+// its CATEGORIES: each category is a list holding its contacts in card order.
+void ContactBook::AddCategoryLists(const std::vector<Vcard>& cards, const std::vector<std::size_t>& cardEntries) {
+  std::vector<std::string> names;   // lower case, by list
+  std::vector<std::size_t> lists;
+  for (std::size_t c = 0; c < cards.size(); ++c) {
+    if (entries_[cardEntries[c]].isList) continue;
+    for (const VcardProperty& property : cards[c].properties) {
+      if (property.name != "CATEGORIES") continue;
+      for (const std::string& part : SplitComponents(property.value, ',')) {
+        const std::string category = Trim(part);
+        if (category.empty()) continue;
+        const std::string lower = Lower(category);
+        auto known = std::find(names.begin(), names.end(), lower);
+        if (known == names.end()) {
+          BookEntry list;
+          list.key = "cat:" + lower;
+          list.name = category;
+          list.isList = true;
+          names.push_back(lower);
+          lists.push_back(entries_.size());
+          entries_.push_back(std::move(list));
+          uids_.emplace_back();
+          mails_.emplace_back();
+          known = names.end() - 1;
+        }
+        std::vector<std::size_t>& members = entries_[lists[static_cast<std::size_t>(known - names.begin())]].members;
+        if (std::find(members.begin(), members.end(), cardEntries[c]) == members.end())
+          members.push_back(cardEntries[c]);
+      }
+    }
+  }
+}
+
+std::size_t ContactBook::AddCard(const Vcard& card, std::vector<PendingList>& lists) {
   const std::string uid = TextOf(card, "UID");
   BookEntry entry;
   entry.key = uid.empty() ? "sum:" + Digest(card.text) : "uid:" + uid;
-  if (Find(entry.key)) return;
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].key == entry.key) return i;
   entry.name = DisplayName(card);
   entry.isList = IsList(card);
   std::vector<std::string> mails;
@@ -142,6 +181,7 @@ void ContactBook::AddCard(const Vcard& card, std::vector<PendingList>& lists) {
   entries_.push_back(std::move(entry));
   uids_.push_back(uid.empty() ? std::string() : NormalisedUid(uid));
   mails_.push_back(std::move(mails));
+  return entries_.size() - 1;
 }
 
 // vCard 4 and Apple lists name their members by MEMBER references; an

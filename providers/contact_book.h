@@ -24,7 +24,8 @@ struct BookEntry {
 class ContactBook {
  public:
   // Adds the cards' entries (a card whose key is already there is passed
-  // over), then resolves the members of every list.
+  // over), then resolves the members of every list, then makes a list of
+  // each category the contacts name.
   void AddCards(const std::vector<Vcard>& cards);
 
   const std::vector<BookEntry>& entries() const { return entries_; }
@@ -36,7 +37,9 @@ class ContactBook {
     std::size_t entry;
     const Vcard* card;
   };
-  void AddCard(const Vcard& card, std::vector<PendingList>& lists);
+  // The index of the card's entry, added or already there.
+  std::size_t AddCard(const Vcard& card, std::vector<PendingList>& lists);
+  void AddCategoryLists(const std::vector<Vcard>& cards, const std::vector<std::size_t>& cardEntries);
   void ResolveMembers(const PendingList& list);
   std::size_t MemberByReference(std::string_view reference);
   std::size_t MemberByUid(std::string_view uid, std::string_view fallbackName);

@@ -139,19 +139,32 @@ bool IsQuotedPrintable(std::string_view line) {
   return Upper(line.substr(0, colon)).find("QUOTED-PRINTABLE") != std::string::npos;
 }
 
+// The physical lines: a line ends at a line feed, a carriage return or any
+// run of carriage returns before a line feed (CR CR LF as some phones write
+// it is one line end, not two).
+std::vector<std::string_view> PhysicalLines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.push_back(bytes.substr(start));
+      return lines;
+    }
+    lines.push_back(bytes.substr(start, end - start));
+    start = bytes.find_first_not_of('\r', end);
+    if (start == std::string_view::npos) return lines;
+    if (bytes[start] == '\n') ++start;
+  }
+}
+
 // Physical lines joined into logical ones: a line that starts with a blank or
 // a tab continues the one before, and so does the line after a
 // quoted-printable line that ends in a soft break ('=').
 std::vector<std::string> LogicalLines(std::string_view bytes) {
   std::vector<std::string> lines;
   bool softBreak = false;
-  std::size_t start = 0;
-  while (start <= bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string_view line = bytes.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    start = end + 1;
+  for (const std::string_view line : PhysicalLines(bytes)) {
     if (softBreak) {
       lines.back() += line;
     } else if (!line.empty() && (line.front() == ' ' || line.front() == '\t') && !lines.empty()) {
@@ -161,10 +174,19 @@ std::vector<std::string> LogicalLines(std::string_view bytes) {
     } else {
       continue;
     }
-    softBreak = lines.back().back() == '=' && IsQuotedPrintable(lines.back());
+    softBreak = !lines.back().empty() && lines.back().back() == '=' && IsQuotedPrintable(lines.back());
     if (softBreak) lines.back().pop_back();
   }
   return lines;
+}
+
+// BEGIN:VCARD or END:VCARD, with or without a group: home.begin:vcard.
+bool IsCardBoundary(const std::string& line, std::string_view boundary) {
+  const std::size_t colon = line.find(':');
+  if (colon == std::string::npos || Upper(std::string_view(line).substr(colon + 1)) != "VCARD") return false;
+  std::string_view name = std::string_view(line).substr(0, colon);
+  if (const std::size_t dot = name.rfind('.'); dot != std::string_view::npos) name.remove_prefix(dot + 1);
+  return Upper(name) == boundary;
 }
 
 }  // namespace
@@ -195,12 +217,11 @@ std::vector<Vcard> ParseVcards(std::string_view bytes) {
   std::vector<Vcard> cards;
   int depth = 0;
   for (const std::string& line : LogicalLines(bytes)) {
-    const std::string upper = Upper(line);
-    if (upper == "BEGIN:VCARD") {
+    if (IsCardBoundary(line, "BEGIN")) {
       if (depth++ == 0) cards.emplace_back();
       continue;
     }
-    if (upper == "END:VCARD") {
+    if (IsCardBoundary(line, "END")) {
       depth = std::max(depth - 1, 0);
       continue;
     }
@@ -224,7 +245,7 @@ std::string UnescapeText(std::string_view value) {
   return out;
 }
 
-std::vector<std::string> SplitComponents(std::string_view value) {
+std::vector<std::string> SplitComponents(std::string_view value, char separator) {
   std::vector<std::string> components;
   std::size_t start = 0;
   for (std::size_t i = 0; i <= value.size(); ++i) {
@@ -232,7 +253,7 @@ std::vector<std::string> SplitComponents(std::string_view value) {
       ++i;
       continue;
     }
-    if (i == value.size() || value[i] == ';') {
+    if (i == value.size() || value[i] == separator) {
       components.push_back(UnescapeText(value.substr(start, i - start)));
       start = i + 1;
     }

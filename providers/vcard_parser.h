@@ -1,5 +1,6 @@
 // vCard files as address books write them (2.1, 3.0 and 4.0): cards of
-// properties, with folded lines joined, quoted-printable and CHARSET values
+// properties, lines ended by LF, CR LF, CR or CR CR LF, groups dropped from
+// the names (BEGIN and END too), with folded lines joined, quoted-printable and CHARSET values
 // decoded to UTF-8. Escapes stay in the values; the helpers below take them
 // out where a property's meaning is known.
 #pragma once
@@ -38,5 +39,5 @@ std::vector<Vcard> ParseVcards(std::string_view bytes);
 // A text value with \n, \N, \, \; and \\ taken out.
 std::string UnescapeText(std::string_view value);
 // A structured value (N): its components split at unescaped semicolons,
-// each unescaped.
-std::vector<std::string> SplitComponents(std::string_view value);
+// each unescaped; a list (CATEGORIES) split at unescaped commas.
+std::vector<std::string> SplitComponents(std::string_view value, char separator = ';');

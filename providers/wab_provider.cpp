@@ -1,6 +1,7 @@
 // WAB32.DLL of our own: WABOpen opens the vCard file the program names, or
 // the user's default vCard address book for an empty name. A file that
 // gives no card fails the open; the program then tells the user.
+#include <algorithm>
 #include <string>
 
 #include "address_book_interfaces.h"
@@ -39,4 +40,17 @@ extern "C" __attribute__((visibility("default"))) mapi::Result WABOpen(mapi::Add
   *book = NewVcardAddressBook(std::move(contacts));
   *wab = new WabBuffers;
   return mapi::Success;
+}
+
+// Where the default address book is looked for, for the program's message
+// when it cannot be opened.
+extern "C" __attribute__((visibility("default"))) std::uint32_t DefaultAddressBookFile(char* buffer,
+                                                                                       std::uint32_t size) {
+  const std::string path = DefaultAddressBookPath();
+  if (buffer && size > 0) {
+    const std::size_t length = std::min<std::size_t>(path.size(), size - 1);
+    path.copy(buffer, length);
+    buffer[length] = '\0';
+  }
+  return static_cast<std::uint32_t>(path.size());
 }

@@ -16,7 +16,7 @@ std::optional<std::string>* answer = nullptr;
 void OnOk(plat::Wnd dialog) {
   std::string error;
   std::optional<std::string> key = CheckHoldKey(
-      plat::ToUtf8(plat::GetDlgItemText(dialog, IDC_HOLD_KEY, static_cast<int>(HoldKeyMaxChars) + 1)), error);
+      plat::ToUtf8(plat::GetDlgItemText(dialog, IDC_HOLD_KEY, static_cast<int>(HoldKeyDigits) + 1)), error);
   if (!key) {
     plat::MessageBox(dialog, plat::FromUtf8(error), u"Säker utskrift", plat::MB_OK | plat::MB_ICONWARNING);
     return;
@@ -27,7 +27,7 @@ void OnOk(plat::Wnd dialog) {
 
 plat::LResult HoldKeyDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam) {
   if (msg == plat::WM_INITDIALOG) {
-    plat::SendDlgItemMessage(dialog, IDC_HOLD_KEY, plat::EM_LIMITTEXT, HoldKeyMaxChars, 0);
+    plat::SendDlgItemMessage(dialog, IDC_HOLD_KEY, plat::EM_LIMITTEXT, HoldKeyDigits, 0);
     return 1;
   }
   if (msg != plat::WM_COMMAND) return 0;

@@ -23,6 +23,7 @@
 #include "command/table_report.h"
 #include "driver/addon_library.h"
 #include "driver/host_context.h"
+#include "plat/agent.h"
 #include "plat/standard_options.h"
 #include "plat/system.h"
 #include "plat/text.h"
@@ -34,11 +35,20 @@ std::string AddOnPath(const char* name) {
   return self.substr(0, self.rfind('/') + 1) + "../lib/plov/" + name;
 }
 
-const std::string UsageText = std::string("användning: plovhost tables [UI-BIBLIOTEK RENDER-BIBLIOTEK]\n") +
-                              PrintUsage + "       plovhost settings\n"
-                                           "       plovhost phonebook [FAXBOK]\n"
-                                           "       plovhost screenshots MAPP\n"
-                                           "       plovhost --help | --version\n";
+// One "användning:" heading for every command's lines.
+std::string WithoutHeading(std::string lines) {
+  const std::string heading = "användning: ";
+  const std::size_t headingColumns = 12;
+  if (lines.starts_with(heading)) lines.replace(0, heading.size(), std::string(headingColumns, ' '));
+  return lines;
+}
+
+const std::string UsageText = "användning: plovhost tables [UI-BIBLIOTEK RENDER-BIBLIOTEK]\n" +
+                              WithoutHeading(PrintUsage) +
+                              "            plovhost settings\n"
+                              "            plovhost phonebook [FAXBOK]\n"
+                              "            plovhost screenshots MAPP\n"
+                              "            plovhost --help | --version\n";
 
 int Usage() {
   std::cerr << UsageText;
@@ -84,6 +94,8 @@ int Print(const std::vector<std::string>& args) {
     if (!render) return std::nullopt;
     return std::vector{ui->table, render->table};
   };
+  plat::SetNoUserAdvice("Kör i en skrivbordssession, eller ange mottagarna med --to, --to-number, --speed-dial "
+                        "eller --phonebook (plovhost print --help).");
   const int terminal = isatty(STDIN_FILENO) ? STDIN_FILENO : -1;
   return RunPrintCommand(*options, load, std::cin, std::cout, std::cerr, terminal);
 }

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "command/device_user.h"
 #include "command/hold_key_window.h"
+#include "command/secret_scope.h"
 #include "host_records.h"
 #include "job/device_connection.h"
 #include "job/job_file.h"
@@ -65,6 +67,8 @@ int RunPrintCommand(const PrintOptions& options, const AddOnLoader& loadAddOns, 
     return Fail(messages, "mottagarna hör bara till ett faxjobb (OutputMode=3)");
   }
 
+  TakeJobUser(settings->job, CurrentUserName());
+
   const StandardInput input{in, terminal, &messages};
   PrintJobRequest request;
   const bool secure = settings->job.outputMode == OutputModeSecure;
@@ -81,10 +85,14 @@ int RunPrintCommand(const PrintOptions& options, const AddOnLoader& loadAddOns, 
   request.documentName = plat::FromUtf8(options.documentName.value_or(FileName(options.input)));
   request.settings = std::move(*settings);
   request.color = options.color;
+  request.collate = options.collate;
   // The document is rendered while the add-ons load and the questions are asked.
   DocumentRender render(RenderRequestOf(request));
   const std::optional<std::vector<const AddOnTable*>> addOns = loadAddOns(error);
   if (!addOns) return Fail(messages, error);
+  // The hold key and the recipients' passwords are kept out of core dumps
+  // and other processes' reach, and wiped when the job is out.
+  const SecretScope secrets;
   if (secure) {
     // Without a file or a terminal, the person at the screen types it in a window.
     std::optional<std::string> key =
@@ -96,16 +104,25 @@ int RunPrintCommand(const PrintOptions& options, const AddOnLoader& loadAddOns, 
   if (!ReadRecipientSecrets(fax, input, error)) return Fail(messages, error);
 
   RecipientsJob run = RunJobWithRecipients(*addOns, request, render, fax, error);
+  WipeSecret(request.holdKey);
+  WipeRecipientSecrets(fax);
   for (const std::string& refusal : run.refusals) Fail(messages, refusal);
   if (!run.refusals.empty()) return Fail(messages, "inget faxjobb skapades");
-  const std::optional<PrintedJob>& job = run.job;
+  std::optional<PrintedJob>& job = run.job;
   const std::vector<std::u16string>& shown = run.shown;
   if (!job) return Fail(messages, error);
+  // The header holds the key and the passwords: wiped once it is out.
+  struct HeadWipe {
+    std::string& head;
+    ~HeadWipe() { WipeSecret(head); }
+  } const wipe{job->head};
 
   // With "-o -" standard output is the job itself: the report goes with the messages.
   std::ostream& report = !options.device && options.output == "-" ? messages : out;
   ReportRecipients(report, job->head, shown);
-  const std::string pages = std::to_string(job->pages) + (job->pages == 1 ? " sida" : " sidor");
+  // What the device prints: every copy's pages.
+  const int printed = job->pages * job->copies;
+  const std::string pages = std::to_string(printed) + (printed == 1 ? " sida" : " sidor");
   if (!options.queue.empty()) {
     const std::optional<int> id = SendJobToQueue(options.queue, plat::ToUtf8(request.documentName), job->parts(), error);
     if (!id) return Fail(messages, error);

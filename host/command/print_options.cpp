@@ -34,6 +34,8 @@ std::optional<PrintOptions> ParsePrintOptions(const std::vector<std::string>& ar
       options.holdKeyFile = args[++i];
     } else if (arg == "--color") {
       options.color = true;
+    } else if (arg == "--collate") {
+      options.collate = true;
     } else if (arg.starts_with("--hold-key") || arg.starts_with("--password")) {
       error = arg + ": koden för säker utskrift tas aldrig från kommandoraden; använd --hold-key-file";
       return std::nullopt;

@@ -16,13 +16,14 @@ struct PrintOptions {
   std::optional<std::string> documentName;// else the input's file name
   std::string holdKeyFile;                // "-": standard input
   bool color = false;
+  bool collate = false;                   // copies of the whole document (--set Copies=N)
   FaxRequest fax;                         // recipients from the command line
 };
 
 constexpr const char* PrintUsage =
     "användning: plovhost print (-o FIL | -o - | --device VÄRD[:PORT] | -d KÖ) [--set NAMN=VÄRDE]...\n"
     "                          [--name DOKUMENTNAMN] [--hold-key-file FIL | --hold-key-file -]\n"
-    "                          [--color] [MOTTAGARE...] DOKUMENT\n"
+    "                          [--color] [--collate] [MOTTAGARE...] DOKUMENT\n"
     "       plovhost print --help\n";
 
 constexpr const char* PrintOptionsHelp =
@@ -34,7 +35,8 @@ constexpr const char* PrintOptionsHelp =
     "  --name DOKUMENTNAMN       dokumentets namn (annars filnamnet)\n"
     "  --hold-key-file FIL | -   koden för säker utskrift (--set OutputMode=1) från en fil eller\n"
     "                            standardinmatningen; vid en terminal frågar plovhost utan eko\n"
-    "  --color                   återge i färg\n";
+    "  --color                   återge i färg\n"
+    "  --collate                 sorterade exemplar: hela dokumentet för varje exemplar (--set Copies=N)\n";
 
 // args: what follows "print". Nothing, with a message, for a wrong command line.
 std::optional<PrintOptions> ParsePrintOptions(const std::vector<std::string>& args, std::string& error);

@@ -67,9 +67,8 @@ void PhotographTemplates(Instance instance, const std::function<std::string(int 
 }  // namespace
 
 int RunScreenshotsCommand(const std::string& directory, const AddOnTable* ui, std::ostream& messages) {
-  if (!DisplayPresent()) return Fail(messages, "bilderna kräver en skärm: sätt DISPLAY (till exempel med xvfb-run)");
-  if (!ScreenUser())
-    return Fail(messages, std::string("skärmen kan inte öppnas, eller ") + ScreenLibraryName + " saknas");
+  if (const std::string why = WhyNoScreen(); !why.empty())
+    return Fail(messages, "bilderna kräver en skärm, men " + why + " (kör i en skrivbordssession eller med xvfb-run)");
   std::error_code error;
   std::filesystem::create_directories(directory, error);
   if (!std::filesystem::is_directory(directory)) return Fail(messages, "mappen " + directory + " kan inte skapas");

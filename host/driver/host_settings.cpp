@@ -142,16 +142,11 @@ std::string FileText(const char* heading, const std::vector<Key>& keys, const Ho
   return text.str();
 }
 
-// Written beside and renamed into place, so a reader never sees half a file.
+// Written without a name beside the file and renamed into place, so a reader
+// never sees half a file and writers at once never meet.
 bool WriteDefaults(const std::string& path, const std::string& text) {
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!(out << text) || !out.flush()) return false;
-  }
-  if (plat::MoveFileReplace(plat::FromUtf8(temporary), plat::FromUtf8(path))) return true;
-  plat::DeleteFile(plat::FromUtf8(temporary));
-  return false;
+  plat::NewFile file(path, 0644);
+  return file.isOpen() && file.file().write(text.data(), static_cast<long>(text.size())) && file.putInPlace();
 }
 
 bool ReadFile(const char* fileName, const char* heading, const std::vector<Key>& keys, HostSettings& settings,

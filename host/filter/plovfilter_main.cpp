@@ -5,16 +5,20 @@
 // add-ons as the host does and writes the framed job to standard output.
 // Status goes to standard error as the scheduler reads it: PAGE: lines for
 // each page and copy, INFO: and ERROR: lines.
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "command/device_user.h"
+#include "command/secret_scope.h"
 #include "driver/addon_library.h"
 #include "filter/fax_options.h"
 #include "filter/job_options.h"
@@ -57,21 +61,45 @@ bool MakeDirectories(const std::string& path) {
 // Each queue keeps its settings in a Windows directory of its own: under the
 // scheduler's state directory where the filter may write there, else under
 // its cache directory (the state directory is the scheduler's alone in a
-// default installation).
-bool UseQueueDirectory() {
-  const std::string queue = Environment("PRINTER");
-  if (queue.empty() || queue.find('/') != std::string::npos || queue.starts_with(".")) return true;
-  for (const char* root : {"CUPS_STATEDIR", "CUPS_CACHEDIR"}) {
-    const std::string base = Environment(root);
-    if (base.empty()) continue;
-    const std::string directory = base + "/plov/" + queue;
-    if (MakeDirectories(directory) && access(directory.c_str(), W_OK) == 0) {
-      plat::SetSetting("PLOV_WINDIR", directory);
-      return true;
+// default installation). Run by hand (cupsfilter names neither), or for a
+// queue whose name is no folder's, the job gets a private folder under
+// TMPDIR, removed when it is done.
+class QueueDirectory {
+ public:
+  QueueDirectory() {
+    const std::string queue = Environment("PRINTER");
+    const bool named = !queue.empty() && queue.find('/') == std::string::npos && !queue.starts_with(".");
+    for (const char* root : {"CUPS_STATEDIR", "CUPS_CACHEDIR"}) {
+      const std::string base = Environment(root);
+      if (!named || base.empty()) continue;
+      const std::string directory = base + "/plov/" + queue;
+      if (MakeDirectories(directory) && access(directory.c_str(), W_OK) == 0) {
+        use(directory);
+        return;
+      }
     }
+    const std::string tmp = Environment("TMPDIR");
+    std::string folder = (tmp.empty() ? "/tmp" : tmp) + "/plovfilter-XXXXXX";
+    if (!mkdtemp(folder.data())) return;
+    private_ = folder;
+    use(folder);
   }
-  return false;
-}
+  ~QueueDirectory() {
+    std::error_code ignored;
+    if (!private_.empty()) std::filesystem::remove_all(private_, ignored);
+  }
+  QueueDirectory(const QueueDirectory&) = delete;
+  QueueDirectory& operator=(const QueueDirectory&) = delete;
+  bool ready() const { return ready_; }
+
+ private:
+  void use(const std::string& directory) {
+    plat::SetSetting("PLOV_WINDIR", directory);
+    ready_ = true;
+  }
+  std::string private_;
+  bool ready_ = false;
+};
 
 // The add-ons in lib/plov of the tree the filter belongs to
 // (lib/cups/filter/plovfilter), in the build tree as once installed.
@@ -114,10 +142,16 @@ class Document {
 };
 
 // The queue's defaults, then the job's options over them, then the copies.
+// What is installed in the printer is the administrator's: it comes from the
+// queue's description alone.
 bool ApplyQueueOptions(HostSettings& settings, const OptionMap& options, const char* copies, std::string& error) {
   const OptionMap defaults = ReadDescriptionDefaults(Environment("PPD"));
   for (const QueueOption& option : QueueOptions()) {
-    const auto given = options.find(option.keyword);
+    auto given = options.find(option.keyword);
+    if (option.installable && given != options.end()) {
+      std::cerr << "INFO: " << option.keyword << " ställs in för kön av administratören; jobbets värde används inte\n";
+      given = options.end();
+    }
     const auto standing = defaults.find(option.keyword);
     if (given == options.end() && standing == defaults.end()) continue;
     const std::string& value = given != options.end() ? given->second : standing->second;
@@ -128,13 +162,14 @@ bool ApplyQueueOptions(HostSettings& settings, const OptionMap& options, const c
   return ApplySetting(settings, std::string("Copies=") + copies, error);
 }
 
+bool Given(const OptionMap& options, const char* name) { return options.find(name) != options.end(); }
+
 // Recipients make the job a fax, and a fax needs recipients.
 bool TakeRecipients(HostSettings& settings, const OptionMap& options, FaxRequest& fax, std::string& error) {
   if (!FaxRequestFromOptions(options, fax, error)) return false;
   if (!fax.empty()) {
-    const auto mode = options.find("PLOVOutputMode");
-    if (mode != options.end() && mode->second != "Fax") {
-      error = "mottagarna hör bara till ett faxjobb (PLOVOutputMode=Fax)";
+    if (Given(options, OutputModeKeyword) && settings.job.outputMode != OutputModeFax) {
+      error = std::string("mottagarna hör bara till ett faxjobb (") + OutputModeKeyword + "=Fax)";
       return false;
     }
     settings.job.outputMode = OutputModeFax;
@@ -148,25 +183,53 @@ bool TakeRecipients(HostSettings& settings, const OptionMap& options, FaxRequest
 }
 
 // The hold key of a secure print: the queue's passcode option, else the job
-// password the scheduler passes on. Checked like a typed key; never written
-// anywhere but into the job.
-bool TakeHoldKey(const HostSettings& settings, const OptionMap& options, std::string& key, std::string& error) {
-  const bool secure = settings.job.outputMode == OutputModeSecure;
-  std::string given;
-  if (auto passcode = options.find(HoldKeyKeyword); passcode != options.end() && passcode->second != "None") {
-    given = passcode->second.starts_with("Custom.") ? passcode->second.substr(7) : passcode->second;
-  } else if (auto password = options.find("job-password"); password != options.end()) {
+// password the scheduler passes on. A key that is given must be one the
+// device takes, and a job that gives one is held: a key whose job lost its
+// output mode (a job password with a NUL cuts the options there) is still
+// a secure print. Never written anywhere but into the job.
+bool TakeHoldKey(HostSettings& settings, const OptionMap& options, std::string& key, std::string& error) {
+  std::optional<std::string> given;
+  const char* source = HoldKeyKeyword;
+  if (auto passcode = options.find(HoldKeyKeyword); passcode != options.end()) given = CustomText(passcode->second);
+  if (auto password = options.find(JobPasswordOption); !given && password != options.end()) {
     given = password->second;
+    source = JobPasswordOption;
   }
-  if (!secure) return true;
-  if (given.empty()) {
-    error = "säker utskrift kräver en kod: ange " + std::string(HoldKeyKeyword) + "=Custom.KOD eller job-password";
+  int& mode = settings.job.outputMode;
+  if (!given) {
+    if (mode != OutputModeSecure) return true;
+    error = "säker utskrift kräver en kod: ange " + std::string(HoldKeyKeyword) + "=Custom.KOD eller " +
+            JobPasswordOption;
     return false;
   }
-  std::optional<std::string> checked = CheckHoldKey(given, error);
-  if (!checked) return false;
+  std::optional<std::string> checked = CheckHoldKey(*given, error);
+  if (!checked) {
+    error = std::string(source) + ": " + error;
+    return false;
+  }
+  if (mode != OutputModeSecure && (mode != 0 || Given(options, OutputModeKeyword))) {
+    error = std::string(source) + ": en kod hör bara till säker utskrift (" + OutputModeKeyword + "=Secure)";
+    return false;
+  }
+  mode = OutputModeSecure;
   key = std::move(*checked);
   return true;
+}
+
+// Collated copies where the job asks for them, as the scheduler passes it on.
+bool Collated(const OptionMap& options) {
+  for (const char* name : {"Collate", "collate"}) {
+    if (auto found = options.find(name); found != options.end()) return IsTrue(found->second);
+  }
+  const auto handling = options.find("multiple-document-handling");
+  return handling != options.end() && handling->second == "separate-documents-collated-copies";
+}
+
+// The secrets among the options, wiped once the job is made.
+void WipeSecretOptions(OptionMap& options) {
+  for (const char* name : {HoldKeyKeyword, JobPasswordOption}) {
+    if (auto found = options.find(name); found != options.end()) WipeSecret(found->second);
+  }
 }
 
 }  // namespace
@@ -179,19 +242,31 @@ int main(int argc, char** argv) {
     std::cerr << Usage;
     return plat::UsageStatus;
   }
-  if (!UseQueueDirectory()) return Fail("köns Windows-katalog kan inte skapas");
+  // The options may hold the hold key: kept out of core dumps and other
+  // processes' reach, and blanked at once in the command line that any
+  // local user can read.
+  const SecretScope secrets;
+  std::string optionText = argv[5];
+  explicit_bzero(argv[5], optionText.size());
+  OptionMap options = ParseJobOptions(optionText);
+  WipeSecret(optionText);
+
+  const QueueDirectory windows;
+  if (!windows.ready()) return Fail("köns Windows-katalog kan inte skapas");
   plat::SetSetting("PLOV_USER_NAME", argv[2]);
 
   std::string error;
   std::optional<HostSettings> settings = LoadHostSettings(error);
   if (!settings) return Fail(error);
-  const OptionMap options = ParseJobOptions(argv[5]);
   if (!ApplyQueueOptions(*settings, options, argv[4], error)) return Fail(error);
 
   FaxRequest fax;
   if (!TakeRecipients(*settings, options, fax, error)) return Fail(error);
   PrintJobRequest request;
   if (!TakeHoldKey(*settings, options, request.holdKey, error)) return Fail(error);
+  WipeSecretOptions(options);
+  TakeJobUser(settings->job, argv[2]);
+  request.collate = Collated(options);
   request.documentName = plat::FromUtf8(argv[3]);
   request.settings = std::move(*settings);
   const Document document(argc, argv);
@@ -206,21 +281,23 @@ int main(int argc, char** argv) {
   auto render = LoadAddOnLibrary(addOns + "plovrd.so", error);
   if (!render) return Fail(error);
   std::cerr << "INFO: jobbet skickas genom tilläggen\n";
-  const RecipientsJob run = RunJobWithRecipients({ui->table, render->table}, request, rendering, fax, error);
+  RecipientsJob run = RunJobWithRecipients({ui->table, render->table}, request, rendering, fax, error);
+  WipeSecret(request.holdKey);
   // The add-ons are done with: unloaded before the job goes out.
   render.reset();
   ui.reset();
   for (const std::string& refusal : run.refusals) std::cerr << "ERROR: " << refusal << "\n";
   if (!run.refusals.empty()) return Fail("inget faxjobb skapades");
   if (!run.job) return Fail(error);
-  const PrintedJob* job = &*run.job;
+  PrintedJob& job = *run.job;
 
-  if (!WriteJob(std::cout, *job)) {
-    return Fail("jobbet kunde inte skrivas till skrivaren");
-  }
-  if (job->documentChanged()) return Fail("dokumentets fil ändrades medan jobbet skickades");
-  for (int page = 1; page <= job->pages; ++page) {
-    std::cerr << "PAGE: " << page << " " << request.settings.job.copies << "\n";
-  }
+  // The page log's lines come before the pages, as the scheduler expects them:
+  // once the job's output has ended it may have done with the job.
+  for (int page = 1; page <= job.pages; ++page) std::cerr << "PAGE: " << page << " " << job.copies << "\n";
+  std::cerr << std::flush;
+  const bool written = WriteJob(std::cout, job);
+  WipeSecret(job.head);
+  if (!written) return Fail("jobbet kunde inte skrivas till skrivaren");
+  if (job.documentChanged()) return Fail("dokumentets fil ändrades medan jobbet skickades");
   return 0;
 }

@@ -82,7 +82,7 @@ void WriteHoldKey(std::ostream& out) {
   const std::string keyword = HoldKeyKeyword, text = Latin1("Kod för säker utskrift");
   out << "*OpenUI *" << keyword << "/" << text << ": PickOne\n*Default" << keyword << ": None\n*" << keyword
       << " None/Ingen: \"\"\n*CloseUI: *" << keyword << "\n*Custom" << keyword << " True/" << text << ": \"\"\n"
-      << "*ParamCustom" << keyword << " Code/" << Latin1("Kod") << ": 1 passcode 1 4\n";
+      << "*ParamCustom" << keyword << " Code/" << Latin1("Kod") << ": 1 passcode 4 4\n";
 }
 
 }  // namespace

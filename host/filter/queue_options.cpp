@@ -1,14 +1,43 @@
 #include "filter/queue_options.h"
 
+#include <algorithm>
+#include <cctype>
+#include <initializer_list>
+#include <string_view>
+
 namespace {
 const HostSettings Defaults{};
 
 std::vector<QueueChoice> YesNo() { return {{"False", "Nej", 0}, {"True", "Ja", 1}}; }
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+bool IsBoolean(const QueueOption& option) {
+  return option.choices.size() == 2 && SameIgnoringCase(option.choices[0].name, "False") &&
+         SameIgnoringCase(option.choices[1].name, "True");
+}
+
+bool OneOf(const std::string& value, std::initializer_list<const char*> names) {
+  return std::any_of(names.begin(), names.end(), [&](const char* name) { return SameIgnoringCase(value, name); });
+}
+
+bool IsFalse(const std::string& value) { return OneOf(value, {"false", "no", "off"}); }
+
+// A boolean as the scheduler's option parser and the print dialogs write it
+// (a bare name arrives as "true", "noname" as "false").
+std::string BooleanChoiceName(const QueueOption& option, const std::string& value) {
+  if (!IsBoolean(option)) return value;
+  return IsTrue(value) ? "True" : IsFalse(value) ? "False" : value;
+}
 }  // namespace
 
 const std::vector<QueueOption>& QueueOptions() {
   static const std::vector<QueueOption> options = {
-      {"PLOVOutputMode", "Utmatning", "OutputMode", &JobSettings::outputMode, nullptr, nullptr,
+      {OutputModeKeyword, "Utmatning", "OutputMode", &JobSettings::outputMode, nullptr, nullptr,
        {{"Normal", "Vanlig utskrift", 0}, {"Secure", "Säker utskrift", 1}, {"Sample", "Provutskrift", 2},
         {"Fax", "Fax", 3}}},
       {"PLOVOutputBin", "Utmatningsfack", "OutputBin", &JobSettings::outputBin, nullptr, nullptr,
@@ -42,15 +71,24 @@ const QueueChoice& DefaultChoice(const QueueOption& option) {
 std::optional<std::string> SettingFor(const QueueOption& option, const std::string& value, std::string& error) {
   const std::string assign = std::string(option.setting) + "=";
   if (!option.jobText) {
+    const std::string name = BooleanChoiceName(option, value);
     for (const QueueChoice& choice : option.choices) {
-      if (value == choice.name) return assign + std::to_string(choice.value);
+      if (SameIgnoringCase(name, choice.name)) return assign + std::to_string(choice.value);
     }
     error = std::string(option.keyword) + ": okänt val \"" + value + "\"";
     return std::nullopt;
   }
-  if (value == "None" || value.empty()) return std::nullopt;
-  std::string text = value;
-  if (text.starts_with("Custom.")) text = text.substr(7);
-  if (text.size() >= 2 && text.front() == '{' && text.back() == '}') text = text.substr(1, text.size() - 2);
-  return assign + text;
+  const std::optional<std::string> text = CustomText(value);
+  if (!text) return std::nullopt;
+  return assign + *text;
 }
+
+std::optional<std::string> CustomText(const std::string& value) {
+  std::string text = value;
+  if (SameIgnoringCase(text.substr(0, 7), "Custom.")) text = text.substr(7);
+  if (text.size() >= 2 && text.front() == '{' && text.back() == '}') text = text.substr(1, text.size() - 2);
+  if (text.empty() || SameIgnoringCase(text, "None")) return std::nullopt;
+  return text;
+}
+
+bool IsTrue(const std::string& value) { return OneOf(value, {"true", "yes", "on"}); }

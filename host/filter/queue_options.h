@@ -33,10 +33,22 @@ const std::vector<QueueOption>& QueueOptions();
 const QueueChoice& DefaultChoice(const QueueOption& option);
 
 // The host setting ("KEY=VALUE") for the option's value as the scheduler
-// passes it: a choice's name, or for a text "Custom.text", "{text}" or the
-// text itself. Nothing for "None" (the host's own value stays), and nothing
-// with a Swedish message in `error` for an unknown choice.
+// passes it: a choice's name in any case (a boolean also as true/yes/on,
+// false/no/off), or for a text "Custom.text", "{text}" or the text itself.
+// Nothing for a text that is empty or "None", what print dialogs send for
+// an empty field (the host's own value stays); nothing with a Swedish
+// message in `error` for an unknown choice.
 std::optional<std::string> SettingFor(const QueueOption& option, const std::string& value, std::string& error);
 
-// The option that carries the hold key of a secure print.
+// A custom option's text without "Custom." or the braces; nothing for an
+// empty one or "None".
+std::optional<std::string> CustomText(const std::string& value);
+
+// True for "true", "yes" or "on" in any case.
+bool IsTrue(const std::string& value);
+
+constexpr const char* OutputModeKeyword = "PLOVOutputMode";
+// The options that carry the hold key of a secure print: the queue's own,
+// and the job password of the scheduler's jobs.
 constexpr const char* HoldKeyKeyword = "PLOVHoldKey";
+constexpr const char* JobPasswordOption = "job-password";

@@ -1,4 +1,4 @@
-// The finished job written to a file: a temporary file beside it, put
+// The finished job written to a file: without a name beside it, put
 // into place at the end, so the target is never half written.
 #pragma once
 #include <string>

@@ -1,6 +1,7 @@
 #include "job/print_job.h"
 
 #include "driver/host_context.h"
+#include "host_records.h"
 #include "driver/job_data.h"
 #include "driver/job_device.h"
 #include "driver/job_writer.h"
@@ -44,8 +45,21 @@ class JobRun {
 
 }  // namespace
 
+namespace {
+
+bool DeviceMakesCopies(const HostSettings& settings) {
+  return settings.job.outputMode == OutputModeSample && settings.printer.quantityMaster == 1;
+}
+
+int JobCopies(const HostSettings& settings) {
+  return settings.job.outputMode == OutputModeFax ? 1 : settings.job.copies;
+}
+
+}  // namespace
+
 RenderRequest RenderRequestOf(const PrintJobRequest& request) {
-  return {request.input, request.settings.printer.ghostscript, request.color};
+  const int copies = DeviceMakesCopies(request.settings) ? 1 : JobCopies(request.settings);
+  return {request.input, request.settings.printer.ghostscript, request.color, copies, request.collate};
 }
 
 std::optional<PrintedJob> RunPrintJob(const std::vector<const AddOnTable*>& addOns, const PrintJobRequest& request,
@@ -81,6 +95,7 @@ std::optional<PrintedJob> RunPrintJob(const std::vector<const AddOnTable*>& addO
 
   PrintedJob job;
   job.pages = pages->pages;
+  job.copies = request.collate && !DeviceMakesCopies(request.settings) ? 1 : JobCopies(request.settings);
   JobWriter writer(job.head, request.documentName);
   job.head.append(UniversalExitLanguage).append("@PJL\r\n");
   run.writePhase(writer.writer(), WritePhaseHeaderStart);

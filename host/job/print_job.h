@@ -19,6 +19,7 @@ struct PrintJobRequest {
   HostSettings settings;
   std::string holdKey;              // secure print only; never stored or shown
   bool color = false;
+  bool collate = false;             // copies of the whole document, not of each page
 };
 
 // The job as the device takes it, in three parts: the rendered pages stay
@@ -28,7 +29,8 @@ struct PrintedJob {
   std::string head;                 // UEL, the add-ons' PJL header, ENTER LANGUAGE
   RenderedPages rendered;
   std::string tail;                 // UEL, the add-ons' trailer, UEL
-  int pages = 0;
+  int pages = 0;                    // in the stream: collated copies are pages of their own
+  int copies = 1;                   // what the device prints of each page
 
   std::string_view body() const { return rendered.stream(); }
   std::array<std::string_view, 3> parts() const { return {head, body(), tail}; }
@@ -43,7 +45,10 @@ bool WriteJob(std::ostream& out, const PrintedJob& job);
 
 constexpr std::string_view UniversalExitLanguage = "\x1B%-12345X";
 
-// What the render of the request's document needs.
+// What the render of the request's document needs. The copies are the
+// render's (the stream's page copies, or the document repeated for collated
+// copies) unless the render add-on's quantity line asks the device for them:
+// a sample print, where the quantity rule may write it. A fax has one copy.
 RenderRequest RenderRequestOf(const PrintJobRequest& request);
 
 // The add-ons in the host's list order, the document's render started

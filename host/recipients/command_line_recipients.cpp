@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "command/secret_scope.h"
 #include "driver/host_settings.h"
 
 namespace {
@@ -40,6 +41,14 @@ bool ReadRecipientSecrets(FaxRequest& request, const StandardInput& input, std::
     }
   }
   return true;
+}
+
+void WipeRecipientSecrets(FaxRequest& request) {
+  for (RecipientRequest& recipient : request.recipients) {
+    if (!recipient.comm) continue;
+    WipeSecret(recipient.comm->fCodePassword);
+    WipeSecret(recipient.comm->mailboxPassword);
+  }
 }
 
 CommandLineRecipients::CommandLineRecipients(const FaxRequest& request)

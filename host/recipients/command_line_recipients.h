@@ -16,6 +16,9 @@
 // with a message that never holds a password, when one cannot be read.
 bool ReadRecipientSecrets(FaxRequest& request, const StandardInput& input, std::string& error);
 
+// Wipes the passwords read into the request.
+void WipeRecipientSecrets(FaxRequest& request);
+
 class CommandLineRecipients {
  public:
   explicit CommandLineRecipients(const FaxRequest& request);

@@ -179,10 +179,14 @@ bool GhostscriptRun::start(const RenderRequest& request, std::string& error) {
   std::error_code ignored;
   const std::string input = std::filesystem::absolute(request.input, ignored).string();
   // -f before the name: a name that begins with - or @ is still a file.
-  const std::vector<std::string> argv = {
+  std::vector<std::string> argv = {
       ghostscript, "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sstdout=%stderr",
       std::string("-sDEVICE=") + (request.color ? "pxlcolor" : "pxlmono"),
-      "-sOutputFile=/dev/fd/" + std::to_string(OutputDescriptor), "-f" + input};
+      "-sOutputFile=/dev/fd/" + std::to_string(OutputDescriptor)};
+  // Uncollated copies are each page's copy count in the stream; collated
+  // ones the document once per copy.
+  if (request.copies > 1 && !request.collate) argv.push_back("-dNumCopies=" + std::to_string(request.copies));
+  for (int copy = 0; copy < (request.collate ? request.copies : 1); ++copy) argv.push_back("-f" + input);
   pid_ = Start(argv, ends[1]);
   close(ends[1]);
   if (pid_ < 0) {

@@ -13,6 +13,8 @@ struct RenderRequest {
   std::string input;            // the document's path
   std::string ghostscript;      // empty: gs through PATH
   bool color = false;           // pxlcolor instead of pxlmono
+  int copies = 1;               // of a PDF or PostScript document
+  bool collate = false;         // the document repeated, else each page's copy count
 };
 
 // The pages stay in the bytes they came in: the stream is a part of them.

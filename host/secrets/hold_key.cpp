@@ -1,6 +1,6 @@
 #include "secrets/hold_key.h"
 
-#include "plat/text.h"
+#include <algorithm>
 
 std::optional<std::string> ReadHoldKey(const std::string& file, const StandardInput& input, std::string& error) {
   std::optional<std::string> key = ReadSecretLine(file, input, "Kod för säker utskrift: ", error);
@@ -12,13 +12,12 @@ std::optional<std::string> ReadHoldKey(const std::string& file, const StandardIn
 }
 
 std::optional<std::string> CheckHoldKey(const std::string& key, std::string& error) {
-  const std::u16string characters = plat::FromUtf8(key);
-  bool valid = !characters.empty() && characters.size() <= HoldKeyMaxChars;
-  for (char16_t c : characters) valid = valid && c >= 0x20 && c != u'"';
+  // The device takes the key as four decimal digits and nothing else.
+  const bool valid = key.size() == HoldKeyDigits &&
+                     std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (!valid) {
-    error = "koden för säker utskrift ska ha 1 till 4 tecken, utan styrtecken och citattecken";
+    error = "koden för säker utskrift ska vara fyra siffror (0-9)";
     return std::nullopt;
   }
-  // The job data holds 8-bit text in the ANSI code page.
-  return plat::WideToAnsi(characters);
+  return key;
 }

@@ -4,6 +4,7 @@
 // the allocator of the kind that is open.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "address_book_interfaces.h"
 #include "plat/system.h"
@@ -17,6 +18,9 @@ struct AddressBook {
   mapi::MapiSession* session = nullptr;
   mapi::WabObject* wab = nullptr;
   mapi::AddrBook* book = nullptr;
+  // Where a default address book that did not open was looked for, when
+  // the library tells; else empty.
+  std::u16string defaultPath;
 
   mapi::WindowParam parent() const { return static_cast<mapi::WindowParam>(caller); }
   // nullptr when the allocator fails.

@@ -10,10 +10,27 @@ void ShowMapiMissing(plat::Wnd owner) {
                    u"Fel vid start av MAPI-delsystem", plat::MB_OK | plat::MB_ICONERROR);
 }
 
-void ShowWabError(plat::Wnd owner, std::u16string_view source) {
+namespace {
+
+constexpr std::u16string_view WabCaption = u"Fel vid WAB-import";
+
+std::u16string WabErrorText(std::u16string_view source) {
   const std::u16string name(source);
-  plat::MessageBox(owner,
-                   plat::FormatW(u"Det gick inte att öppna Adressbok för Windows.\nDet går inte att importera data från %s.",
-                                 name.c_str()),
-                   u"Fel vid WAB-import", plat::MB_OK | plat::MB_ICONERROR);
+  return plat::FormatW(u"Det gick inte att öppna Adressbok för Windows.\nDet går inte att importera data från %s.",
+                       name.c_str());
+}
+
+}  // namespace
+
+void ShowWabError(plat::Wnd owner, std::u16string_view source) {
+  plat::MessageBox(owner, WabErrorText(source), WabCaption, plat::MB_OK | plat::MB_ICONERROR);
+}
+
+void ShowDefaultBookError(plat::Wnd owner, std::u16string_view source, std::u16string_view path) {
+  const std::u16string file(path);
+  const std::u16string hint = plat::FormatW(
+      u"\nAdressboken söktes i %s.\nAnge en vCard-fil eller en mapp med vCard-filer med inställningen "
+      u"PLOV_ADDRESS_BOOK.",
+      file.c_str());
+  plat::MessageBox(owner, WabErrorText(source) + hint, WabCaption, plat::MB_OK | plat::MB_ICONERROR);
 }

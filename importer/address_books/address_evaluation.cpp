@@ -183,7 +183,7 @@ class Evaluation {
 
 CandidateResult AddCandidate(std::string_view name, std::string_view number, ImportSelection& selection) {
   std::string cleanNumber(number);
-  if (CleanFaxNumber(cleanNumber.data()) == 0) return CandidateNotAdded;
+  if (CleanContactFaxNumber(cleanNumber.data()) == 0) return CandidateNotAdded;
   cleanNumber.resize(std::strlen(cleanNumber.c_str()));
   std::string cleanName(name);
   TrimBlanks(cleanName.data());

@@ -10,6 +10,17 @@ namespace {
 constexpr std::u16string_view DefaultWabLibrary = u"WAB32.DLL";
 constexpr std::u16string_view DefaultWabName = u"Standard WAB-fil";
 
+// What the library says of where its default address book lies; empty
+// when it does not say.
+std::u16string DefaultPathOf(plat::Library library) {
+  const auto path =
+      reinterpret_cast<mapi::DefaultAddressBookPathProc>(plat::GetProcAddress(library, "DefaultAddressBookFile"));
+  if (!path) return {};
+  std::string bytes(path(nullptr, 0) + 1, '\0');
+  bytes.resize(path(bytes.data(), static_cast<std::uint32_t>(bytes.size())));
+  return plat::FromUtf8(bytes);
+}
+
 }  // namespace
 
 bool OpenWabAddressBook(AddressBook& book, std::u16string_view library, std::u16string_view file) {
@@ -22,6 +33,7 @@ bool OpenWabAddressBook(AddressBook& book, std::u16string_view library, std::u16
   parameters.cbSize = sizeof parameters;
   parameters.szFileName = fileName.data();
   if (open(&book.book, &book.wab, &parameters, 0) != mapi::Success || !book.book || !book.wab) {
+    if (file.empty()) book.defaultPath = DefaultPathOf(book.wabLibrary);
     CloseWabAddressBook(book);
     return false;
   }
@@ -42,7 +54,12 @@ void ImportFromWab(plat::Wnd caller, std::u16string_view library, std::u16string
   AddressBook book;
   book.caller = caller;
   if (!OpenWabAddressBook(book, library, file)) {
-    ShowWabError(caller, file.empty() ? DefaultWabName : file);
+    if (!file.empty())
+      ShowWabError(caller, file);
+    else if (!book.defaultPath.empty())
+      ShowDefaultBookError(caller, DefaultWabName, book.defaultPath);
+    else
+      ShowWabError(caller, DefaultWabName);
   } else if (mapi::AdrList* entries = ShowAddressDialog(book)) {
     if (entries->cEntries > 0) EvaluateAddressList(book, *entries, selection, statistics);
     FreeAddressList(book, entries);

@@ -71,7 +71,19 @@ void NoteUnfitName(const std::map<int, std::string>& utf8Lines, int line, const 
     candidates.unfitNames.push_back(name);
 }
 
-// The data lines: every line after the header that a line feed ends.
+// The fields of the record that starts on the line in fields[0]: a quoted
+// field whose line ends before its closing mark goes on over the line break,
+// which it keeps as a blank.
+int SplitRecord(LineStream& lines, char** fields, char separator) {
+  FieldSplit split = SplitFieldsFrom(fields, 0, separator);
+  while (split.count == ReaderInvalidCsv) {
+    if (!lines.JoinNextLine(fields, split.open)) return ReaderInvalidCsv;
+    split = SplitFieldsFrom(fields, split.open, separator);
+  }
+  return split.count;
+}
+
+// The data records: every one after the header that a line feed ends.
 int BuildCandidates(LineStream& lines, const std::map<int, std::string>& utf8Lines, const CsvColumns& columns,
                     CsvCandidates& candidates) {
   const int dataLines = std::max(lines.expectedLineFeeds() - lines.index(), 0) + 1;
@@ -79,10 +91,11 @@ int BuildCandidates(LineStream& lines, const std::map<int, std::string>& utf8Lin
   candidates.records.reserve(room, room * (2 * RecordTextChars + 3));
   char* fields[MaxLineFields];
   while ((fields[0] = lines.NextLine()) != nullptr) {
-    const int count = SplitFields(fields, columns.separator);
+    const int line = lines.index();
+    const int count = SplitRecord(lines, fields, columns.separator);
     if (count < 0) return count;
     if (count == 0) continue;
-    if (columns.name >= 0 && count > columns.name) NoteUnfitName(utf8Lines, lines.index(), columns, candidates);
+    if (columns.name >= 0 && count > columns.name) NoteUnfitName(utf8Lines, line, columns, candidates);
     // Cut to what a record holds: the brackets of the rest would not be seen.
     std::string_view name;
     if (columns.name >= 0 && count > columns.name) {
@@ -94,7 +107,7 @@ int BuildCandidates(LineStream& lines, const std::map<int, std::string>& utf8Lin
     bool usable = false;
     for (int column : columns.fax) {
       if (count <= column) continue;
-      const auto length = std::min<std::size_t>(static_cast<std::size_t>(CleanFaxNumber(fields[column])), RecordTextChars);
+      const auto length = std::min<std::size_t>(static_cast<std::size_t>(CleanContactFaxNumber(fields[column])), RecordTextChars);
       const std::string_view number(fields[column], length);
       if (!number.empty()) usable = true;
       candidates.records.add(name, number);

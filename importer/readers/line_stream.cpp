@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <vector>
 
 #include "readers/csv_text.h"
 #include "records/reader_results.h"
@@ -88,11 +89,11 @@ void LineStream::UseText(std::string text) {
   end_ = buffer_.size();
 }
 
-bool LineStream::Fill() {
+bool LineStream::Fill(std::size_t keep) {
   if (left_ == 0) return false;
-  std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
-  end_ -= begin_;
-  begin_ = 0;
+  std::memmove(buffer_.data(), buffer_.data() + keep, end_ - keep);
+  end_ -= keep;
+  begin_ -= keep;
   // A line longer than the buffer: room for more of it.
   if (buffer_.size() - end_ < BlockBytes / 2) buffer_.resize(2 * buffer_.size());
   const std::size_t room = std::min<std::uint64_t>(buffer_.size() - end_, left_);
@@ -110,16 +111,37 @@ char* LineStream::NextLine() {
   for (;;) {
     char* const line = buffer_.data() + begin_;
     if (auto* feed = static_cast<char*>(std::memchr(line, '\n', end_ - begin_))) {
-      if (feed > line && feed[-1] == '\r')
-        feed[-1] = '\0';
-      else
-        *feed = '\0';
-      begin_ = static_cast<std::size_t>(feed + 1 - buffer_.data());
+      char* const end = feed > line && feed[-1] == '\r' ? feed - 1 : feed;
+      *end = '\0';
+      lineEnd_ = static_cast<std::size_t>(end - buffer_.data());
+      feed_ = static_cast<std::size_t>(feed - buffer_.data());
+      begin_ = feed_ + 1;
       ++index_;
       return line;
     }
     if (!Fill()) return nullptr;
   }
+}
+
+bool LineStream::JoinNextLine(char** fields, int open) {
+  while (!std::memchr(buffer_.data() + begin_, '\n', end_ - begin_)) {
+    // Only the record's fields are kept: nothing of its line before them is needed.
+    const std::size_t keep = static_cast<std::size_t>(fields[0] - buffer_.data());
+    std::vector<std::size_t> offsets;
+    for (int i = 0; i <= open; ++i) offsets.push_back(static_cast<std::size_t>(fields[i] - buffer_.data()) - keep);
+    if (!Fill(keep)) return false;
+    for (int i = 0; i <= open; ++i) fields[i] = buffer_.data() + offsets[static_cast<std::size_t>(i)];
+    lineEnd_ -= keep, feed_ -= keep;
+  }
+  // The rest of the line moves up to the line feed, which becomes the blank;
+  // the next line follows it.
+  const std::size_t from = static_cast<std::size_t>(fields[open] - buffer_.data());
+  const std::size_t length = lineEnd_ - from;
+  std::memmove(buffer_.data() + feed_ - length, buffer_.data() + from, length);
+  buffer_[feed_] = ' ';
+  fields[open] = buffer_.data() + feed_ - length;
+  NextLine();
+  return true;
 }
 
 char* LineStream::Tail() {

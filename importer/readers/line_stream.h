@@ -34,10 +34,20 @@ class LineStream {
   // The index of the line NextLine returned last.
   int index() const { return index_; }
 
+  // A record that goes on past its line: fields[0] to fields[open - 1] are
+  // fields already cut from the line NextLine returned last, fields[open]
+  // the rest of that line from where it goes on. That rest, a blank for the
+  // line break and the next line ended by a line feed become one text, which
+  // fields[open] then points at; every pointer is moved with its text. False
+  // when no such line is left.
+  bool JoinNextLine(char** fields, int open);
+
  private:
   bool Rewind();
-  // Moves what is left to the front and reads more behind it; false at the end.
-  bool Fill();
+  // Moves what is left from keep on to the front and reads more behind it;
+  // false at the end.
+  bool Fill() { return Fill(begin_); }
+  bool Fill(std::size_t keep);
 
   plat::AppFile file_;
   std::uint64_t size_ = 0;
@@ -48,4 +58,6 @@ class LineStream {
   int expectedFeeds_ = 0;
   bool utf8_ = false;
   int index_ = -1;
+  std::size_t lineEnd_ = 0;     // the last line's terminator
+  std::size_t feed_ = 0;        // and the line feed that ended it
 };

@@ -1,10 +1,13 @@
 #include "readers/text_fields.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "plat/text.h"
+#include "recipient_field_rules.h"
 #include "records/reader_results.h"
 
 namespace {
@@ -73,21 +76,26 @@ bool KeepsEveryByte(const char* text, std::size_t length) {
 
 }  // namespace
 
-int SplitFields(char* fields[MaxLineFields], char separator) {
-  char* start = fields[0];
-  if (*start == '\0') return 0;
-  for (int i = 0;; ++i) {
+int SplitFields(char* fields[MaxLineFields], char separator) { return SplitFieldsFrom(fields, 0, separator).count; }
+
+FieldSplit SplitFieldsFrom(char* fields[MaxLineFields], int first, char separator) {
+  char* start = fields[first];
+  if (first == 0 && *start == '\0') return {0, 0};
+  for (int i = first;; ++i) {
     fields[i] = start;
-    if (i == MaxLineFields - 1) return MaxLineFields;
+    if (i == MaxLineFields - 1) return {MaxLineFields, 0};
     char* searchFrom = start;
     if (*start == '"') {
       fields[i] = start + 1;
       char* closing = CutQuotedField(start + 1);
-      if (!closing) return ReaderInvalidCsv;
+      if (!closing) {
+        fields[i] = start;
+        return {ReaderInvalidCsv, i};
+      }
       searchFrom = closing + 1;
     }
     char* comma = std::strchr(searchFrom, separator);
-    if (!comma) return i + 1;
+    if (!comma) return {i + 1, 0};
     *comma = '\0';
     start = comma + 1;
   }
@@ -110,6 +118,16 @@ int CleanFaxNumber(char* number) {
     if (const char c = Kept[static_cast<unsigned char>(*read)]) *write++ = c;
   *write = '\0';
   return static_cast<int>(write - number);
+}
+
+int CleanContactFaxNumber(char* number) {
+  const int length = CleanFaxNumber(number);
+  const std::string_view text(number, static_cast<std::size_t>(length));
+  if (std::any_of(text.begin(), text.end(), field_rules::IsDigit) &&
+      std::all_of(text.begin(), text.end(), field_rules::IsFaxNumberCharacter))
+    return length;
+  number[0] = '\0';
+  return 0;
 }
 
 void ReplaceBrackets(char* name) { ReplaceBrackets(name, std::strlen(name)); }

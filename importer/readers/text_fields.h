@@ -13,9 +13,24 @@ constexpr int MaxLineFields = 1025;
 // comma is dropped. The 1025th field holds the rest of the line.
 int SplitFields(char* fields[MaxLineFields], char separator = ',');
 
+// The same from field `first` on, whose text fields[first] points at (its
+// opening quotation mark too); the fields before it are left as they are.
+// On an unclosed quotation mark, `open` is the field it opens and
+// fields[open] points at that mark again, the text after it untouched.
+struct FieldSplit {
+  int count;   // as SplitFields returns it
+  int open;
+};
+FieldSplit SplitFieldsFrom(char* fields[MaxLineFields], int first, char separator);
+
 // Upper-cases ASCII letters and removes control characters, blanks, bytes
 // above 'z', commas and square brackets. Returns the length left.
 int CleanFaxNumber(char* number);
+
+// A contact's fax value cleaned as above, and kept only when it is a number
+// then: at least one digit and nothing but fax-number characters; else it
+// is emptied. Returns the length left.
+int CleanContactFaxNumber(char* number);
 
 // '[' becomes '(' and ']' becomes ')'; the second byte of a double-byte
 // character of the ANSI code page is passed over. The same in the first

@@ -50,16 +50,11 @@ void PublishForeground(Wnd wnd) {
   if (!EnsureServer()) return;
   std::string directory = DesktopDirectory();
   if (directory.empty()) return;
-  // Written beside the record and swapped with it, so that a reader sees
-  // the old record or the new one, never a part.
-  std::string record = directory + "/" + RecordName;
-  std::string temporary = record + "." + std::to_string(getpid());
-  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return;
-  std::string line = std::to_string(getpid()) + " " + std::to_string(wnd) + "\n";
-  bool written = write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-  close(fd);
-  if (!written || !SwapFileInPlace(temporary, record)) unlink(temporary.c_str());
+  // Written without a name beside the record and swapped with it, so that a
+  // reader sees the old record or the new one, never a part.
+  NewFile record(directory + "/" + RecordName, 0600);
+  const std::string line = std::to_string(getpid()) + " " + std::to_string(wnd) + "\n";
+  if (record.isOpen() && record.file().write(line.data(), static_cast<long>(line.size()))) record.putInPlace(true);
 }
 
 std::optional<ForegroundRecord> ReadForegroundRecord() {

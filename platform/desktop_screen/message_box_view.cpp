@@ -1,6 +1,8 @@
 // Message boxes with the system's Swedish button texts.
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 
 #include "plat/dialog.h"
 #include "plat/shell.h"
@@ -51,6 +53,21 @@ QMessageBox::Icon IconOf(unsigned type) {
   }
 }
 
+// The toolkit sizes a box by its text and buttons, and the window manager
+// cuts a longer title: the box is widened to its caption, measured in the
+// title's bold face, with room for the title bar's icon and buttons.
+void FitCaption(QMessageBox& box) {
+  QFont title = box.font();
+  title.setBold(true);
+  constexpr int TitleBarButtons = 4;   // the icon, minimize, maximize, close
+  const int width = QFontMetrics(title).horizontalAdvance(box.windowTitle()) +
+                    TitleBarButtons * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 }  // namespace
 
 int RunMessageBox(const MessageBoxRecord& box, QWidget* owner) {
@@ -71,6 +88,7 @@ int RunMessageBox(const MessageBoxRecord& box, QWidget* owner) {
   }
   std::size_t defaultIndex = (box.type & MB_DEFMASK) >> 8;
   if (defaultIndex < buttons.size()) dialog.setDefaultButton(buttons[defaultIndex].first);
+  FitCaption(dialog);
   PlaceOver(&dialog, owner);
   dialog.exec();
   for (const auto& [button, id] : buttons) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "file_rights.h"
 #include "plat/system.h"
 #include "plat/text.h"
 
@@ -40,9 +41,28 @@ int CreateFlags(FileCreate create) {
 // let go and the path opened again, at most this often.
 constexpr int OpenAttempts = 8;
 
-// The rights of a newly created file: rw-r--r-- less the umask, read
-// without changing it (other threads may be creating files).
-mode_t DefaultFileMode() {
+// The rights of a newly created file: rw-r--r-- less the umask.
+mode_t DefaultFileMode() { return 0644 & ~ProcessUmask(); }
+
+FileFailure FailureOf(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR: return FileFailure::NotFound;
+    case EWOULDBLOCK: return FileFailure::InUse;
+    case EACCES:
+    case EPERM:
+    case EROFS: return FileFailure::Denied;
+    default: return FileFailure::Other;
+  }
+}
+
+// How long a waiting open sleeps between its attempts.
+constexpr int LockRetryMs = 10;
+
+}  // namespace
+
+// Read without changing it (other threads may be creating files).
+mode_t ProcessUmask() {
   mode_t mask = 022;
   if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
     char line[256];
@@ -51,21 +71,21 @@ mode_t DefaultFileMode() {
       if (std::sscanf(line, "Umask: %o", &value) == 1) mask = static_cast<mode_t>(value);
     std::fclose(status);
   }
-  return 0644 & ~mask;
+  return mask;
 }
-
-}  // namespace
 
 void (*beforeFileLock)() = nullptr;
 
 File::~File() { close(); }
 
-File::File(File&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+File::File(File&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), failure_(std::exchange(other.failure_, FileFailure::None)) {}
 
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
     close();
     fd_ = std::exchange(other.fd_, -1);
+    failure_ = std::exchange(other.failure_, FileFailure::None);
   }
   return *this;
 }
@@ -73,23 +93,36 @@ File& File::operator=(File&& other) noexcept {
 File File::open(std::u16string_view path, FileAccess access, FileShare share, FileCreate create) {
   const std::string name = ToUtf8(path);
   const mode_t mode = create == FileCreate::CreateFresh ? 0600 : 0644;
+  const auto failed = [](int error) {
+    File none;
+    none.failure_ = FailureOf(error);
+    return none;
+  };
   for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
     // unlink() removes a link itself, never what it points to.
-    if (create == FileCreate::CreateFresh && unlink(name.c_str()) != 0 && errno != ENOENT) return {};
+    if (create == FileCreate::CreateFresh && unlink(name.c_str()) != 0 && errno != ENOENT) return failed(errno);
     File file;
     file.fd_ = ::open(name.c_str(), AccessFlags(access) | CreateFlags(create) | O_CLOEXEC, mode);
-    if (file.fd_ < 0) return {};
+    if (file.fd_ < 0) return failed(errno);
     struct stat st {};
-    if (fstat(file.fd_, &st) != 0 || S_ISDIR(st.st_mode)) return {};
+    if (fstat(file.fd_, &st) != 0 || S_ISDIR(st.st_mode)) return failed(EISDIR);
     if (share == FileShare::Exclusive) {
       if (beforeFileLock) beforeFileLock();
-      if (flock(file.fd_, LOCK_EX | LOCK_NB) != 0) return {};
+      if (flock(file.fd_, LOCK_EX | LOCK_NB) != 0) return failed(errno);
       if (!file.isAt(path)) continue;
     }
-    if (create == FileCreate::CreateAlways && ftruncate(file.fd_, 0) != 0) return {};
+    if (create == FileCreate::CreateAlways && ftruncate(file.fd_, 0) != 0) return failed(errno);
     return file;
   }
-  return {};
+  return failed(EWOULDBLOCK);
+}
+
+File File::openWaiting(std::u16string_view path, FileAccess access, FileCreate create, int waitMs) {
+  for (int waited = 0;; waited += LockRetryMs) {
+    File file = open(path, access, FileShare::Exclusive, create);
+    if (file || file.failure() != FileFailure::InUse || waited >= waitMs) return file;
+    usleep(LockRetryMs * 1000);
+  }
 }
 
 long File::read(void* buffer, long bytes) {
@@ -152,6 +185,8 @@ bool File::takeAccessOf(std::u16string_view path) {
   if (fchown(fd_, owner, original.st_gid) != 0) mode &= ~static_cast<mode_t>(070);
   return fchmod(fd_, mode) == 0;
 }
+
+bool File::setRights(unsigned mode) { return fd_ >= 0 && fchmod(fd_, static_cast<mode_t>(mode & 07777)) == 0; }
 
 void File::close() {
   // Closing the only descriptor of the open file also drops its lock.

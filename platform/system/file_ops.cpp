@@ -13,25 +13,14 @@
 namespace plat {
 namespace {
 
-bool WriteAll(int fd, const char* data, ssize_t bytes) {
-  while (bytes > 0) {
-    ssize_t put = ::write(fd, data, static_cast<size_t>(bytes));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    data += put;
-    bytes -= put;
-  }
-  return true;
-}
-
-bool CopyContents(int from, int to) {
+bool CopyContents(int from, File& to) {
   char buffer[64 * 1024];
   for (;;) {
     ssize_t got = ::read(from, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return false;
     if (got == 0) return true;
-    if (!WriteAll(to, buffer, got)) return false;
+    if (!to.write(buffer, static_cast<long>(got))) return false;
   }
 }
 
@@ -84,11 +73,11 @@ bool SwapFileInPlace(const std::string& from, const std::string& to) {
   return rename(from.c_str(), to.c_str()) == 0;
 }
 
-// The copy is written to a temporary file beside the target and then put in
+// The copy is written without a name beside the target and then put in
 // place in one step, so the target is never half written.
 bool CopyFile(std::u16string_view from, std::u16string_view to, bool failIfExists) {
   std::string source = ToUtf8(from);
-  std::string target = ToUtf8(ResolveLinks(to));
+  const std::string target = ToUtf8(ResolveLinks(to));
   int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return false;
   struct stat st {};
@@ -96,20 +85,12 @@ bool CopyFile(std::u16string_view from, std::u16string_view to, bool failIfExist
     ::close(in);
     return false;
   }
-  std::string temporary = target + ".tmpXXXXXX";
-  int out = mkostemp(temporary.data(), O_CLOEXEC);
-  if (out < 0) {
-    ::close(in);
-    return false;
-  }
-  bool ok = CopyContents(in, out) && fchmod(out, st.st_mode & 07777) == 0 && fsync(out) == 0;
+  NewFile copy(target, 0600);
+  bool ok = copy.isOpen() && CopyContents(in, copy.file()) && copy.file().setRights(st.st_mode & 07777) &&
+            copy.file().flush();
   ::close(in);
-  ok = ::close(out) == 0 && ok;
-  // link() refuses an existing name, so a target made meanwhile is kept.
-  if (ok) ok = failIfExists ? link(temporary.c_str(), target.c_str()) == 0
-                            : rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok || failIfExists) unlink(temporary.c_str());
-  return ok;
+  if (!ok) return false;
+  return failIfExists ? copy.putInPlaceNew() : copy.putInPlace();
 }
 
 }  // namespace plat

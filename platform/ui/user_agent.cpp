@@ -35,18 +35,24 @@ std::string InSwedish(const std::string& what) {
   return what;
 }
 
+std::string& NoUserAdvice() {
+  static std::string advice = "Kör i en skrivbordssession, eller låt ett användarskript svara (PLOV_USER_SCRIPT).";
+  return advice;
+}
+
+// Nobody: the first wait ends the run, saying why and what to do.
 class NoUser : public UserAgent {
  public:
+  explicit NoUser(std::string why) : why_(std::move(why)) {}
   bool act(Wnd) override { return false; }
   std::optional<int> answer(const MessageBoxRecord&) override { return std::nullopt; }
   FileAnswer chooseFile(const FileDialogRequest&) override { return {}; }
   void unanswered(const std::string& what) override {
-    EndRun("ingen användare svarar på " + InSwedish(what) +
-           "\nEn person vid skärmen svarar när DISPLAY eller WAYLAND_DISPLAY är satt och " +
-           ScreenLibraryName +
-           " finns bredvid plattformsbiblioteket; ett användarskript svarar när PLOV_USER_SCRIPT "
-           "namnger det (docs/user-script.md). PLOV_USER=screen|script|none väljer en av dem.");
+    EndRun("ingen användare svarar på " + InSwedish(what) + ": " + why_ + ".\n" + NoUserAdvice());
   }
+
+ private:
+  std::string why_;
 };
 
 std::unique_ptr<UserAgent> ScriptAgent(bool required) {
@@ -66,10 +72,7 @@ std::unique_ptr<UserAgent> ScriptAgent(bool required) {
 UserAgent* ScreenAgent(bool required) {
   UserAgent* screen = DisplayPresent() ? ScreenUser() : nullptr;
   if (screen || !required) return screen;
-  EndRun(std::string("PLOV_USER=screen, men ") +
-         (DisplayPresent() ? std::string("skärmen kan inte öppnas eller ") + ScreenLibraryName +
-                                 " saknas bredvid plattformsbiblioteket"
-                           : "varken DISPLAY eller WAYLAND_DISPLAY är satt"));
+  EndRun("PLOV_USER=screen, men " + WhyNoScreen());
 }
 
 struct Chosen {
@@ -86,11 +89,11 @@ Chosen ChooseAgent() {
   std::string forced = GetSetting("PLOV_USER").value_or("");
   if (forced == "script") return Owning(ScriptAgent(true));
   if (forced == "screen") return {nullptr, ScreenAgent(true)};
-  if (forced == "none") return Owning(std::make_unique<NoUser>());
+  if (forced == "none") return Owning(std::make_unique<NoUser>("PLOV_USER=none är satt"));
   if (!forced.empty()) EndRun("PLOV_USER=" + forced + " är okänt; giltiga värden: screen, script, none");
   if (auto script = ScriptAgent(false)) return Owning(std::move(script));
   if (UserAgent* screen = ScreenAgent(false)) return {nullptr, screen};
-  return Owning(std::make_unique<NoUser>());
+  return Owning(std::make_unique<NoUser>(WhyNoScreen()));
 }
 
 UserAgent& DefaultAgent() {
@@ -99,6 +102,8 @@ UserAgent& DefaultAgent() {
 }
 
 }  // namespace
+
+void SetNoUserAdvice(std::string advice) { NoUserAdvice() = std::move(advice); }
 
 void SetUserAgent(UserAgent* agent) { CurrentAgent() = agent; }
 

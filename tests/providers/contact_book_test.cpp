@@ -41,6 +41,17 @@ TEST(ContactBook, EachDialectGivesNamesFaxNumbersAndLists) {
       {"outlook.vcf", {"Ingela Björk b:08-765 43 21 h:08-765 43 21", "Pär Åkesson p:018-22 33 44"}},
       {"apple.vcf", {"Lena Sjöberg b:+46 8 222 33 44", "Grannar = [Lena Sjöberg] [Grannar]"}},
       {"evolution.vcf", {"Östen Holm b:026-10 20 30", "Kören = [Östen Holm] [Ylva Berg]", "(Ylva Berg)"}},
+      // CR CR LF line ends; groups kept as categories.
+      {"shapes/iphone.vcf",
+       {"Karin Nyström b:08-444 55 66", "Olle Lund h:0470-12 12 12", "Hantverkare = [Karin Nyström] [Olle Lund]",
+        "Grannar = [Olle Lund]"}},
+      // Groups on every line, BEGIN and END too; CR, LF and CR LF mixed.
+      {"shapes/grupper.vcf", {"Stina Dahl h:0611-33 44 55", "Nils Berg b:019-66 77 88"}},
+      // tel: URIs with parameters; values that are no numbers are read as
+      // they stand (the import rejects them); categories differing in case.
+      {"shapes/vcard4.vcf",
+       {"Maja Svensson b:+46-8-123456 h:+46-31-55 55 55", "Fax som ord p:fax b:BusinessFaxPhone h:電話",
+        "Kunder = [Maja Svensson] [Fax som ord]", "Styrelse, gamla = [Maja Svensson]"}},
   };
   for (const auto& c : cases) {
     ContactBook book;
@@ -93,6 +104,10 @@ TEST(VcardParser, FoldingEscapesAndEncodings) {
       {"CHARSET", "BEGIN:VCARD\nFN;CHARSET=ISO-8859-1:\xC5sa\nEND:VCARD\n", "FN", "Åsa"},
       {"8-bit without CHARSET is the code page", "BEGIN:VCARD\nFN:\xD6rjan\nEND:VCARD\n", "FN", "Örjan"},
       {"byte-order mark and a group", "\xEF\xBB\xBF" "BEGIN:VCARD\nitem1.FN:Bo\nEND:VCARD\n", "FN", "Bo"},
+      {"CR CR LF line ends and folding", "BEGIN:VCARD\r\r\nFN:Anna\r\r\n  Berg\r\r\nEND:VCARD\r\r\n", "FN", "Anna Berg"},
+      {"CR line ends and a soft break", "BEGIN:VCARD\rFN;ENCODING=QUOTED-PRINTABLE:=C3=85=\r\r\nsa\rEND:VCARD\r", "FN",
+       "Åsa"},
+      {"groups on BEGIN and END", "home.begin:vcard\nhome.fn:Bo\nhome.end:vcard\n", "FN", "Bo"},
       {"a nested card is passed over", "BEGIN:VCARD\nAGENT:\nBEGIN:VCARD\nFN:Inre\nEND:VCARD\nFN:Yttre\nEND:VCARD\n",
        "FN", "Yttre"},
   };
@@ -104,6 +119,7 @@ TEST(VcardParser, FoldingEscapesAndEncodings) {
     EXPECT_EQ(UnescapeText(property->value), c.value) << c.what;
   }
   EXPECT_EQ(SplitComponents("Berg;Anna\\;Lisa;;"), (std::vector<std::string>{"Berg", "Anna;Lisa", "", ""}));
+  EXPECT_EQ(SplitComponents("Kunder,A\\, B", ','), (std::vector<std::string>{"Kunder", "A, B"}));
 }
 
 }  // namespace

@@ -164,17 +164,22 @@ TEST_F(ProviderImportTest, MapiReadsTheDefaultBookAndTheLimitOf50Holds) {
   EXPECT_EQ(TakeExchange(), ShortRecords(expected));
 }
 
+// The default book's failure names the file it was looked for in and the
+// setting that points elsewhere.
 TEST_F(ProviderImportTest, ABookThatCannotBeReadIsToldAndNothingIsImported) {
   const std::u16string notVcard = FixturePath("../CMakeLists.txt");
+  const std::u16string notOpened = u"Det gick inte att öppna Adressbok för Windows.\nDet går inte att importera data från ";
+  const std::u16string pointElsewhere =
+      u".\nAnge en vCard-fil eller en mapp med vCard-filer med inställningen PLOV_ADDRESS_BOOK.";
   const struct {
     const char* what;
     int item;
     bool pickFile;
     std::vector<std::u16string> boxes;
   } cases[] = {
-      {"chosen file", WabItem, true,
-       {u"Det gick inte att öppna Adressbok för Windows.\nDet går inte att importera data från " + notVcard + u".",
-        NothingImported}},
+      {"chosen file", WabItem, true, {notOpened + notVcard + u".", NothingImported}},
+      {"default book through WAB", WabItem, false,
+       {notOpened + u"Standard WAB-fil.\nAdressboken söktes i " + notVcard + pointElsewhere, NothingImported}},
       {"default book through MAPI", MapiItem, false,
        {u"Det gick inte att läsa adressboken " + notVcard +
             u".\nAnge en vCard-fil eller en mapp med vCard-filer med inställningen PLOV_ADDRESS_BOOK.",
@@ -183,13 +188,65 @@ TEST_F(ProviderImportTest, ABookThatCannotBeReadIsToldAndNothingIsImported) {
   for (const auto& c : cases) {
     plat::SetSetting("PLOV_ADDRESS_BOOK", plat::ToUtf8(notVcard));
     plat::StepUser user;
-    user.onDialog(Source, Choose(c.item, false));
+    user.onDialog(Source, Choose(c.item, !c.pickFile));
     if (c.pickFile) user.chooseFile(notVcard);
     user.answer(plat::IDOK).answer(plat::IDOK);
     EXPECT_EQ(Run(user), std::vector<int>{IDM_IMPORT_NAME_NUMBER}) << c.what;
     EXPECT_EQ(BoxTexts(), c.boxes) << c.what;
     EXPECT_FALSE(TakeExchange()) << c.what;
   }
+}
+
+TEST_F(ProviderImportTest, WithoutTheSettingTheDefaultBookIsLookedForInTheHomeFolder) {
+  ScratchFolder home;
+  const std::optional<std::string> oldHome = plat::GetSetting("HOME");
+  setenv("HOME", home.path().c_str(), 1);
+  plat::ClearSetting("PLOV_ADDRESS_BOOK");
+  plat::StepUser user;
+  user.onDialog(Source, Choose(WabItem)).answer(plat::IDOK).answer(plat::IDOK);
+  EXPECT_EQ(Run(user), std::vector<int>{1022});
+  const std::vector<std::u16string> boxes = BoxTexts();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_NE(boxes[0].find(u"\nAdressboken söktes i " + plat::FromUtf8(home.path()) + u"/.plov/kontakter.vcf.\n"),
+            std::u16string::npos)
+      << plat::ToUtf8(boxes[0]);
+  if (oldHome) setenv("HOME", oldHome->c_str(), 1);
+  else unsetenv("HOME");
+}
+
+// What a vCard 4.0 file gives: numbers of tel: URIs without their
+// parameters; a contact whose fax values are words or text the code page
+// cannot hold gives nothing and is counted as rejected.
+TEST_F(ProviderImportTest, OnlyFaxValuesThatAreNumbersAreImported) {
+  plat::StepUser user;
+  user.onDialog(Source, Choose(WabItem, false))
+      .chooseFile(FixturePath("shapes/vcard4.vcf"))
+      .onDialog(Picker, Pick({u"Fax som", u"Maja"}))
+      .onDialog(Confirm, [](plat::Wnd d) {
+        EXPECT_EQ(plat::inspect::Text(d, 1003), u"2");
+        EXPECT_EQ(plat::inspect::Text(d, 1004), u"1");
+        EXPECT_EQ(plat::inspect::Text(d, 1005), u"2");
+        plat::user::Click(d, plat::IDOK);
+      });
+  EXPECT_EQ(Run(user), std::vector<int>{1022});
+  EXPECT_EQ(TakeExchange(), ShortRecords({{"Maja Svensson", "+46-8-123456"}, {"Maja Svensson", "+46-31-555555"}}));
+}
+
+// A category is a list of the contacts that name it.
+TEST_F(ProviderImportTest, ACategoryIsAListOfItsContacts) {
+  plat::StepUser user;
+  user.onDialog(Source, Choose(WabItem, false))
+      .chooseFile(FixturePath("shapes/iphone.vcf"))
+      .onDialog(Picker,
+                [](plat::Wnd d) {
+                  EXPECT_EQ(plat::inspect::Items(d, Entries),
+                            (std::vector<std::u16string>{u"Grannar (lista)", u"Hantverkare (lista)", u"Karin Nyström",
+                                                         u"Olle Lund"}));
+                  Pick({u"Hant"})(d);
+                })
+      .onDialog(Confirm, [](plat::Wnd d) { plat::user::Click(d, plat::IDOK); });
+  EXPECT_EQ(Run(user), std::vector<int>{1022});
+  EXPECT_EQ(TakeExchange(), ShortRecords({{"Karin Nyström", "08-4445566"}, {"Olle Lund", "0470-121212"}}));
 }
 
 TEST_F(ProviderImportTest, CancellingThePickerImportsNothing) {

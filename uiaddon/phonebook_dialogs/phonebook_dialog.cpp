@@ -46,7 +46,7 @@ void EndPhonebookDialog(plat::Wnd dialog, plat::LResult result) {
 void DeleteSelectedRecords(plat::Wnd dialog) {
   constexpr char16_t caption[] = u"Ta bort poster från faxbok";
   const std::vector<int> selected = SelectedLines(dialog, IDC_PHONEBOOK_LIST);
-  if (selected.empty()) return;
+  if (selected.empty() || RefuseChangeOfReadOnlyPhonebook(dialog, caption)) return;
   if (plat::MessageBox(dialog, u"Vill du ta bort de markerade posterna från den aktuella faxboken?", caption,
                        plat::MB_YESNO | plat::MB_ICONQUESTION) != plat::IDYES)
     return;
@@ -88,6 +88,7 @@ void ShowRecordProperties(plat::Wnd dialog) {
 }
 
 void CreateRecord(plat::Wnd dialog) {
+  if (RefuseChangeOfReadOnlyPhonebook(dialog, u"Nytt")) return;
   const plat::LResult choice = plat::DialogBoxParam(moduleInstance, IDD_NEW_ENTRY, dialog, NewEntryDlgProc, 0);
   if (choice == IDC_NEW_INDIVIDUAL) {
     commEntry = DefaultFaxRecipient;
@@ -121,7 +122,9 @@ bool OnPhonebookCommand(plat::Wnd dialog, int id, unsigned code) {
     case IDC_NEW_RECORD: CreateRecord(dialog); return true;
     case IDC_DELETE_RECORDS: DeleteSelectedRecords(dialog); return true;
     case IDC_PROPERTIES: ShowRecordProperties(dialog); return true;
-    case IDC_IMPORT: StartPhonebookImport(); return true;
+    case IDC_IMPORT:
+      if (!RefuseChangeOfReadOnlyPhonebook(dialog, u"Importera faxmottagare")) StartPhonebookImport();
+      return true;
     case IDM_IMPORT_NAME_NUMBER:
     case IDM_IMPORT_WHOLE_ENTRIES: ImportIntoPhonebook(dialog, id); return true;
     case IDC_NEW_PHONEBOOK: CreatePhonebook(dialog); return true;
@@ -182,7 +185,7 @@ void RefreshPhonebookView(plat::Wnd dialog) {
 }
 
 void SwitchPhonebook(plat::Wnd dialog, std::u16string_view path) {
-  SetCurrentPhonebook(path);
+  SetCurrentPhonebook(path, dialog);
   noPhonebook = ValidateCurrentPhonebook(dialog) == 1 ? 0 : 1;
   RefreshPhonebookView(dialog);
 }

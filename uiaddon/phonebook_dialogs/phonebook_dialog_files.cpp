@@ -47,7 +47,8 @@ void OpenPhonebook(plat::Wnd dialog) {
   if (status == PhonebookStatus::Version1000 || status == PhonebookStatus::Version0000) {
     if (AskConvertPhonebook(dialog, name, status) == 0) return;
   } else if (status != PhonebookStatus::Ok) {
-    ShowPhonebookError(dialog, name, u"Öppna", ErrorBadFormat);
+    // A book held by another program is in use, not of a wrong format.
+    ShowPhonebookError(dialog, name, u"Öppna", status == PhonebookStatus::CannotOpen ? ErrorCannotOpen : ErrorBadFormat);
     return;
   }
   SwitchPhonebook(dialog, name);
@@ -66,6 +67,6 @@ void SavePhonebookAs(plat::Wnd dialog) {
                      plat::MB_OK | plat::MB_ICONERROR);
     return;
   }
-  SetCurrentPhonebook(name);
+  SetCurrentPhonebook(name, dialog);
   plat::SetWindowText(dialog, u"Faxbok - " + name);
 }

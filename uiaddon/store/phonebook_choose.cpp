@@ -38,13 +38,15 @@ int ChoosePhonebookFile(plat::Wnd owner, std::u16string& name, int purpose) {
   request.initialDirectory = InitialDirectory();
   request.fileName = name;
   request.defaultExtension = u"TFD";
-  request.flags = plat::OFN_HIDEREADONLY | plat::OFN_LONGNAMES | plat::OFN_NOREADONLYRETURN;
+  request.flags = plat::OFN_HIDEREADONLY | plat::OFN_LONGNAMES;
   request.maxPathChars = 360;
   std::optional<std::u16string> chosen;
   if (purpose == ChooseOpen) {
+    // A shared book the user may only read is opened all the same.
     request.flags |= plat::OFN_PATHMUSTEXIST | plat::OFN_FILEMUSTEXIST;
     chosen = plat::GetOpenFileName(request);
   } else {
+    request.flags |= plat::OFN_NOREADONLYRETURN;
     chosen = plat::GetSaveFileName(request);
   }
   if (!chosen) return 0;

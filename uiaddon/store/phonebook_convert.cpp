@@ -187,8 +187,7 @@ PhonebookStatus ConvertInto(plat::Wnd owner, plat::File& in, plat::File& out, Ph
 PhonebookStatus ConvertOldPhonebook(plat::Wnd owner, std::u16string_view oldPath, std::u16string_view newPath,
                                     PhonebookStatus version) {
   plat::SetFileAttributesNormal(oldPath);
-  plat::File in = plat::File::open(oldPath, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
-                                   plat::FileCreate::OpenExisting);
+  plat::File in = OpenPhonebookFile(oldPath, PhonebookUse::Read);
   if (!in) return PhonebookStatus::CannotOpen;
   return ReplacePhonebookFile(newPath, nullptr,
                               [&](plat::File& out) { return ConvertInto(owner, in, out, version); });

@@ -39,10 +39,33 @@ std::u16string PhonebookTemporaryPath(std::u16string_view path) {
   return std::u16string(path) + u".TMP";
 }
 
+int phonebookLockWaitMs = PhonebookLockWaitMs;
+
+namespace {
+struct OpenFailure {
+  std::u16string path;
+  plat::FileFailure failure = plat::FileFailure::None;
+};
+OpenFailure latestFailure;
+}  // namespace
+
+plat::File OpenPhonebookFile(std::u16string_view path, PhonebookUse use) {
+  plat::File file =
+      plat::File::openWaiting(path, plat::FileAccess::ReadWrite, plat::FileCreate::OpenExisting, phonebookLockWaitMs);
+  // A book shared by the office may be read by all and written by its keeper only.
+  if (!file && file.failure() == plat::FileFailure::Denied && use == PhonebookUse::Read)
+    file = plat::File::openWaiting(path, plat::FileAccess::Read, plat::FileCreate::OpenExisting, phonebookLockWaitMs);
+  latestFailure = {std::u16string(path), file.failure()};
+  return file;
+}
+
+plat::FileFailure PhonebookOpenFailure(std::u16string_view path) {
+  return latestFailure.path == path ? latestFailure.failure : plat::FileFailure::None;
+}
+
 PhonebookStatus CheckPhonebookFile(std::u16string_view path) {
   if (!HasPhonebookExtension(path)) return PhonebookStatus::BadFormat;
-  plat::File file = plat::File::open(path, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
-                                     plat::FileCreate::OpenExisting);
+  plat::File file = OpenPhonebookFile(path, PhonebookUse::Read);
   if (!file) return PhonebookStatus::CannotOpen;
   return CheckPhonebookFile(file);
 }
@@ -61,11 +84,10 @@ PhonebookStatus CheckPhonebookFile(plat::File& file) {
   return PhonebookStatus::BadFormat;
 }
 
-PhonebookStatus OpenCheckedPhonebook(std::u16string_view path, plat::File& file) {
+PhonebookStatus OpenCheckedPhonebook(std::u16string_view path, plat::File& file, PhonebookUse use) {
   plat::SetFileAttributesNormal(path);
   if (!HasPhonebookExtension(path)) return PhonebookStatus::BadFormat;
-  file = plat::File::open(path, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
-                          plat::FileCreate::OpenExisting);
+  file = OpenPhonebookFile(path, use);
   if (!file) return PhonebookStatus::CannotOpen;
   if (CheckPhonebookFile(file) != PhonebookStatus::Ok) {
     file.close();

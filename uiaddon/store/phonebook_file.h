@@ -48,8 +48,26 @@ bool EndsWithPhonebookExtension(std::u16string_view name);
 // ".TMP" appended to a name without it (the target of a link may have any).
 std::u16string PhonebookTemporaryPath(std::u16string_view path);
 
-// Checks the extension, opens the file exclusively for reading and writing
-// and compares its first 34 bytes with the magics.
+// How long an open waits while another program holds a phonebook or its
+// settings file, before it gives up and says the file is in use (tests
+// shorten it).
+constexpr int PhonebookLockWaitMs = 3000;
+extern int phonebookLockWaitMs;
+
+// What an operation does to a phonebook: reads it (a book this user may not
+// write is opened for reading), or changes it.
+enum class PhonebookUse { Read, Change };
+
+// Opens a phonebook exclusively, waiting a bounded time while it is held.
+// Why the latest failed open failed is kept for its message.
+plat::File OpenPhonebookFile(std::u16string_view path, PhonebookUse use);
+// Why the latest open of path failed; None when the latest open of a
+// phonebook was of another path or succeeded.
+plat::FileFailure PhonebookOpenFailure(std::u16string_view path);
+
+// Checks the extension, opens the file exclusively (for reading and writing,
+// or for reading when that is all this user may) and compares its first 34
+// bytes with the magics.
 PhonebookStatus CheckPhonebookFile(std::u16string_view path);
 // Reads the magic from the current position of an open file and leaves the
 // file open behind it.
@@ -58,7 +76,9 @@ PhonebookStatus CheckPhonebookFile(plat::File& file);
 // Opens a phonebook for one record operation: resets its attributes, checks
 // it as above and leaves it open, exclusively, behind the magic. Every status
 // other than Ok and CannotOpen becomes BadFormat (older versions included).
-PhonebookStatus OpenCheckedPhonebook(std::u16string_view path, plat::File& file);
+// A change of a book this user may not write is CannotOpen before anything
+// is touched.
+PhonebookStatus OpenCheckedPhonebook(std::u16string_view path, plat::File& file, PhonebookUse use);
 
 // "name <number>" and "[name]".
 std::u16string FormatEntryLine(std::u16string_view name, std::u16string_view faxNumber);

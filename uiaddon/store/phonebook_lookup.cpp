@@ -143,7 +143,7 @@ PhonebookStatus LookupEntry(std::u16string_view line, FaxRecipient& recipient, P
   SetLineField(number, recipient.faxNumber);
 
   plat::File file;
-  if (const PhonebookStatus status = OpenCheckedPhonebook(currentPhonebookPath, file);
+  if (const PhonebookStatus status = OpenCheckedPhonebook(currentPhonebookPath, file, PhonebookUse::Read);
       status != PhonebookStatus::Ok) {
     return status;
   }

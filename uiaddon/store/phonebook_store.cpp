@@ -20,25 +20,33 @@ void UsePhonebookPath(std::u16string_view path) {
   phonebookTempPath = PhonebookTemporaryPath(currentPhonebookPath);
 }
 
-void SetCurrentPhonebook(std::u16string_view path) {
+bool SetCurrentPhonebook(std::u16string_view path, plat::Wnd owner) {
   UsePhonebookPath(path);
   char ansi[MaxPathChars];
   const int bytes = plat::WideToAnsi(currentPhonebookPath, ansi, static_cast<int>(MaxPathChars));
-  WriteLineFile(phonebookIniPath, std::string_view(ansi, static_cast<std::size_t>(bytes)));
+  if (WriteLineFile(phonebookIniPath, std::string_view(ansi, static_cast<std::size_t>(bytes)))) return true;
+  plat::MessageBox(owner, u"Den aktuella faxboken kunde inte sparas i inställningsfilen - " + phonebookIniPath,
+                   FileErrorCaption, plat::MB_OK | plat::MB_ICONERROR);
+  return false;
 }
 
 bool WriteLineFile(std::u16string_view path, std::string_view ansiText) {
-  plat::File file = plat::File::open(path, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
-                                     plat::FileCreate::CreateAlways);
-  if (!file) return false;
+  // A file another program holds is left to it; one that nobody holds is
+  // replaced in one step, so it is never empty or half written, even for a
+  // moment, and two writers never meet.
+  const plat::File held =
+      plat::File::openWaiting(path, plat::FileAccess::Read, plat::FileCreate::OpenExisting, phonebookLockWaitMs);
+  if (!held && held.failure() == plat::FileFailure::InUse) return false;
+  // For the user alone: a phonebook holds passwords.
+  plat::NewFile file(plat::ToUtf8(plat::ResolveLinks(path)), 0600);
   std::string line(ansiText);
   line += '\n';
-  return file.write(line.data(), static_cast<long>(line.size()));
+  return file.isOpen() && file.file().write(line.data(), static_cast<long>(line.size())) && file.file().flush() &&
+         file.putInPlace();
 }
 
 bool OpenListedPhonebook(plat::Wnd owner, plat::File& file) {
-  file = plat::File::open(currentPhonebookPath, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
-                          plat::FileCreate::OpenExisting);
+  file = OpenPhonebookFile(currentPhonebookPath, PhonebookUse::Read);
   int kind = 0;
   if (!file) {
     kind = ErrorNotFound;

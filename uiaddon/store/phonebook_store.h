@@ -27,9 +27,12 @@ extern std::int32_t noPhonebook;             // 1: no usable current phonebook
 
 // Makes path current for the following operations without remembering it.
 void UsePhonebookPath(std::u16string_view path);
-// Makes path current and writes it to the settings file. No check of the file.
-void SetCurrentPhonebook(std::u16string_view path);
-// Creates the file anew, writes the text and one 0x0A byte. False on failure.
+// Makes path current and writes it to the settings file. No check of the
+// file. False, after a message, when the settings file cannot be written.
+bool SetCurrentPhonebook(std::u16string_view path, plat::Wnd owner = plat::NoWnd);
+// Creates the file anew (readable and writable by the user only), writes the
+// text and one 0x0A byte, and puts it in place whole. False on failure, and
+// when another program holds the file beyond the wait.
 bool WriteLineFile(std::u16string_view path, std::string_view ansiText);
 
 // Called when the complete new copy lies beside the phonebook, right before
@@ -67,8 +70,15 @@ PhonebookStatus DeleteRecord(std::u16string_view line, int kind);
 
 // --- Messages and the file dialog ----------------------------------------------
 enum PhonebookErrorKind { ErrorCannotOpen = 1, ErrorNotFound = 4, ErrorBadFormat = 5 };
-// An error box: the kind's prefix followed by the path.
+// An error box: the kind's prefix followed by the path. A book that could
+// not be opened (kinds ErrorCannotOpen and ErrorNotFound) is said to be in
+// use, read-only or missing when its latest open found it so.
 void ShowPhonebookError(plat::Wnd owner, std::u16string_view path, std::u16string_view caption, int kind);
+
+// True, after the read-only message with the file's name, when the current
+// phonebook is one this user may read but not write: a change is refused
+// before anything is asked or touched.
+bool RefuseChangeOfReadOnlyPhonebook(plat::Wnd owner, std::u16string_view caption);
 
 enum ChoosePurpose { ChooseNew = 0, ChooseOpen = 1, ChooseSaveAs = 2, ChooseConvert = 3 };
 // The open (ChooseOpen) or save dialog for a phonebook file; name holds the

@@ -28,7 +28,7 @@ Target GroupTarget(std::u16string_view line) { return {ToPhonebookText(SplitGrou
 
 PhonebookStatus Append(std::string_view record) {
   plat::File file;
-  if (const PhonebookStatus status = OpenCheckedPhonebook(currentPhonebookPath, file);
+  if (const PhonebookStatus status = OpenCheckedPhonebook(currentPhonebookPath, file, PhonebookUse::Change);
       status != PhonebookStatus::Ok) {
     return status;
   }
@@ -88,7 +88,7 @@ PhonebookStatus CopyWithout(plat::File& phonebook, plat::File& copy, const Rewri
 
 PhonebookStatus RewritePhonebook(const Rewrite& rewrite) {
   plat::File phonebook;
-  if (const PhonebookStatus status = OpenCheckedPhonebook(currentPhonebookPath, phonebook);
+  if (const PhonebookStatus status = OpenCheckedPhonebook(currentPhonebookPath, phonebook, PhonebookUse::Change);
       status != PhonebookStatus::Ok) {
     return status;
   }

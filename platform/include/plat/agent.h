@@ -77,6 +77,9 @@ class PLAT_API UserAgent {
 // for the user ends the process with an error naming it; when the setting
 // PLOV_USER_SCRIPT names a script file, a ScriptUser runs it.
 PLAT_API void SetUserAgent(UserAgent* agent);
+// What the run's last message tells the user to do when nobody can answer a
+// dialog (a program names its own way round the screen, one sentence).
+PLAT_API void SetNoUserAdvice(std::string advice);
 PLAT_API UserAgent* GetUserAgent();
 
 // A user action that cannot be done (a missing, hidden or disabled control).

@@ -42,6 +42,10 @@ PLAT_API bool DisplayPresent();
 // The person at the screen, from the library (loaded once); null when the
 // library is missing or cannot open the display.
 PLAT_API UserAgent* ScreenUser();
+// Why no person at the screen can answer, in the user's words (no display
+// named, the display named cannot be opened, the library missing); empty
+// when one can.
+PLAT_API std::string WhyNoScreen();
 // True when the person at the screen answers this process's dialogs (a
 // secret is then asked in a window rather than at a terminal).
 PLAT_API bool PersonAtScreen();

@@ -61,6 +61,10 @@ enum class FileCreate {
                   // readable and writable by the owner only
 };
 
+// Why an open failed: nothing at the path, held by another open (an
+// exclusive one), not permitted (rights, a read-only file system), or else.
+enum class FileFailure { None, NotFound, InUse, Denied, Other };
+
 // A file handle. An exclusive open holds an exclusive flock taken without
 // waiting: a second exclusive open, from this or any process, fails at once.
 // Once locked, the file is still the one at the path (links followed): a
@@ -77,7 +81,11 @@ class PLAT_API File {
 
   static File open(std::u16string_view path, FileAccess access, FileShare share,
                    FileCreate create);
+  // An exclusive open that waits up to waitMs while another open holds the file.
+  static File openWaiting(std::u16string_view path, FileAccess access, FileCreate create, int waitMs);
   bool isOpen() const { return fd_ >= 0; }
+  // Why the open that made this handle failed; None for an open file.
+  FileFailure failure() const { return failure_; }
   explicit operator bool() const { return isOpen(); }
   // Bytes read (0 at the end), or -1 on error.
   long read(void* buffer, long bytes);
@@ -96,10 +104,49 @@ class PLAT_API File {
   // when the group cannot be kept. Without a file at path, the rights of a
   // newly created file.
   bool takeAccessOf(std::u16string_view path);
+  // Sets the rights (rwx bits and the special ones) exactly, whatever the umask.
+  bool setRights(unsigned mode);
 
  private:
+  friend class NewFile;
   int fd_ = -1;
+  FileFailure failure_ = FileFailure::None;
 };
+
+// A file made to take the place of `target` whole. It is written without a
+// name in the target's folder (where the file system cannot, under a unique
+// hidden name of its own, locked while it is written) and gets the target's
+// name only in its last step, so that a failure or a kill before then leaves
+// nothing behind: an unnamed file goes with its process, and a hidden one
+// whose writer died is removed by the next NewFile for the same target.
+// Dropped without being put in place, it is removed.
+class PLAT_API NewFile {
+ public:
+  // mode: the rights, less the umask. The path is the system's bytes.
+  NewFile(const std::string& target, unsigned mode);
+  ~NewFile();
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+
+  bool isOpen() const { return file_.isOpen(); }
+  File& file() { return file_; }
+  // Puts the file at the target in one step, replacing what is there; with
+  // swap the two are exchanged and the old one removed (SwapFileInPlace).
+  bool putInPlace(bool swap = false);
+  // Gives it the target's name only when nothing has that name.
+  bool putInPlaceNew();
+
+ private:
+  bool name();          // gives the unnamed file its hidden name
+  void drop();
+  std::string target_;
+  std::string hidden_;  // its hidden name; empty while it has none
+  File file_;
+};
+
+// False makes NewFile take the way of a file system without unnamed files;
+// tests turn it off.
+extern PLAT_API bool useUnnamedFiles;
 
 // Called by an exclusive open between opening the file and locking it;
 // tests widen that gap to race other processes.

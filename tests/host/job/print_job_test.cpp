@@ -286,8 +286,9 @@ TEST_F(PrintCommandTest, HoldKeyMistakesAreRefusedWithoutEchoingTheKey) {
   const Case cases[] = {
       {{"-o", "-", "--hold-key", "1234", SAMPLE_PDF}, "", "aldrig från kommandoraden"},
       {{"-o", "-", "--set", "OutputMode=1", SAMPLE_PDF}, "", "kräver en kod"},
-      {{"-o", "-", "--set", "OutputMode=1", "--hold-key-file", "-", SAMPLE_PDF}, "12345\n", "1 till 4 tecken"},
-      {{"-o", "-", "--set", "OutputMode=1", "--hold-key-file", "-", SAMPLE_PDF}, "\n", "1 till 4 tecken"},
+      {{"-o", "-", "--set", "OutputMode=1", "--hold-key-file", "-", SAMPLE_PDF}, "12345\n", "fyra siffror"},
+      {{"-o", "-", "--set", "OutputMode=1", "--hold-key-file", "-", SAMPLE_PDF}, "\n", "fyra siffror"},
+      {{"-o", "-", "--set", "OutputMode=1", "--hold-key-file", "-", SAMPLE_PDF}, "12a4\n", "fyra siffror"},
       {{"-o", "-", "--set", "OutputMode=2", "--hold-key-file", "-", SAMPLE_PDF}, "1234\n", "bara till säker"},
   };
   for (const Case& c : cases) {

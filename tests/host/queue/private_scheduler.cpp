@@ -89,18 +89,28 @@ bool PrivateScheduler::start(const std::string& filter, std::string& why, const 
   // The filters run as the scheduler's user, who must reach the folders.
   chmod(folder, 0755);
   for (const char* sub : {"conf", "log", "spool", "cache", "state", "bin", "bin/filter"}) {
-    fs::create_directories(root_ + "/" + sub);
+    std::error_code failed;
+    if (!fs::create_directories(root_ + "/" + sub, failed)) {
+      why = "no folder " + root_ + "/" + sub + ": " + failed.message();
+      return false;
+    }
   }
   for (const char* sub : {"backend", "daemon", "notifier", "cgi-bin", "monitor"}) {
     std::error_code ignored;
     fs::create_symlink(std::string("/usr/lib/cups/") + sub, root_ + "/bin/" + sub, ignored);
   }
-  // The system's filters beside the build's, so that other documents convert as usual.
-  std::error_code none;
-  for (const auto& entry : fs::directory_iterator("/usr/lib/cups/filter", none)) {
-    fs::create_symlink(entry.path(), root_ + "/bin/filter/" + entry.path().filename().string(), none);
+  // The build's filter, and the system's other filters beside it so that
+  // other documents convert as usual; an installed plovfilter stays out.
+  std::error_code failed;
+  fs::create_symlink(filter, root_ + "/bin/filter/plovfilter", failed);
+  if (failed) {
+    why = "the filter " + filter + " cannot be linked into the scheduler's folder: " + failed.message();
+    return false;
   }
-  fs::create_symlink(filter, root_ + "/bin/filter/plovfilter");
+  for (const auto& entry : fs::directory_iterator("/usr/lib/cups/filter", failed)) {
+    std::error_code taken;
+    fs::create_symlink(entry.path(), root_ + "/bin/filter/" + entry.path().filename().string(), taken);
+  }
   const int port = FreePort();
   server_ = "127.0.0.1:" + std::to_string(port);
   std::ofstream config(root_ + "/conf/cupsd.conf");

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "private_scheduler.h"
+#include "render/pclxl_stream.h"
+#include "support/printed_sheets.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ class QueueTest : public testing::Test {
   static void SetUpTestSuite() {
     scheduler_ = std::make_unique<PrivateScheduler>();
     device_ = std::make_unique<LoopbackDevice>();
+    jobsSeen_ = 0;
     char folder[] = "/tmp/plov-queue-XXXXXX";
     windows_ = mkdtemp(folder) ? folder : "";
     // The clock and names the host and the queue's filter both see.
@@ -51,9 +54,6 @@ class QueueTest : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(started_) << "the tests need a scheduler of their own and could not start one: " << why_;
   }
-  // plovhost's jobs to a queue go through the scheduler's client library.
-  static bool plovhostReachesQueues() { return PLOV_CUPS_CLIENT; }
-
   // The next job the device receives.
   std::string nextJob() { return device_->job(++jobsSeen_); }
   // Prints through the queue with lp as user anna; the request id.
@@ -81,8 +81,10 @@ std::string QueueTest::windows_, QueueTest::why_;
 bool QueueTest::started_ = false;
 int QueueTest::jobsSeen_ = 0;
 
+// plovhost's jobs to a queue go through the scheduler's client library,
+// which only the 64-bit build has.
+#if PLOV_CUPS_CLIENT
 TEST_F(QueueTest, PlovhostDeliversToTheQueueWhatItWritesToAFile) {
-  if (!plovhostReachesQueues()) GTEST_SKIP() << "this build of plovhost has no CUPS client (the 32-bit build)";
   const std::string file = windows_ + "/job.prn";
   ProgramRun toFile = RunProgram({PLOVHOST_PATH, "print", "-o", file, SAMPLE_PDF});
   ASSERT_EQ(toFile.status, 0) << toFile.err;
@@ -95,6 +97,8 @@ TEST_F(QueueTest, PlovhostDeliversToTheQueueWhatItWritesToAFile) {
   EXPECT_EQ(nextJob(), ReadAll(file));
   EXPECT_TRUE(scheduler_->waitCompleted("RAW", id));
 }
+
+#endif
 
 TEST_F(QueueTest, EachOutputModeReachesTheDeviceThroughTheFilter) {
   const struct {
@@ -110,6 +114,15 @@ TEST_F(QueueTest, EachOutputModeReachesTheDeviceThroughTheFilter) {
        {}},
       {{"PLOVOutputMode=Secure", "PLOVUserID=Custom.anna", "job-password=0815"}, {"@PJL SET HOLDKEY=\"0815\"\r\n"}, {}},
       {{"PLOVOutputMode=Sample", "copies=3"}, {"@PJL SET QTY=3\n"}, {}},
+      // Values as the scheduler and the print dialogs write them.
+      {{"PLOVOutputMode=sample", "PLOVUserID=berit", "PLOVJobMonitor", "noPLOVFaxHeader"},
+       {"@PJL SET USERNAME=\"berit\"\r\n", "@PJL SET HOLD=PROOF\r\n"}, {}},
+      {{"PLOVOutputMode=Secure", "PLOVUserID=None", "PLOVHoldKey=4711", "PLOVFaxHeader=false", "PLOVJobMonitor=off"},
+       {"@PJL SET USERNAME=\"anna\"\r\n", "@PJL SET HOLDKEY=\"4711\"\r\n", "@PJL SET HOLD=STORE\r\n"}, {}},
+      // Without a user ID the device files the print under the job's user.
+      {{"PLOVOutputMode=Sample"}, {"@PJL SET USERNAME=\"anna\"\r\n"}, {"USERNAME=\"\""}},
+      // A key whose output mode was lost is still held.
+      {{"job-password=2468"}, {"@PJL SET HOLDKEY=\"2468\"\r\n", "@PJL SET HOLD=STORE\r\n"}, {}},
       // The scheduler's fax convention and the queue's own recipient list.
       {{"phone=555", "plov-recipient=\"Anna <556>;#5\"", "plov-delay=08:05"},
        {"@PJL TELRIN FAXNUM = 555{20}{30}\n", "@PJL TELRIN FAXNUM = 556{20}{30}\n", "@PJL TELRIN FAXNUM = '005'\n",
@@ -127,9 +140,9 @@ TEST_F(QueueTest, EachOutputModeReachesTheDeviceThroughTheFilter) {
   }
 }
 
-// A job the add-ons refuse stops with an ERROR line naming why, and nothing
-// reaches the device.
-TEST_F(QueueTest, ARefusedJobFailsWithItsReason) {
+// A job the filter or the add-ons refuse stops with an ERROR line naming
+// why, nothing of it reaches the device, and the queue goes on with the next.
+TEST_F(QueueTest, ARefusedJobFailsWithItsReasonAndTheNextPrints) {
   const struct {
     std::vector<std::string> options;
     std::string reason;
@@ -137,15 +150,66 @@ TEST_F(QueueTest, ARefusedJobFailsWithItsReason) {
       {{"plov-recipient=\"Bo <12\xC3\xA9" "3>\""}, "plov-recipient=\"Bo <12\xC3\xA9" "3>\": tecknet \"\xC3\xA9\" tas inte emot"},
       {{"PLOVOutputMode=Fax"}, "faxjobbet har inga mottagare"},
       {{"PLOVOutputMode=Secure", "PLOVUserID=Custom.anna"}, "s\xC3\xA4ker utskrift kr\xC3\xA4ver en kod"},
-      {{"PLOVOutputMode=Secure", "PLOVHoldKey=Custom.12345"}, "koden f\xC3\xB6r s\xC3\xA4ker utskrift ska ha 1 till 4 tecken"},
+      {{"PLOVOutputMode=Secure", "PLOVHoldKey=Custom.12345"},
+       "PLOVHoldKey: koden f\xC3\xB6r s\xC3\xA4ker utskrift ska vara fyra siffror (0-9)"},
+      {{"job-password=12"}, "job-password: koden f\xC3\xB6r s\xC3\xA4ker utskrift ska vara fyra siffror (0-9)"},
+      {{"PLOVOutputMode=Normal", "job-password=1234"}, "job-password: en kod h\xC3\xB6r bara till s\xC3\xA4ker utskrift"},
+      {{"PLOVJobMonitor=kanske"}, "PLOVJobMonitor: ok\xC3\xA4nt val \"kanske\""},
+      {{"PLOVOutputMode=Secret"}, "PLOVOutputMode: ok\xC3\xA4nt val \"Secret\""},
   };
+  const int before = device_->received();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);
     const int id = lp(c.options);
     EXPECT_TRUE(scheduler_->waitForLog(id, "] " + c.reason)) << scheduler_->jobLog(id);
     EXPECT_TRUE(scheduler_->waitForLog(id, "Job stopped due to filter errors"));
   }
-  EXPECT_EQ(device_->received(), 0);
+  const int next = lp({"PLOVOutputMode=Normal"});
+  EXPECT_NE(nextJob().find("@PJL JOBINFO ACCTUSER"), std::string::npos);
+  EXPECT_TRUE(scheduler_->waitCompleted("PLOV", next));
+  EXPECT_EQ(device_->received(), before + 1);
+}
+
+// What is installed in the printer is the administrator's: a job cannot
+// widen the speed-dial range.
+TEST_F(QueueTest, AJobsInstallableOptionsAreIgnored) {
+  const int id = lp({"PLOVExtendedSpeedDial=True", "plov-recipient=#500"});
+  EXPECT_TRUE(scheduler_->waitForLog(id, "PLOVExtendedSpeedDial st\xC3\xA4lls in f\xC3\xB6r k\xC3\xB6n av administrat\xC3\xB6ren"))
+      << scheduler_->jobLog(id);
+  EXPECT_TRUE(scheduler_->waitForLog(id, "Job stopped due to filter errors")) << scheduler_->jobLog(id);
+}
+
+// Copies as lp asks for them: each page's copy count, or the document again
+// for collated copies; the page log counts every sheet. The job is read
+// back as the device reads it.
+TEST_F(QueueTest, CopiesArePrintedAndCounted) {
+  const struct {
+    std::vector<std::string> options;
+    int streamPages, sheets;
+  } cases[] = {
+      {{}, 2, 6},
+      {{"collate=true"}, 6, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.empty() ? "uncollated" : c.options.front());
+    std::vector<std::string> argv = {"lp", "-U", "anna", "-d", "PLOV", "-n", "3"};
+    for (const std::string& option : c.options) argv.insert(argv.end(), {"-o", option});
+    argv.push_back(SAMPLE_PDF);
+    const ProgramRun run = RunProgram(argv);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const int id = JobId(run.out, "PLOV");
+    const std::string job = nextJob();
+    const std::optional<PclXlStream> stream = FindPclXlStream(job.substr(job.find(") HP-PCL XL")));
+    ASSERT_TRUE(stream);
+    EXPECT_EQ(stream->pages, c.streamPages);
+    EXPECT_EQ(PrintedSheets(job, stream->pages), c.sheets);
+    ASSERT_TRUE(scheduler_->waitCompleted("PLOV", id));
+    std::smatch total;
+    const std::string log = scheduler_->log("page_log");
+    ASSERT_TRUE(std::regex_search(log, total, std::regex("PLOV anna " + std::to_string(id) + " .* total ([0-9]+) ")));
+    const int counted = std::stoi(total[1]);
+    EXPECT_EQ(counted, c.sheets) << log;
+  }
 }
 
 TEST_F(QueueTest, ThePageLogCountsTheSamplesTwoPages) {
@@ -164,7 +228,8 @@ TEST_F(QueueTest, TheHoldKeyReachesOnlyTheJob) {
   ASSERT_TRUE(scheduler_->waitCompleted("PLOV", id));
   std::istringstream log(scheduler_->log("error_log"));
   for (std::string line; std::getline(log, line);) {
-    if (line.find("9264") == std::string::npos) continue;
+    // The key as a value; the same digits inside a number (a process id, a byte count) are not it.
+    if (!std::regex_search(line, std::regex("[=.\"]9264([^0-9]|$)"))) continue;
     const bool schedulersOwn = line.find("] argv[5]=\"") != std::string::npos;
     EXPECT_TRUE(schedulersOwn) << line;
   }
@@ -175,8 +240,8 @@ TEST_F(QueueTest, TheHoldKeyReachesOnlyTheJob) {
   }
 }
 
+#if PLOV_CUPS_CLIENT
 TEST_F(QueueTest, RefusedJobsSayWhy) {
-  if (!plovhostReachesQueues()) GTEST_SKIP() << "this build of plovhost has no CUPS client (the 32-bit build)";
   const struct {
     std::vector<std::string> prepare;
     std::string queue, message;
@@ -199,12 +264,21 @@ TEST_F(QueueTest, RefusedJobsSayWhy) {
   }
 }
 
+// A scheduler of the test's own, stopped: the other tests keep theirs.
 TEST_F(QueueTest, AStoppedSchedulerIsNamed) {
-  if (!plovhostReachesQueues()) GTEST_SKIP() << "this build of plovhost has no CUPS client (the 32-bit build)";
-  scheduler_->stop();
+  PrivateScheduler stopped;
+  std::string why;
+  const bool started = stopped.start(PLOVFILTER_PATH, why);
+  setenv("CUPS_SERVER", scheduler_->server().c_str(), 1);
+  ASSERT_TRUE(started) << why;
+  stopped.stop();
+  setenv("CUPS_SERVER", stopped.server().c_str(), 1);
   const ProgramRun run = RunProgram({PLOVHOST_PATH, "print", "-d", "RAW", SAMPLE_PDF});
+  setenv("CUPS_SERVER", scheduler_->server().c_str(), 1);
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "plovhost: utskriftssystemet (CUPS) svarar inte på " + scheduler_->server() + "\n");
+  EXPECT_EQ(run.err, "plovhost: utskriftssystemet (CUPS) svarar inte på " + stopped.server() + "\n");
 }
+
+#endif
 
 }  // namespace

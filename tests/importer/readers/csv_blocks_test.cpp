@@ -1,5 +1,5 @@
 // CSV files larger than the blocks they are read in: lines that cross a
-// block's end, a line longer than a block, and files whose first block does
+// block's end, a line longer than a block, a record over many lines, and files whose first block does
 // not tell whether they are UTF-8.
 #include <gtest/gtest.h>
 
@@ -59,6 +59,11 @@ TEST(CsvBlocks, LargeFilesReadAsSmallOnes) {
   Expected asciiThenUtf8 = ManyLines(2500);
   asciiThenUtf8.file += "\xC3\x85sa,5\r\n";
   asciiThenUtf8.pairs.emplace_back("\xC5sa", "5");
+  Expected multiLine = ManyLines(2500);
+  std::string note;
+  for (int i = 0; i < 6000; ++i) note += std::string(100, 'y') + "\r\n";
+  multiLine.file += "\"Flera\r\nrader\",08-9,\"" + note + "\"\r\nSist,2\r\n";
+  multiLine.pairs.insert(multiLine.pairs.end(), {{"Flera rader", "08-9"}, {"Sist", "2"}});
   Expected ansiFirst = ManyLines(2500, "\xD6" "berg");
   Expected emptyLines{std::string(400 * 1024, '\n') + "Namn,Fax\n" + "Bo,6\n", {{"Bo", "6"}}};
   const struct {
@@ -67,6 +72,7 @@ TEST(CsvBlocks, LargeFilesReadAsSmallOnes) {
   } cases[] = {{"5,000 lines", lines},
                {"a line longer than a block", longLine},
                {"a last line without line feed", tail},
+               {"a record over many lines and blocks", multiLine},
                {"ANSI after the first block", asciiThenAnsi},
                {"UTF-8 after the first block", asciiThenUtf8},
                {"ANSI in the first block", ansiFirst},

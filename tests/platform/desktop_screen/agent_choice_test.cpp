@@ -48,9 +48,11 @@ TEST_P(AgentChoice, EndsTheRunSayingHowToGetAUser) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, AgentChoice,
     ::testing::Values(
-        ChoiceCase{"NobodyWithoutDisplayOrScript", nullptr, false, "fel: ingen användare svarar på .*DISPLAY.*PLOV_USER_SCRIPT"},
-        ChoiceCase{"NoneForcedDespiteTheDisplay", "none", true, "fel: ingen användare svarar på"},
-        ChoiceCase{"ScreenForcedWithoutDisplay", "screen", false, "fel: PLOV_USER=screen, men varken DISPLAY"},
+        ChoiceCase{"NobodyWithoutDisplayOrScript", nullptr, false,
+                   "fel: ingen användare svarar på meddelanderutan \"Fax\": Hej: det finns ingen skärm .*\n"
+                   "Kör i en skrivbordssession.*PLOV_USER_SCRIPT"},
+        ChoiceCase{"NoneForcedDespiteTheDisplay", "none", true, "fel: ingen användare svarar på .*PLOV_USER=none"},
+        ChoiceCase{"ScreenForcedWithoutDisplay", "screen", false, "fel: PLOV_USER=screen, men det finns ingen skärm"},
         ChoiceCase{"ScriptForcedWithoutScript", "script", true, "fel: PLOV_USER=script, men PLOV_USER_SCRIPT"},
         ChoiceCase{"UnknownValue", "mus", true, "fel: PLOV_USER=mus är okänt"}),
     [](const auto& info) { return std::string(info.param.name); });

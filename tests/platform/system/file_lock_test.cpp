@@ -98,4 +98,30 @@ TEST_F(FileLockTest, SecondExclusiveOpenInTheSameProcessIsRefused) {
   EXPECT_EQ(status, 0) << "1: the second open was granted, 2 and 3: an open failed, -1: it hung";
 }
 
+TEST_F(FileLockTest, AWaitingOpenOutwaitsABriefHoldAndTellsInUseFromMissing) {
+  const std::u16string name = windowsDir.write("TFD.INI", "bok\n");
+  int locked[2];
+  ASSERT_EQ(pipe(locked), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    File held = File::open(name, FileAccess::ReadWrite, FileShare::Exclusive, FileCreate::OpenExisting);
+    if (!held) _exit(2);
+    (void)!write(locked[1], "x", 1);
+    usleep(300 * 1000);
+    _exit(0);
+  }
+  ASSERT_TRUE(receive(locked[0])) << "the child did not take the lock";
+  const File refused = File::open(name, FileAccess::ReadWrite, FileShare::Exclusive, FileCreate::OpenExisting);
+  EXPECT_EQ(refused.failure(), plat::FileFailure::InUse);
+  const File waited = File::openWaiting(name, FileAccess::ReadWrite, FileCreate::OpenExisting, kWaitMs);
+  EXPECT_TRUE(waited.isOpen()) << "the wait did not outlast a hold of 0.3 s";
+  waitpid(child, nullptr, 0);
+  for (int fd : locked) close(fd);
+
+  const File missing = File::openWaiting(windowsDir.wideFile("saknas.ini"), FileAccess::ReadWrite,
+                                         FileCreate::OpenExisting, kWaitMs);
+  EXPECT_EQ(missing.failure(), plat::FileFailure::NotFound);
+}
+
 }  // namespace

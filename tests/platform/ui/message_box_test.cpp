@@ -62,7 +62,7 @@ TEST_F(NoUserDeathTest, FirstWaitForTheUserEndsTheRunNamingIt) {
   SetUserAgent(nullptr);
   for (const char* setting : {"PLOV_USER_SCRIPT", "PLOV_USER", "DISPLAY", "WAYLAND_DISPLAY"}) ClearSetting(setting);
   EXPECT_EXIT(MessageBox(NoWnd, u"Hej", u"Fax", MB_OK), ::testing::ExitedWithCode(3),
-              "fel: ingen användare svarar på meddelanderutan \"Fax\": Hej\n.*PLOV_USER_SCRIPT");
+              "fel: ingen användare svarar på meddelanderutan \"Fax\": Hej: det finns ingen skärm .*\n.*PLOV_USER_SCRIPT");
 }
 
 }  // namespace

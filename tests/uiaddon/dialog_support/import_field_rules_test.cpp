@@ -1,6 +1,7 @@
-// An imported record enters the list only when each of its fields holds
-// what the dialog's field of that kind would let through; a refused record
-// is left out like an incomplete one and the others are still read.
+// An imported record enters the list only when its name and number hold
+// what the dialog's fields would let through and its settings nothing that
+// could break the job's PJL; a refused record is left out like an
+// incomplete one and the others are still read.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -78,13 +79,17 @@ TEST_F(ImportFieldRules, ARecordWithAFieldTheDialogWouldRefuseIsLeftOut) {
       {"blank in fax number", [](FaxRecipient& r) { std::strcpy(r.faxNumber, "08 123"); }, false},
       {"lower case in fax number", [](FaxRecipient& r) { std::strcpy(r.faxNumber, "08-fax"); }, false},
       {"quote in mailbox", [](FaxRecipient& r) { std::strcpy(r.mailboxId, "1\"4"); }, false},
-      {"letter in mailbox password", [](FaxRecipient& r) { std::strcpy(r.mailboxPassword, "12a4"); }, false},
+      {"letter in mailbox password (the export carries it)", [](FaxRecipient& r) { std::strcpy(r.mailboxPassword, "12a4"); }, true},
+      {"line feed in mailbox password", [](FaxRecipient& r) { std::strcpy(r.mailboxPassword, "1\n2"); }, false},
       {"mailbox without terminator", [](FaxRecipient& r) { std::memcpy(r.mailboxId, "1234", 4); }, false},
       {"quote in relay station", [](FaxRecipient& r) { std::strcpy(r.relayStationId, "4\""); }, false},
       {"quote in destination", [](FaxRecipient& r) { r.destinationCount = 1, std::memcpy(r.destinations, "0\"7", 3); }, false},
+      {"destination shortened to 2 characters", [](FaxRecipient& r) { r.destinationCount = 1, std::memcpy(r.destinations, "12\0", 3); }, true},
+      {"brace in destination", [](FaxRecipient& r) { r.destinationCount = 1, std::memcpy(r.destinations, "0{7", 3); }, false},
       {"21 destinations", [](FaxRecipient& r) { r.destinationCount = 21; }, false},
       {"quote in F-code", [](FaxRecipient& r) { std::strcpy(r.fCode, "FC\""); }, false},
-      {"letter in F-code password", [](FaxRecipient& r) { std::strcpy(r.fCodePassword, "PW"); }, false},
+      {"letter in F-code password (the export carries it)", [](FaxRecipient& r) { std::strcpy(r.fCodePassword, "ab"); }, true},
+      {"brace in F-code password", [](FaxRecipient& r) { std::strcpy(r.fCodePassword, "1}{2"); }, false},
       {"send mode 2", [](FaxRecipient& r) { r.sendMode = '2'; }, false},
       {"print at relay 'x'", [](FaxRecipient& r) { r.printAtRelay = 'x'; }, false},
       {"communication mode 3", [](FaxRecipient& r) { r.commMode = 3; }, false},

@@ -1,5 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include <filesystem>
+#include <iterator>
+
 #include "phonebook_fixture.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
@@ -85,6 +95,87 @@ TEST_F(CurrentPhonebook, OldFilesAreOfferedForConversion) {
   EXPECT_EQ(InitCurrentPhonebook(window_), 0);
   EXPECT_EQ(Boxes().size(), 3u);
   EXPECT_EQ(ReadBytes(PathOf("DEFAULT.TFD")), old);
+}
+
+TEST_F(CurrentPhonebook, ANewDefaultPhonebookIsTheUsersAlone) {
+  ASSERT_EQ(InitCurrentPhonebook(window_), 1);
+  struct stat st {};
+  ASSERT_EQ(stat(plat::ToUtf8(PathOf("DEFAULT.TFD")).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  ASSERT_EQ(stat(plat::ToUtf8(PathOf("TFD.INI")).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(CurrentPhonebook, ASettingsFileHeldBeyondTheWaitIsInUseNeverMissing) {
+  WriteBytes(PathOf("Mina.TFD"), Phonebook());
+  const std::string ini = Ansi(PathOf("Mina.TFD")) + "\n";
+  WriteBytes(PathOf("TFD.INI"), ini);
+  int held[2], done[2];
+  ASSERT_EQ(pipe(held), 0);
+  ASSERT_EQ(pipe(done), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    plat::File file = plat::File::open(PathOf("TFD.INI"), plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
+                                       plat::FileCreate::OpenExisting);
+    if (file) Signal(held[1]);
+    Await(done[0]);
+    _exit(0);
+  }
+  ASSERT_TRUE(Await(held[0]));
+  phonebookLockWaitMs = 50;
+  user_.answer(plat::IDOK);
+  EXPECT_EQ(InitCurrentPhonebook(window_), 0);
+  Signal(done[1]);
+  waitpid(child, nullptr, 0);
+  for (int fd : {held[0], held[1], done[0], done[1]}) close(fd);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, u"Inställningsfilen för faxboken används av ett annat program - " + PathOf("TFD.INI") +
+                                 u"\nFörsök igen om en stund.");
+  EXPECT_EQ(Ini(), ini) << "the choice was forgotten";
+  EXPECT_FALSE(plat::FileExists(PathOf("DEFAULT.TFD")));
+}
+
+TEST_F(CurrentPhonebook, ASettingsFileThatCannotBeWrittenIsReportedAndKept) {
+  WriteBytes(PathOf("Mina.TFD"), Phonebook());
+  const std::string ini = Ansi(PathOf("DEFAULT.TFD")) + "\n";
+  WriteBytes(PathOf("TFD.INI"), ini);
+  // A file system that takes no more bytes: a write beyond the limit fails
+  // as on a full disk.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_FSIZE, &none);
+    user_.answer(plat::IDOK);
+    const bool saved = SetCurrentPhonebook(PathOf("Mina.TFD"), window_);
+    _exit(!saved && Boxes().size() == 1 &&
+                  Boxes()[0].text == u"Den aktuella faxboken kunde inte sparas i inställningsfilen - " + PathOf("TFD.INI")
+              ? 0
+              : 1);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failed write was not reported";
+  EXPECT_EQ(Ini(), ini);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(windowsDir_.path()), {}), 2) << "a temporary file stayed";
+}
+
+TEST_F(CurrentPhonebook, AUserWithoutABookOfTheirOwnGetsTheOfficesShared) {
+  WriteBytes(PathOf("kontor.TFD"), Phonebook(EntryRecord("Växeln", "100")));
+  WriteBytes(PathOf("faxbok"), "# kontorets faxbok\n" + plat::ToUtf8(PathOf("kontor.TFD")) + "\n");
+  plat::SetSetting("PLOV_SYSTEM_PHONEBOOK", plat::ToUtf8(PathOf("faxbok")));
+  EXPECT_EQ(InitCurrentPhonebook(window_), 1);
+  EXPECT_EQ(currentPhonebookPath, PathOf("kontor.TFD"));
+  EXPECT_FALSE(plat::FileExists(PathOf("DEFAULT.TFD")));
+  EXPECT_FALSE(plat::FileExists(PathOf("TFD.INI"))) << "the shared book is not the user's own choice";
+
+  // A book of their own comes first.
+  WriteBytes(PathOf("DEFAULT.TFD"), Phonebook());
+  EXPECT_EQ(InitCurrentPhonebook(window_), 1);
+  EXPECT_EQ(currentPhonebookPath, PathOf("DEFAULT.TFD"));
+  plat::ClearSetting("PLOV_SYSTEM_PHONEBOOK");
 }
 
 }  // namespace

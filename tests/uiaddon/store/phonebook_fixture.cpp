@@ -38,6 +38,7 @@ void PhonebookTest::SetUp() {
 void PhonebookTest::TearDown() {
   plat::DestroyWindow(window_);
   beforePhonebookReplace = nullptr;
+  phonebookLockWaitMs = PhonebookLockWaitMs;
 }
 
 std::u16string PhonebookTest::PathOf(const std::string& name) const {

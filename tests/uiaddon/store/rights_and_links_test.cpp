@@ -1,5 +1,5 @@
 // The phonebook among other people's files: its rights and group survive
-// every operation, nothing planted at the temporary name is written through,
+// every operation, nothing planted beside it is written through,
 // and a phonebook reached through a link is changed where it lies.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
 #include "phonebook_fixture.h"
 #include "phonebook_operations.h"
@@ -21,11 +22,11 @@ namespace fs = std::filesystem;
 class RightsAndLinks : public PhonebookTest {
  protected:
   std::string at(const std::string& name) const { return windowsDir_.file(name); }
-  // Files named *.TMP anywhere below the scratch directory.
-  std::vector<std::string> TemporaryFiles() const {
-    std::vector<std::string> found;
+  // Every name below the scratch directory.
+  std::set<std::string> Names() const {
+    std::set<std::string> found;
     for (const auto& entry : fs::recursive_directory_iterator(windowsDir_.path()))
-      if (entry.path().extension() == ".TMP") found.push_back(entry.path().string());
+      found.insert(entry.path().lexically_relative(windowsDir_.path()).string());
     return found;
   }
 };
@@ -60,7 +61,7 @@ TEST_F(RightsAndLinks, EveryOperationKeepsTheRightsOwnerAndGroupOnlyAddingTheOwn
   }
 }
 
-TEST_F(RightsAndLinks, NothingAtTheTemporaryNameIsTrustedOrWrittenThrough) {
+TEST_F(RightsAndLinks, NothingPlantedBesideThePhonebookIsTrustedOrWrittenThrough) {
   struct Plant {
     const char* name;
     void (*make)(const std::string& temporary, const std::string& victim);
@@ -74,22 +75,25 @@ TEST_F(RightsAndLinks, NothingAtTheTemporaryNameIsTrustedOrWrittenThrough) {
          chmod(t.c_str(), 0444);
        }},
   };
-  for (const PhonebookOperation& op : PhonebookOperations()) {
-    if (!op.rewrites) continue;
-    for (const Plant& plant : plants) {
-      SCOPED_TRACE(::testing::Message() << op.name << ", " << plant.name);
-      fs::remove(at("bok.TMP"));
-      const std::u16string path = UsePhonebook("bok.TFD", StartingPhonebook());
-      WriteBytes(PathOf("offer.dat"), "annans data");
-      ASSERT_EQ(chmod(at("offer.dat").c_str(), 0400), 0);
-      plant.make(at("bok.TMP"), at("offer.dat"));
+  // The name the copy had once, and one of the hidden names it may have now.
+  for (const char* planted : {"bok.TMP", ".bok.TFD.AAAAAA"}) {
+    for (const PhonebookOperation& op : PhonebookOperations()) {
+      if (!op.rewrites) continue;
+      for (const Plant& plant : plants) {
+        SCOPED_TRACE(::testing::Message() << op.name << ", " << plant.name << " at " << planted);
+        fs::remove(at(planted));
+        const std::u16string path = UsePhonebook("bok.TFD", StartingPhonebook());
+        WriteBytes(PathOf("offer.dat"), "annans data");
+        ASSERT_EQ(chmod(at("offer.dat").c_str(), 0400), 0);
+        plant.make(at(planted), at("offer.dat"));
+        const std::set<std::string> before = Names();
 
-      EXPECT_EQ(op.run(), Status::Ok);
-      EXPECT_EQ(ReadBytes(path), op.after);
-      EXPECT_EQ(ReadBytes(PathOf("offer.dat")), "annans data");
-      EXPECT_EQ(StatOf(at("offer.dat")).st_mode & 07777, 0400u);
-      EXPECT_FALSE(fs::exists(at("offer.dat.ny")));
-      EXPECT_TRUE(TemporaryFiles().empty());
+        EXPECT_EQ(op.run(), Status::Ok);
+        EXPECT_EQ(ReadBytes(path), op.after);
+        EXPECT_EQ(ReadBytes(PathOf("offer.dat")), "annans data");
+        EXPECT_EQ(StatOf(at("offer.dat")).st_mode & 07777, 0400u);
+        EXPECT_EQ(Names(), before) << "a file was left or one was removed";
+      }
     }
   }
 }
@@ -110,7 +114,7 @@ TEST_F(RightsAndLinks, APhonebookReachedThroughALinkIsChangedWhereItLiesAndTheLi
     EXPECT_EQ(fs::read_symlink(at("bok.TFD")), "delad/riktig.TFD");
     EXPECT_EQ(ReadBytes(target), op.after);
     EXPECT_EQ(StatOf(plat::ToUtf8(target)).st_mode & 07777, 0640u);
-    EXPECT_TRUE(TemporaryFiles().empty());
+    EXPECT_EQ(Names(), (std::set<std::string>{"bok.TFD", "delad", "delad/riktig.TFD"}));
   }
 }
 
