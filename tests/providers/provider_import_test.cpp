@@ -204,7 +204,7 @@ TEST_F(ProviderImportTest, WithoutTheSettingTheDefaultBookIsLookedForInTheHomeFo
   plat::ClearSetting("PLOV_ADDRESS_BOOK");
   plat::StepUser user;
   user.onDialog(Source, Choose(WabItem)).answer(plat::IDOK).answer(plat::IDOK);
-  EXPECT_EQ(Run(user), std::vector<int>{1022});
+  EXPECT_EQ(Run(user), std::vector<int>{IDM_IMPORT_NAME_NUMBER});
   const std::vector<std::u16string> boxes = BoxTexts();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_NE(boxes[0].find(u"\nAdressboken söktes i " + plat::FromUtf8(home.path()) + u"/.plov/kontakter.vcf.\n"),
@@ -223,12 +223,12 @@ TEST_F(ProviderImportTest, OnlyFaxValuesThatAreNumbersAreImported) {
       .chooseFile(FixturePath("shapes/vcard4.vcf"))
       .onDialog(Picker, Pick({u"Fax som", u"Maja"}))
       .onDialog(Confirm, [](plat::Wnd d) {
-        EXPECT_EQ(plat::inspect::Text(d, 1003), u"2");
-        EXPECT_EQ(plat::inspect::Text(d, 1004), u"1");
-        EXPECT_EQ(plat::inspect::Text(d, 1005), u"2");
+        EXPECT_EQ(plat::inspect::Text(d, IDC_EVALUATED_COUNT), u"2");
+        EXPECT_EQ(plat::inspect::Text(d, IDC_REJECTED_COUNT), u"1");
+        EXPECT_EQ(plat::inspect::Text(d, IDC_VALID_COUNT), u"2");
         plat::user::Click(d, plat::IDOK);
       });
-  EXPECT_EQ(Run(user), std::vector<int>{1022});
+  EXPECT_EQ(Run(user), std::vector<int>{IDM_IMPORT_NAME_NUMBER});
   EXPECT_EQ(TakeExchange(), ShortRecords({{"Maja Svensson", "+46-8-123456"}, {"Maja Svensson", "+46-31-555555"}}));
 }
 
@@ -245,7 +245,7 @@ TEST_F(ProviderImportTest, ACategoryIsAListOfItsContacts) {
                   Pick({u"Hant"})(d);
                 })
       .onDialog(Confirm, [](plat::Wnd d) { plat::user::Click(d, plat::IDOK); });
-  EXPECT_EQ(Run(user), std::vector<int>{1022});
+  EXPECT_EQ(Run(user), std::vector<int>{IDM_IMPORT_NAME_NUMBER});
   EXPECT_EQ(TakeExchange(), ShortRecords({{"Karin Nyström", "08-4445566"}, {"Olle Lund", "0470-121212"}}));
 }
 
