@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "command/device_user.h"
-#include "command/secret_scope.h"
 #include "driver/addon_library.h"
 #include "filter/fax_options.h"
 #include "filter/job_options.h"
@@ -30,6 +29,7 @@
 #include "plat/text.h"
 #include "recipients/command_line_recipients.h"
 #include "secrets/hold_key.h"
+#include "secrets/secret_scope.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "command/secret_scope.h"
 #include "driver/host_settings.h"
+#include "secrets/secret_scope.h"
 
 namespace {
 
