@@ -8,19 +8,18 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 
 #include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 extern char** environ;
 
 ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& input) {
   ProgramRun run;
-  char folder[] = "/tmp/plov-run-XXXXXX";
-  if (!mkdtemp(folder)) return run;
-  const std::string in = std::string(folder) + "/in", out = std::string(folder) + "/out",
-                    err = std::string(folder) + "/err";
+  const ScratchFolder folder("plov-run");
+  if (!folder.made()) return run;
+  const std::string in = folder.file("in"), out = folder.file("out"), err = folder.file("err");
   std::ofstream(in, std::ios::binary) << input;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -48,7 +47,6 @@ ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& i
   }
   run.out = ReadBytes(out);
   run.err = ReadBytes(err);
-  std::filesystem::remove_all(folder);
   return run;
 }
 
