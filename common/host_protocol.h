@@ -13,7 +13,7 @@ constexpr std::int32_t DocumentEventStartPage = 6;
 constexpr std::int32_t WritePhaseHeaderStart = 0;   // the start comment, account and client ID
 constexpr std::int32_t WritePhaseHeaderJob = 1;     // secure or sample print, or the fax commands
 constexpr std::int32_t WritePhaseTrailer = 2;
-constexpr std::int32_t WritePhaseTrailerLate = 3;
+constexpr std::int32_t WritePhaseTrailerAlternate = 3;
 
 // The host's private escapes.
 constexpr int EscapeReadJobData = 15000;      // out: a buffer of the job data's size

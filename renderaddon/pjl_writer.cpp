@@ -71,7 +71,7 @@ std::int32_t AddOnWriteCallback(HostContext* context, HostWriter* writer, void* 
       if (suppress == 0) WriteJobSettings(writer, job, printer, *docSettings, sending);
       break;
     case WritePhaseTrailer:
-    case WritePhaseTrailerLate:
+    case WritePhaseTrailerAlternate:
       WriteTimeComment(writer, PJL_CommentEndJob);
       break;
     default: break;

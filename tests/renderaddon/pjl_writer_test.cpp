@@ -79,14 +79,14 @@ TEST_F(PjlWriter, CallsThatWriteNothing) {
 }
 
 TEST_F(PjlWriter, EndCommentIgnoresTheSuppressFlag) {
-  for (std::int32_t phase : {WritePhaseTrailer, WritePhaseTrailerLate})
+  for (std::int32_t phase : {WritePhaseTrailer, WritePhaseTrailerAlternate})
     for (std::int32_t suppress : {0, 1}) EXPECT_EQ(job.Write(phase, suppress), endLine) << phase;
 }
 
 TEST_F(PjlWriter, HostListWithoutTheFaxAddOnWritesNothing) {
   MakeWorkedFaxJob();
   job.RemoveFaxAddOn();
-  for (std::int32_t phase : {WritePhaseHeaderStart, WritePhaseHeaderJob, WritePhaseTrailer, WritePhaseTrailerLate})
+  for (std::int32_t phase : {WritePhaseHeaderStart, WritePhaseHeaderJob, WritePhaseTrailer, WritePhaseTrailerAlternate})
     EXPECT_EQ(job.Write(phase), "") << phase;
 }
 

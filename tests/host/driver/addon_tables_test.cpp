@@ -109,7 +109,7 @@ TEST_F(AddOnTables, WithoutTheFaxAddOnTheCallbacksTouchNothing) {
   for (std::int32_t event : {1, DocumentEventStartDoc, DocumentEventStartPage})
     EXPECT_EQ(ui.table->documentEventCallback(list.context(), nullptr, nullptr, event, 0, nullptr, 0, nullptr), 1);
   EXPECT_EQ(ui.table->pagesCallback(list.context(), nullptr, jobData.data()), 1);
-  for (std::int32_t phase : {WritePhaseHeaderStart, WritePhaseHeaderJob, WritePhaseTrailer, WritePhaseTrailerLate})
+  for (std::int32_t phase : {WritePhaseHeaderStart, WritePhaseHeaderJob, WritePhaseTrailer, WritePhaseTrailerAlternate})
     EXPECT_EQ(render.table->writeCallback(list.context(), &out.writer, jobData.data(), 0, FaxAddOnId, phase, 0,
                                           nullptr, 0),
               1);
