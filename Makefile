@@ -9,11 +9,14 @@ BUILD ?= build
 # own with CUPS; Qt 6 Widgets builds the screen library, Xvfb and xauth give
 # its tests a display, the fonts and Qt's translations give its windows their
 # faces and Swedish texts, Xlib and its XTEST extension type into the
-# windows of other processes in those tests). Installed with apt-get when run
-# as root; otherwise the exact command is printed and the run stops.
+# windows of other processes in those tests; dpkg-dev finds the Debian
+# package's dependencies and lintian looks at the package in its test).
+# Installed with apt-get when run as root; otherwise the exact command is
+# printed and the run stops.
 PACKAGES = g++ g++-multilib cmake make googletest libbenchmark-dev ghostscript \
            cups cups-daemon cups-client libcups2-dev \
-           qt6-base-dev qt6-translations-l10n xvfb xauth fonts-dejavu-core libx11-dev libxtst-dev
+           qt6-base-dev qt6-translations-l10n xvfb xauth fonts-dejavu-core libx11-dev libxtst-dev \
+           dpkg-dev lintian
 deps:
 	@missing=""; \
 	for p in $(PACKAGES); do \
@@ -63,7 +66,7 @@ package: build-demo
 
 build-bench: deps
 	cmake -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD)/bench -j $(JOBS) --target speed_bench import_bench platform_bench screen_bench
+	cmake --build $(BUILD)/bench -j $(JOBS) --target speed_bench import_bench platform_bench screen_bench phonebook_bench
 
 # The speed goals' measurements, each beside its yardstick (docs/performance.md).
 bench: build-bench

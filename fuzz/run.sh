@@ -8,7 +8,7 @@ build=$1
 seconds=$2
 shift 2
 root=$(cd "$(dirname "$0")/.." && pwd)
-targets=${*:-"phonebook_fuzzer exchange_file_fuzzer csv_fuzzer speed_dial_fuzzer user_script_fuzzer
+targets=${*:-"phonebook_fuzzer exchange_file_fuzzer csv_fuzzer speed_dial_fuzzer vcard_fuzzer user_script_fuzzer
   ini_fuzzer registry_fuzzer resource_script_fuzzer pclxl_stream_fuzzer"}
 
 # The tests' fixture files that are inputs of a target.
@@ -16,6 +16,7 @@ fixtures() {
   case $1 in
     csv_fuzzer) ls "$root"/tests/importer/fixtures/*.csv ;;
     speed_dial_fuzzer) ls "$root"/tests/importer/fixtures/kortnummer.csv ;;
+    vcard_fuzzer) find "$root/tests/providers/fixtures" "$root/tests/importer/fixtures" -name '*.vcf' ;;
     user_script_fuzzer) ls "$root"/samples/*.script ;;
     resource_script_fuzzer) find "$root/uiaddon" "$root/importer" "$root/tests" -name '*.rc' ;;
   esac

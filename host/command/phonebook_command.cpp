@@ -1,6 +1,6 @@
 #include "command/phonebook_command.h"
 
-#include <fstream>
+#include <string_view>
 
 #include "plat/dialog.h"
 #include "plat/system.h"
@@ -13,19 +13,38 @@ namespace {
 constexpr int PhonebookTemplate = 106;
 constexpr const char* CurrentPhonebookFile = "TFD.INI";
 
-bool MakeCurrent(const std::string& file, std::string& error) {
+// Every version of a phonebook file begins so.
+constexpr std::string_view PhonebookMagicStem = "LORIM_TESK_TYBO_FAX_DATA_FILE_";
+
+// Why the file cannot be the phonebook the dialog opens; nothing when it can.
+std::optional<std::string> Refusal(const std::string& file) {
   const std::u16string path = plat::FromUtf8(file);
-  if (!plat::FileExists(path)) {
-    error = "faxboken " + file + " finns inte";
-    return false;
+  plat::File book = plat::File::open(path, plat::FileAccess::Read, plat::FileShare::Shared, plat::FileCreate::OpenExisting);
+  if (!book) {
+    return book.failure() == plat::FileFailure::NotFound ? "faxboken " + file + " finns inte"
+           : book.failure() == plat::FileFailure::Denied ? "faxboken " + file + " får inte läsas av dig"
+                                                         : "faxboken " + file + " kan inte öppnas";
   }
-  if (file.find_first_of(" \t\n") != std::string::npos) {
-    error = "faxbokens sökväg får inte innehålla blanksteg: " + file;
+  std::string stem(PhonebookMagicStem.size(), '\0');
+  if (file.size() < 5 || plat::CompareNoCase(path.substr(path.size() - 4), u".TFD") != 0 ||
+      book.read(stem.data(), static_cast<long>(stem.size())) != static_cast<long>(stem.size()) ||
+      stem != PhonebookMagicStem) {
+    return file + " är ingen faxbok (.TFD)";
+  }
+  if (file.find_first_of(" \t\n") != std::string::npos) return "faxbokens sökväg får inte innehålla blanksteg: " + file;
+  return std::nullopt;
+}
+
+bool MakeCurrent(const std::string& file, std::string& error) {
+  if (const std::optional<std::string> refusal = Refusal(file)) {
+    error = *refusal;
     return false;
   }
   const std::u16string directory = plat::GetWindowsDirectory();
-  std::ofstream out(plat::ToUtf8(directory) + "/" + CurrentPhonebookFile, std::ios::binary | std::ios::trunc);
-  if (directory.empty() || !(out << plat::WideToAnsi(path) << "\n")) {
+  const std::string line = plat::WideToAnsi(plat::FromUtf8(file)) + "\n";
+  plat::NewFile choice(plat::ToUtf8(directory) + "/" + CurrentPhonebookFile, 0600);
+  if (directory.empty() || !choice.isOpen() || !choice.file().write(line.data(), static_cast<long>(line.size())) ||
+      !choice.putInPlace()) {
     error = std::string(CurrentPhonebookFile) + " kan inte skrivas";
     return false;
   }

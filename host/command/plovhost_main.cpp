@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "addon_lookup.h"
+#include "agent/agent_module.h"
 #include "command/phonebook_command.h"
 #include "command/print_command.h"
+#include "command/queue_command.h"
 #include "command/screenshots_command.h"
 #include "command/settings_command.h"
 #include "command/table_report.h"
@@ -47,7 +49,8 @@ const std::string UsageText = "användning: plovhost tables [UI-BIBLIOTEK RENDER
                               WithoutHeading(PrintUsage) +
                               "            plovhost settings\n"
                               "            plovhost phonebook [FAXBOK]\n"
-                              "            plovhost screenshots MAPP\n"
+                              "            plovhost screenshots MAPP\n" +
+                              WithoutHeading(QueueUsage) + AgentUsage +
                               "            plovhost --help | --version\n";
 
 int Usage() {
@@ -126,6 +129,11 @@ int main(int argc, char** argv) {
     const std::optional<std::string> file = argc == 3 ? std::optional<std::string>(argv[2]) : std::nullopt;
     return WithUiAddOn([&](const AddOnLibrary& ui) { return RunPhonebookCommand(ui, file, std::cerr); });
   }
+  if (command == "queue") return RunQueueCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
   if (command == "print") return Print(std::vector<std::string>(argv + 2, argv + argc));
+  if (IsAgentCommand(command)) {
+    const std::string addOns = AddOnPath("");
+    return RunAgentCommand(std::vector<std::string>(argv + 1, argv + argc), addOns);
+  }
   return Usage();
 }

@@ -1,5 +1,7 @@
-// "plovhost settings": the add-on's property sheet (Faxalternativ and Om)
-// on the saved job settings; what OK or Verkställ keeps is saved.
+// "plovhost settings": the printer's property sheet on the saved job
+// settings, the host's own page (Utskrift: the output mode, the user ID and
+// document name) before the add-on's (Faxalternativ and Om); what OK or
+// Verkställ keeps is saved.
 #pragma once
 #include <ostream>
 

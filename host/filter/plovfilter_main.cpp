@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/hold_marker.h"
 #include "command/device_user.h"
 #include "driver/addon_library.h"
 #include "filter/fax_options.h"
@@ -28,6 +29,7 @@
 #include "plat/system.h"
 #include "plat/text.h"
 #include "recipients/command_line_recipients.h"
+#include "recipients/recipient_attributes.h"
 #include "secrets/hold_key.h"
 #include "secrets/secret_scope.h"
 
@@ -162,11 +164,25 @@ bool ApplyQueueOptions(HostSettings& settings, const OptionMap& options, const c
   return ApplySetting(settings, std::string("Copies=") + copies, error);
 }
 
+// A fax queue's backend (device URI "plov:...") holds a job that lacks what
+// only its owner can give; the owner's session agent or plovhost release
+// gives it and releases the job.
+bool HeldForItsOwner() { return Environment("DEVICE_URI").starts_with(HoldingUriPrefix); }
+
+int SendHoldMarker(HoldReason reason) {
+  std::cerr << "INFO: " << ReasonText(reason) << "\n";
+  std::cout << HoldMarkerFor(reason) << std::flush;
+  return std::cout ? 0 : Fail("jobbet kunde inte skrivas till skrivaren");
+}
+
 bool Given(const OptionMap& options, const char* name) { return options.find(name) != options.end(); }
 
 // Recipients make the job a fax, and a fax needs recipients.
 bool TakeRecipients(HostSettings& settings, const OptionMap& options, FaxRequest& fax, std::string& error) {
   if (!FaxRequestFromOptions(options, fax, error)) return false;
+  if (auto given = options.find(RecipientsAttribute); given != options.end()) {
+    if (!TakeRecipientAttribute(given->second, fax, error)) return false;
+  }
   if (!fax.empty()) {
     if (Given(options, OutputModeKeyword) && settings.job.outputMode != OutputModeFax) {
       error = std::string("mottagarna hör bara till ett faxjobb (") + OutputModeKeyword + "=Fax)";
@@ -175,6 +191,7 @@ bool TakeRecipients(HostSettings& settings, const OptionMap& options, FaxRequest
     settings.job.outputMode = OutputModeFax;
   }
   if (settings.job.outputMode == OutputModeFax && fax.recipients.empty()) {
+    if (HeldForItsOwner()) return true;
     error = std::string("faxjobbet har inga mottagare: ange phone=NUMMER eller ") + RecipientOptionName +
             "=\"Namn <nummer>\"";
     return false;
@@ -197,7 +214,7 @@ bool TakeHoldKey(HostSettings& settings, const OptionMap& options, std::string& 
   }
   int& mode = settings.job.outputMode;
   if (!given) {
-    if (mode != OutputModeSecure) return true;
+    if (mode != OutputModeSecure || HeldForItsOwner()) return true;
     error = "säker utskrift kräver en kod: ange " + std::string(HoldKeyKeyword) + "=Custom.KOD eller " +
             JobPasswordOption;
     return false;
@@ -262,8 +279,12 @@ int main(int argc, char** argv) {
 
   FaxRequest fax;
   if (!TakeRecipients(*settings, options, fax, error)) return Fail(error);
+  if (settings->job.outputMode == OutputModeFax && fax.recipients.empty()) return SendHoldMarker(HoldReason::Recipients);
   PrintJobRequest request;
   if (!TakeHoldKey(*settings, options, request.holdKey, error)) return Fail(error);
+  if (settings->job.outputMode == OutputModeSecure && request.holdKey.empty()) {
+    return SendHoldMarker(HoldReason::HoldKey);
+  }
   WipeSecretOptions(options);
   TakeJobUser(settings->job, argv[2]);
   request.collate = Collated(options);

@@ -95,7 +95,8 @@ std::optional<PrintedJob> RunPrintJob(const std::vector<const AddOnTable*>& addO
 
   PrintedJob job;
   job.pages = pages->pages;
-  job.copies = request.collate && !DeviceMakesCopies(request.settings) ? 1 : JobCopies(request.settings);
+  // A PCL XL document goes as it is, with the copies its stream asks for.
+  job.copies = DeviceMakesCopies(request.settings) ? JobCopies(request.settings) : pages->copies;
   JobWriter writer(job.head, request.documentName);
   job.head.append(UniversalExitLanguage).append("@PJL\r\n");
   run.writePhase(writer.writer(), WritePhaseHeaderStart);

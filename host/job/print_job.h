@@ -48,7 +48,8 @@ constexpr std::string_view UniversalExitLanguage = "\x1B%-12345X";
 // What the render of the request's document needs. The copies are the
 // render's (the stream's page copies, or the document repeated for collated
 // copies) unless the render add-on's quantity line asks the device for them:
-// a sample print, where the quantity rule may write it. A fax has one copy.
+// a sample print, where the quantity rule may write it. A fax has one copy;
+// a PCL XL document goes with the copies its own stream asks for.
 RenderRequest RenderRequestOf(const PrintJobRequest& request);
 
 // The add-ons in the host's list order, the document's render started

@@ -3,30 +3,15 @@
 // failure after the job exists cancels it.
 #include "queue/queue_module.h"
 
-#include <cups/cups.h>
-
 #include <memory>
 
-namespace {
+#include "queue/scheduler_connection.h"
 
-struct HttpClose {
-  void operator()(http_t* http) const { httpClose(http); }
-};
-using Connection = std::unique_ptr<http_t, HttpClose>;
+namespace {
 
 struct DestFree {
   void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
 };
-
-std::string Quoted(const std::string& queue) { return "kön \"" + queue + "\""; }
-
-std::string SchedulerName() { return std::string(cupsServer()) + ":" + std::to_string(ippPort()); }
-
-// The reason the scheduler gave, in its own words, after ours.
-std::string Because(const std::string& ours) {
-  const char* theirs = cupsLastErrorString();
-  return theirs && *theirs ? ours + " (" + theirs + ")" : ours;
-}
 
 // The queue's refusal to take a job now, or empty when it takes it.
 std::string QueueRefusal(http_t* http, const std::string& queue) {
@@ -49,11 +34,8 @@ extern "C" __attribute__((visibility("default"))) bool PlovSendJobToQueue(const 
                                                                         const std::string& title,
                                                                         std::span<const std::string_view> parts, int& job,
                                                                         std::string& error) {
-  Connection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr));
-  if (!http) {
-    error = "utskriftssystemet (CUPS) svarar inte på " + SchedulerName();
-    return false;
-  }
+  Connection http = ConnectToScheduler(error);
+  if (!http) return false;
   error = QueueRefusal(http.get(), queue);
   if (!error.empty()) return false;
 

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "driver/host_settings.h"
+#include "plat/system.h"
 #include "secrets/secret_scope.h"
 
 namespace {
@@ -58,17 +59,25 @@ CommandLineRecipients::CommandLineRecipients(const FaxRequest& request)
   plat::SetUserAgent(&agent_);
 }
 
-CommandLineRecipients::~CommandLineRecipients() {
-  plat::SetUserAgent(previous_);
+CommandLineRecipients::~CommandLineRecipients() { plat::SetUserAgent(previous_); }
+
+bool CommandLineRecipients::restorePhonebookChoice(std::string& error) {
   // Another phonebook opened for this job's entries stays a choice of this job only.
-  if (phonebookChoicePath_.empty()) return;
-  if (ReadWhole(phonebookChoicePath_) == phonebookChoice_) return;
-  std::error_code ignored;
+  if (phonebookChoicePath_.empty()) return true;
+  if (ReadWhole(phonebookChoicePath_) == phonebookChoice_) return true;
+  std::error_code failed;
   if (!phonebookChoice_) {
-    std::filesystem::remove(phonebookChoicePath_, ignored);
-    return;
+    if (std::filesystem::remove(phonebookChoicePath_, failed) || !failed) return true;
+  } else {
+    // Put back whole, so the next job never finds it empty.
+    plat::NewFile file(phonebookChoicePath_, 0600);
+    if (file.isOpen() && file.file().write(phonebookChoice_->data(), static_cast<long>(phonebookChoice_->size())) &&
+        file.putInPlace()) {
+      return true;
+    }
   }
-  std::ofstream(phonebookChoicePath_, std::ios::binary | std::ios::trunc) << *phonebookChoice_;
+  error = phonebookChoicePath_ + ": den aktuella faxboken kunde inte återställas";
+  return false;
 }
 
 std::vector<std::string> FaxAddressLines(std::string_view job) {
@@ -107,5 +116,6 @@ RecipientsJob RunJobWithRecipients(const std::vector<const AddOnTable*>& addOns,
   result.refusals = recipients.agent().refusals();
   result.shown = recipients.agent().confirmedLines();
   if (!result.refusals.empty()) result.job.reset();
+  if (!recipients.restorePhonebookChoice(error)) result.job.reset();
   return result;
 }

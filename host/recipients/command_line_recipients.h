@@ -27,6 +27,9 @@ class CommandLineRecipients {
   CommandLineRecipients& operator=(const CommandLineRecipients&) = delete;
 
   const RecipientAgent& agent() const { return agent_; }
+  // Puts TFD.INI back as it was before the job, when --phonebook changed it.
+  // False, saying why in `error`, when it cannot be put back.
+  bool restorePhonebookChoice(std::string& error);
 
  private:
   RecipientAgent agent_;

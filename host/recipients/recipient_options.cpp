@@ -1,9 +1,12 @@
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "recipients/recipient_request.h"
 
 namespace {
+
+constexpr std::string_view NoBreakSpace = "\xC2\xA0";   // UTF-8
 
 constexpr std::array RecipientOptions = {"--to", "--to-number", "--speed-dial", "--entry", "--group"};
 constexpr std::array CommOptions = {"--mode", "--f-code", "--f-code-password-file", "--mailbox",
@@ -18,16 +21,23 @@ bool OneOf(const std::array<const char*, N>& names, const std::string& arg) {
 
 std::string Quoted(const std::string& option, const std::string& value) { return option + " \"" + value + "\""; }
 
-// "Namn <nummer>": the name is what stands before the last " <", the number
-// what stands between it and the final ">"; a text without them is refused.
+// "Namn <nummer>": the name is what stands before " <", the number what
+// stands between it and the final ">". A text with more than one "<" or ">"
+// (two recipients in one value, a stray bracket) is refused, never cut to one.
 bool SplitNameAndNumber(const std::string& text, std::string& name, std::string& number) {
-  const auto open = text.rfind('<');
-  if (text.empty() || text.back() != '>' || open == std::string::npos) return false;
+  const auto open = text.find('<');
+  if (text.empty() || text.back() != '>' || open == std::string::npos || text.find('<', open + 1) != std::string::npos ||
+      text.find('>') != text.size() - 1) {
+    return false;
+  }
   name = text.substr(0, open);
   if (!name.empty() && name.back() == ' ') name.pop_back();
-  number = text.substr(open + 1, text.size() - open - 2);
+  number = WithoutBlanks(text.substr(open + 1, text.size() - open - 2));
   return true;
 }
+
+// A number or code on its own holds no bracket: one would be another recipient's.
+bool HoldsBracket(const std::string& value) { return value.find_first_of("<>") != std::string::npos; }
 
 // The settings of the last typed recipient, which the communication options belong to.
 CommRequest* LastTypedComm(FaxRequest& request) {
@@ -68,15 +78,17 @@ bool TakeRecipient(const std::string& option, const std::string& value, FaxReque
   recipient.option = Quoted(option, value);
   if (option == "--to" || option == "--entry") {
     if (!SplitNameAndNumber(value, recipient.name, recipient.number)) {
-      error = recipient.option + ": skriv mottagaren som \"NAMN <NUMMER>\"";
+      error = recipient.option + ": skriv en mottagare per värde, som \"NAMN <NUMMER>\" (\"<\" och \">\" bara runt numret)";
       return false;
     }
     recipient.kind = option == "--to" ? RecipientRequest::Kind::Number : RecipientRequest::Kind::PhonebookEntry;
-  } else if (option == "--to-number") {
-    recipient.number = value;
-  } else if (option == "--speed-dial") {
-    recipient.kind = RecipientRequest::Kind::SpeedDial;
-    recipient.number = value;
+  } else if (option == "--to-number" || option == "--speed-dial") {
+    if (HoldsBracket(value)) {
+      error = recipient.option + ": ett nummer utan \"<\" och \">\"; skriv en mottagare med namn som \"NAMN <NUMMER>\"";
+      return false;
+    }
+    if (option == "--speed-dial") recipient.kind = RecipientRequest::Kind::SpeedDial;
+    recipient.number = WithoutBlanks(value);
   } else {
     recipient.kind = RecipientRequest::Kind::PhonebookGroup;
     recipient.name = value;
@@ -96,6 +108,19 @@ bool TakeDelay(const std::string& value, FaxRequest& request, std::string& error
 }
 
 }  // namespace
+
+std::string WithoutBlanks(const std::string& number) {
+  std::string kept;
+  for (std::size_t i = 0; i < number.size(); ++i) {
+    if (number[i] == ' ' || number[i] == '\t') continue;
+    if (number.compare(i, 2, NoBreakSpace) == 0) {
+      ++i;
+      continue;
+    }
+    kept += number[i];
+  }
+  return kept;
+}
 
 RecipientOption TakeRecipientOption(const std::vector<std::string>& args, std::size_t& i, FaxRequest& request,
                                     std::string& error) {

@@ -46,6 +46,10 @@ struct FaxRequest {
   bool empty() const { return recipients.empty() && !phonebook && !delay; }
 };
 
+// A number as people write it ("08-555 12 34") without its blanks (spaces,
+// tabs, no-break spaces), as the dialog's number field drops them.
+std::string WithoutBlanks(const std::string& number);
+
 // What TakeRecipientOption made of args[i].
 enum class RecipientOption { NotOne, Taken, Wrong };
 
@@ -58,7 +62,7 @@ RecipientOption TakeRecipientOption(const std::vector<std::string>& args, std::s
 bool CheckFaxRequest(const FaxRequest& request, std::string& error);
 
 constexpr const char* RecipientUsage =
-    "mottagare (faxjobb; inga dialogrutor visas):\n"
+    "mottagare (faxjobb; inga dialogrutor visas; mellanslag i ett nummer tas bort, som i dialogrutan):\n"
     "  --to \"NAMN <NUMMER>\"      en mottagare med namn och faxnummer (upprepas)\n"
     "  --to-number NUMMER        en mottagare utan namn (upprepas)\n"
     "  --speed-dial KOD          ett kortnummer i enheten (upprepas)\n"

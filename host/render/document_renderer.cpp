@@ -77,6 +77,7 @@ DocumentRender::DocumentRender(const RenderRequest& request) {
       close(fd);
       ghostscript_ = std::make_unique<GhostscriptRun>();
       if (!ghostscript_->start(request, error_)) ghostscript_.reset();
+      copies_ = request.collate ? 1 : request.copies;
       return;
     case DocumentKind::PclXl: {
       // Walked at once: a thread of its own would cost more than the walk.
@@ -103,6 +104,7 @@ std::optional<RenderedPages> DocumentRender::pages(std::string& error) {
   if (ghostscript_) {
     pages_ = ghostscript_->finish(error_);
     ghostscript_.reset();
+    if (pages_) pages_->copies = copies_;
   }
   if (!pages_) error = error_;
   return std::move(pages_);

@@ -26,6 +26,11 @@ namespace {
 constexpr auto GhostscriptTimeLimit = std::chrono::minutes(10);
 // Ghostscript writes its output to this descriptor, its messages to standard error.
 constexpr int OutputDescriptor = 3;
+// The output buffer's first size, doubled as the output comes. Small, so
+// that a short document's output fills pages the heap already has: a fresh
+// huge page costs milliseconds to clear on a virtual machine, which the
+// host would pay beside Ghostscript on every job.
+constexpr std::size_t FirstOutputBytes = 64 << 10;
 
 using Deadline = std::chrono::steady_clock::time_point;
 
@@ -71,7 +76,7 @@ class OutputReader {
  public:
   OutputReader(int pipe, PclXlWalk& walk) : pipe_(pipe), walk_(walk) {
     fcntl(pipe_, F_SETFL, fcntl(pipe_, F_GETFL) | O_NONBLOCK);
-    bytes_.resize(2 << 20);
+    bytes_.resize(FirstOutputBytes);
   }
 
   // Until the writer closes the pipe; false when reading fails or the

@@ -23,6 +23,7 @@ struct RenderedPages {
   std::size_t begin = 0;        // the stream header
   std::size_t end = 0;          // its last byte and one, no PJL around it
   int pages = 0;
+  int copies = 1;               // of each page, as Ghostscript was asked for them
 
   std::string_view stream() const { return bytes.view().substr(begin, end - begin); }
 };

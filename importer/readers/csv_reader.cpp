@@ -10,19 +10,15 @@
 #include "dialogs/field_map_dialog.h"
 #include "plat/dialog.h"
 #include "plat/text.h"
+#include "readers/csv_columns.h"
 #include "readers/csv_text.h"
+#include "readers/export_headers.h"
 #include "readers/text_fields.h"
 #include "readers/line_stream.h"
 #include "records/reader_results.h"
 #include "records/source_type.h"
 
 namespace {
-
-struct CsvColumns {
-  char separator = ',';       // ';' when the header line says so
-  int name = -1;              // none
-  std::vector<int> fax;       // in field order
-};
 
 int FindColumnsAutomatically(char* header, CsvColumns& columns) {
   for (char* p = header; *p; ++p)
@@ -33,8 +29,9 @@ int FindColumnsAutomatically(char* header, CsvColumns& columns) {
   if (count < 0) return count;
   for (int i = 0; i < count; ++i) {
     if (columns.name < 0 && std::strcmp(fields[i], "NAMN") == 0) columns.name = i;
-    if (std::strstr(fields[i], "FAX")) columns.fax.push_back(i);
+    if (std::strstr(fields[i], "FAX")) columns.fax.push_back({i});
   }
+  if (columns.name < 0 || columns.fax.empty()) RecogniseExportHeader(fields, count, columns);
   return columns.fax.empty() ? ReaderNoFaxColumn : 0;
 }
 
@@ -48,27 +45,14 @@ int MapColumns(std::u16string_view path, char* header, CsvColumns& columns) {
   for (int i = 0; i < count; ++i) names.push_back(plat::AnsiToWide(fields[i]));
   CFieldMapDlg dialog(path, names);
   if (dialog.DoModal() != plat::IDOK) return 1;
-  columns.name = dialog.NameColumn();
-  columns.fax.push_back(dialog.FaxColumn());
+  const std::vector<int>& nameColumns = dialog.NameColumns();
+  if (nameColumns.size() == 1)
+    columns.name = nameColumns.front();
+  else
+    columns.nameParts = nameColumns;
+  for (const int column : dialog.FaxColumns()) columns.fax.push_back({column});
+  columns.usableOnly = columns.fax.size() > 1;
   return 0;
-}
-
-// The name field of a line as the UTF-8 file wrote it, when the code page
-// could not hold the line.
-void NoteUnfitName(const std::map<int, std::string>& utf8Lines, int line, const CsvColumns& columns,
-                   CsvCandidates& candidates) {
-  const auto original = utf8Lines.find(line);
-  if (original == utf8Lines.end()) return;
-  std::string copy = original->second;
-  if (!copy.empty() && copy.back() == '\r') copy.pop_back();
-  char* fields[MaxLineFields];
-  fields[0] = copy.data();
-  if (SplitFields(fields, columns.separator) <= columns.name) return;
-  TrimBlanks(fields[columns.name]);
-  if (FitsCodePage(fields[columns.name])) return;
-  const std::u16string name = plat::FromUtf8(fields[columns.name]);
-  if (std::find(candidates.unfitNames.begin(), candidates.unfitNames.end(), name) == candidates.unfitNames.end())
-    candidates.unfitNames.push_back(name);
 }
 
 // The fields of the record that starts on the line in fields[0]: a quoted
@@ -83,6 +67,73 @@ int SplitRecord(LineStream& lines, char** fields, char separator) {
   return split.count;
 }
 
+// The name of a record as its fields give it, blanks trimmed: the name
+// column's field, else (also when that is empty) the name parts joined with
+// blanks, in `joined`. No text when the record has none of the columns.
+struct RecordName {
+  char* text = nullptr;
+  std::size_t length = 0;
+};
+RecordName NameOf(char** fields, int count, const CsvColumns& columns, std::string& joined) {
+  RecordName name;
+  if (columns.name >= 0 && count > columns.name) {
+    name = {fields[columns.name], TrimBlanks(fields[columns.name])};
+    if (name.length > 0 || columns.nameParts.empty()) return name;
+  }
+  joined.clear();
+  bool any = false;
+  for (const int part : columns.nameParts) {
+    if (count <= part) continue;
+    any = true;
+    const std::size_t length = TrimBlanks(fields[part]);
+    if (length == 0) continue;
+    if (!joined.empty()) joined += ' ';
+    joined.append(fields[part], length);
+  }
+  return any ? RecordName{joined.data(), joined.size()} : name;
+}
+
+// The name field of a line as the UTF-8 file wrote it, when the code page
+// could not hold the line.
+void NoteUnfitName(const std::map<int, std::string>& utf8Lines, int line, const CsvColumns& columns,
+                   CsvCandidates& candidates) {
+  const auto original = utf8Lines.find(line);
+  if (original == utf8Lines.end()) return;
+  std::string copy = original->second;
+  if (!copy.empty() && copy.back() == '\r') copy.pop_back();
+  char* fields[MaxLineFields];
+  fields[0] = copy.data();
+  const int count = SplitFields(fields, columns.separator);
+  if (count < 0) return;
+  std::string joined;
+  const RecordName name = NameOf(fields, count, columns, joined);
+  if (!name.text) return;
+  const std::string_view text(name.text, name.length);
+  if (FitsCodePage(text)) return;
+  const std::u16string wide = plat::FromUtf8(text);
+  if (std::find(candidates.unfitNames.begin(), candidates.unfitNames.end(), wide) == candidates.unfitNames.end())
+    candidates.unfitNames.push_back(wide);
+}
+
+// One candidate of the name for a fax field, unless only usable numbers
+// count and it has none; whether its number is usable.
+bool AddCandidate(std::string_view name, char* field, const CsvColumns& columns, CsvCandidates& candidates) {
+  const auto length = std::min<std::size_t>(static_cast<std::size_t>(CleanContactFaxNumber(field)), RecordTextChars);
+  if (length == 0 && columns.usableOnly) return false;
+  candidates.records.add(name, {field, length});
+  return length > 0;
+}
+
+// Exports that keep several numbers in one field part them with ":::".
+bool AddCandidates(std::string_view name, char* field, const CsvColumns& columns, CsvCandidates& candidates) {
+  bool usable = false;
+  for (char* next; (next = std::strstr(field, ":::")) != nullptr; field = next + 3) {
+    *next = '\0';
+    usable = AddCandidate(name, field, columns, candidates) || usable;
+  }
+  return AddCandidate(name, field, columns, candidates) || usable;
+}
+
 // The data records: every one after the header that a line feed ends.
 int BuildCandidates(LineStream& lines, const std::map<int, std::string>& utf8Lines, const CsvColumns& columns,
                     CsvCandidates& candidates) {
@@ -90,27 +141,27 @@ int BuildCandidates(LineStream& lines, const std::map<int, std::string>& utf8Lin
   const std::size_t room = static_cast<std::size_t>(dataLines) * columns.fax.size();
   candidates.records.reserve(room, room * (2 * RecordTextChars + 3));
   char* fields[MaxLineFields];
+  std::string joined;
   while ((fields[0] = lines.NextLine()) != nullptr) {
     const int line = lines.index();
     const int count = SplitRecord(lines, fields, columns.separator);
     if (count < 0) return count;
     if (count == 0) continue;
-    if (columns.name >= 0 && count > columns.name) NoteUnfitName(utf8Lines, line, columns, candidates);
     // Cut to what a record holds: the brackets of the rest would not be seen.
     std::string_view name;
-    if (columns.name >= 0 && count > columns.name) {
-      char* const field = fields[columns.name];
-      const std::size_t length = std::min<std::size_t>(TrimBlanks(field), RecordTextChars);
-      ReplaceBrackets(field, length);
-      name = {field, length};
+    if (const RecordName field = NameOf(fields, count, columns, joined); field.text) {
+      if (!utf8Lines.empty()) NoteUnfitName(utf8Lines, line, columns, candidates);
+      const std::size_t length = std::min<std::size_t>(field.length, RecordTextChars);
+      ReplaceBrackets(field.text, length);
+      name = {field.text, length};
     }
     bool usable = false;
-    for (int column : columns.fax) {
-      if (count <= column) continue;
-      const auto length = std::min<std::size_t>(static_cast<std::size_t>(CleanContactFaxNumber(fields[column])), RecordTextChars);
-      const std::string_view number(fields[column], length);
-      if (!number.empty()) usable = true;
-      candidates.records.add(name, number);
+    for (const CsvColumns::Fax& fax : columns.fax) {
+      if (count <= fax.column) continue;
+      if (fax.kind < 0)
+        usable = AddCandidate(name, fields[fax.column], columns, candidates) || usable;
+      else if (count > fax.kind && SaysFax(fields[fax.kind]))
+        usable = AddCandidates(name, fields[fax.column], columns, candidates) || usable;
     }
     if (!usable) ++candidates.rejected;
   }
@@ -119,8 +170,7 @@ int BuildCandidates(LineStream& lines, const std::map<int, std::string>& utf8Lin
 
 // The candidates of a file already open; any error leaves none.
 int ReadCandidates(std::u16string_view path, int sourceType, LineStream& lines, CsvCandidates& candidates) {
-  std::map<int, std::string> utf8Lines;
-  if (lines.utf8()) lines.UseText(Utf8ToAnsiText(lines.ReadAll(), utf8Lines));
+  const std::map<int, std::string>& utf8Lines = lines.lossyLines();
   // The first non-empty line before the last is the header; without one the
   // last line is, and no data line follows.
   char* header = lines.NextLine();

@@ -1,8 +1,7 @@
 // CSV files as spreadsheets write them: UTF-8 turned into the ANSI code page
-// before the lines are cut, and the separator of the header line.
+// line by line before the lines are cut, and the separator of the header line.
 #pragma once
 #include <cstddef>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -27,9 +26,16 @@ class Utf8Scan {
   unsigned char low_ = 0x80, top_ = 0xBF;  // the range of the next one
 };
 
-// The bytes in the ANSI code page, the mark dropped; each line that the code
-// page cannot hold whole is kept as written in `lossy`, by line index.
-std::string Utf8ToAnsiText(std::string_view bytes, std::map<int, std::string>& lossy);
+// One line of UTF-8 text in the ANSI code page, composed as the platform
+// converts it, written to out, which may be the line's own start: the ANSI
+// text is never longer. Its length, and whether the code page held the
+// line whole. Characters of one byte or two (below U+0300, where nothing
+// composes) are looked up, the rest go through the platform.
+struct AnsiLine {
+  std::size_t length;
+  bool fits;
+};
+AnsiLine Utf8LineToAnsi(std::string_view line, char* out);
 
 // True when the code page holds every character of the UTF-8 text.
 bool FitsCodePage(std::string_view utf8);

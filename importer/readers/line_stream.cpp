@@ -27,6 +27,17 @@ int CountLineFeeds(std::string_view bytes) {
   return feeds;
 }
 
+bool IsAscii(std::string_view bytes) {
+  std::uint64_t any = 0;
+  std::size_t at = 0;
+  for (std::uint64_t word; at + 8 <= bytes.size(); at += 8) {
+    std::memcpy(&word, bytes.data() + at, 8);
+    any |= word;
+  }
+  for (; at < bytes.size(); ++at) any |= static_cast<unsigned char>(bytes[at]);
+  return (any & 0x8080808080808080u) == 0;
+}
+
 }  // namespace
 
 int LineStream::Open(std::u16string_view path) {
@@ -50,16 +61,22 @@ int LineStream::Open(std::u16string_view path) {
       utf8_ = scan.isUtf8();
       const std::uint64_t rest = feeds * left_ / first.size();
       expectedFeeds_ = static_cast<int>(std::min<std::uint64_t>(feeds + rest + rest / 8, size_));
+      ready_ = 0;
+      if (utf8_) Convert();
+      else ready_ = end_;
       return 0;
     }
-    std::uint64_t read = first.size();
-    expectedFeeds_ = static_cast<int>(feeds);
-    for (begin_ = end_; Fill(); begin_ = end_) {
+    // Read on until the answer is known; the line feeds of what is left are
+    // as many as those read suggest.
+    std::uint64_t read = first.size(), counted = feeds;
+    for (begin_ = end_; !scan.decided() && Fill(); begin_ = end_) {
       const std::string_view block(buffer_.data(), end_);
       read += block.size();
-      expectedFeeds_ += CountLineFeeds(block);
-      if (!scan.decided()) scan.add(block);
+      counted += CountLineFeeds(block);
+      scan.add(block);
     }
+    const std::uint64_t rest = left_ == 0 ? 0 : counted * left_ / read;
+    expectedFeeds_ = static_cast<int>(std::min<std::uint64_t>(counted + rest + rest / 8, size_));
   } catch (const std::bad_alloc&) {
     return ReaderNoMemory;
   }
@@ -68,31 +85,53 @@ int LineStream::Open(std::u16string_view path) {
 }
 
 bool LineStream::Rewind() {
-  begin_ = end_ = 0;
+  begin_ = ready_ = end_ = 0;
   left_ = size_;
   index_ = -1;
   return file_.SeekToBegin();
 }
 
-std::string LineStream::ReadAll() {
-  std::string bytes(static_cast<std::size_t>(size_), '\0');
-  if (Rewind()) bytes.resize(file_.Read(bytes.data(), static_cast<unsigned>(size_)));
-  else bytes.clear();
-  return bytes;
-}
-
-void LineStream::UseText(std::string text) {
-  file_.Close();
-  left_ = 0;
-  buffer_ = std::move(text);
-  begin_ = 0;
-  end_ = buffer_.size();
+void LineStream::Convert() {
+  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  char* const data = buffer_.data();
+  std::size_t from = ready_;
+  if (converted_ == 0 && from == 0 && std::string_view(data, end_).substr(0, 3) == ByteOrderMark) from = 3;
+  // Whole lines, and at the end the rest too.
+  std::size_t last = end_;
+  if (left_ > 0) {
+    const void* feed = memrchr(data + from, '\n', end_ - from);
+    if (!feed) return;
+    last = static_cast<std::size_t>(static_cast<const char*>(feed) - data) + 1;
+  }
+  std::size_t write = ready_;
+  while (from < last) {
+    const char* const feed = static_cast<const char*>(std::memchr(data + from, '\n', last - from));
+    const std::size_t lineEnd = feed ? static_cast<std::size_t>(feed - data) : last;
+    const std::string_view line(data + from, lineEnd - from);
+    if (IsAscii(line)) {
+      std::memmove(data + write, line.data(), line.size());
+      write += line.size();
+    } else {
+      // Converted over itself: the line as written is kept until it is known to fit.
+      original_.assign(line);
+      const AnsiLine ansi = Utf8LineToAnsi(original_, data + write);
+      if (!ansi.fits) lossy_[converted_] = original_;
+      write += ansi.length;
+    }
+    if (feed) data[write++] = '\n';
+    from = lineEnd + (feed ? 1 : 0);
+    ++converted_;
+  }
+  std::memmove(data + write, data + last, end_ - last);
+  end_ -= last - write;
+  ready_ = write;
 }
 
 bool LineStream::Fill(std::size_t keep) {
   if (left_ == 0) return false;
   std::memmove(buffer_.data(), buffer_.data() + keep, end_ - keep);
   end_ -= keep;
+  ready_ -= keep;
   begin_ -= keep;
   // A line longer than the buffer: room for more of it.
   if (buffer_.size() - end_ < BlockBytes / 2) buffer_.resize(2 * buffer_.size());
@@ -100,17 +139,20 @@ bool LineStream::Fill(std::size_t keep) {
   const unsigned got = file_.Read(buffer_.data() + end_, static_cast<unsigned>(room));
   if (got == 0) {
     left_ = 0;
+    if (utf8_) Convert();
     return false;
   }
   end_ += got;
   left_ = got < room ? 0 : left_ - got;
+  if (utf8_) Convert();
+  else ready_ = end_;
   return true;
 }
 
 char* LineStream::NextLine() {
   for (;;) {
     char* const line = buffer_.data() + begin_;
-    if (auto* feed = static_cast<char*>(std::memchr(line, '\n', end_ - begin_))) {
+    if (auto* feed = static_cast<char*>(std::memchr(line, '\n', ready_ - begin_))) {
       char* const end = feed > line && feed[-1] == '\r' ? feed - 1 : feed;
       *end = '\0';
       lineEnd_ = static_cast<std::size_t>(end - buffer_.data());
@@ -124,7 +166,7 @@ char* LineStream::NextLine() {
 }
 
 bool LineStream::JoinNextLine(char** fields, int open) {
-  while (!std::memchr(buffer_.data() + begin_, '\n', end_ - begin_)) {
+  while (!std::memchr(buffer_.data() + begin_, '\n', ready_ - begin_)) {
     // Only the record's fields are kept: nothing of its line before them is needed.
     const std::size_t keep = static_cast<std::size_t>(fields[0] - buffer_.data());
     std::vector<std::size_t> offsets;
@@ -145,6 +187,6 @@ bool LineStream::JoinNextLine(char** fields, int open) {
 }
 
 char* LineStream::Tail() {
-  buffer_[end_] = '\0';  // at most the string's own terminator
+  buffer_[ready_] = '\0';  // at most the string's own terminator
   return buffer_.data() + begin_;
 }

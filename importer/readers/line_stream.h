@@ -1,9 +1,11 @@
 // A text file read block by block and cut into lines one at a time, as
 // ReadTextLines cuts a whole one, so that a file of a million lines is never
-// held whole. A UTF-8 file is the exception: it is converted whole first.
+// held whole. The lines of a UTF-8 file are converted to the ANSI code page
+// as the blocks come in.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -21,10 +23,9 @@ class LineStream {
   // from the first block with some to spare (for the room of the results).
   int expectedLineFeeds() const { return expectedFeeds_; }
 
-  // The file's bytes whole, and the lines taken from text instead (the
-  // file converted).
-  std::string ReadAll();
-  void UseText(std::string text);
+  // The lines of a UTF-8 file that the code page could not hold whole, as
+  // the file wrote them, by line index (the line feed left out).
+  const std::map<int, std::string>& lossyLines() const { return lossy_; }
 
   // The next line ended by a line feed, its "\n" or "\r\n" replaced by a
   // zero; null when none is left, and then Tail() is the rest. Each line
@@ -48,16 +49,23 @@ class LineStream {
   // false at the end.
   bool Fill() { return Fill(begin_); }
   bool Fill(std::size_t keep);
+  // A UTF-8 file: the whole lines read since the last call in the code
+  // page, in place (and at the end the rest too).
+  void Convert();
 
   plat::AppFile file_;
   std::uint64_t size_ = 0;
   std::uint64_t left_ = 0;      // bytes of the file's size not read yet
   std::string buffer_;
-  std::size_t begin_ = 0;       // the bytes not cut yet: begin_ to end_
+  std::size_t begin_ = 0;       // the bytes not cut yet: begin_ to ready_
+  std::size_t ready_ = 0;       // the bytes after it still to convert, to end_
   std::size_t end_ = 0;
   int expectedFeeds_ = 0;
   bool utf8_ = false;
   int index_ = -1;
+  int converted_ = 0;           // lines converted
+  std::map<int, std::string> lossy_;
+  std::string original_;        // a line being converted
   std::size_t lineEnd_ = 0;     // the last line's terminator
   std::size_t feed_ = 0;        // and the line feed that ended it
 };

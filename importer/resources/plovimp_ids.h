@@ -37,6 +37,8 @@
 #define IDC_MAP_NAME                1053
 #define IDC_MAP_FAX                 1054
 #define IDC_MAPPED_FAX              1055
+#define IDC_ADD_NAME                1066
+#define IDC_ADD_FAX                 1067
 
 // Source choice.
 #define IDC_SOURCE_TYPE             1056

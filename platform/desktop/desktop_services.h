@@ -37,9 +37,13 @@ bool PostRemote(Wnd proxy, unsigned msg, WParam wParam, LParam lParam);
 bool EnsureServer();
 // Waits at most timeoutMs for a request and serves what has come.
 void ServeDesktopFor(int timeoutMs);
-// Answers one request on a connection accepted from the socket, refusing a
-// peer of another user, and closes it.
-void ServeConnection(int connection);
+// Reads what has come of the request on an accepted connection into
+// `request`, without waiting: true when it is whole (a line, or the peer has
+// finished or failed).
+bool ReadRequest(int connection, std::string& request);
+// Answers a whole request, refusing a peer of another user, and closes the
+// connection.
+void AnswerConnection(int connection, const std::string& request);
 
 // One request to the process `pid`, one reply line; nullopt when it cannot
 // be reached or does not answer within the bound.

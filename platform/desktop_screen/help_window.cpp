@@ -1,11 +1,20 @@
 #include "help_window.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "plat/shell.h"
 #include "screen_text.h"
 
 namespace screen {
+
+namespace {
+const QSize PreferredSize(560, 480);
+const QSize MinimumSize(280, 240);
+}  // namespace
 
 using namespace plat;
 
@@ -28,10 +37,45 @@ HelpWindow::HelpWindow() {
   setObjectName(QStringLiteral("help"));
   setWindowTitle(QStringLiteral("Hjälp"));
   setOpenLinks(true);
-  resize(520, 420);
+  resize(PreferredSize);
 }
 
-void HelpWindow::request(const HelpRecord& help) {
+// Beside the dialog, wholly on the screen: on the side with the most room
+// (right, left, below or above), as large as it likes to be or as that room
+// allows; over the dialog only when no side has room for a readable page.
+void HelpWindow::placeBeside(QWidget* dialog) {
+  QScreen* screen = dialog ? dialog->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                       frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+  const QSize outer = PreferredSize.grownBy(frame).boundedTo(area.size());
+  QRect placed(area.center() - QPoint(outer.width() / 2, outer.height() / 2), outer);
+  if (dialog) {
+    const QRect by = dialog->frameGeometry();
+    const int top = std::clamp(by.top(), area.top(), area.bottom() + 1 - outer.height());
+    const int left = std::clamp(by.left(), area.left(), area.right() + 1 - outer.width());
+    const QRect sides[] = {
+        {by.right() + 1, top, std::min(outer.width(), area.right() - by.right()), outer.height()},
+        {std::max(area.left(), by.left() - outer.width()), top, std::min(outer.width(), by.left() - area.left()),
+         outer.height()},
+        {left, by.bottom() + 1, outer.width(), std::min(outer.height(), area.bottom() - by.bottom())},
+        {left, std::max(area.top(), by.top() - outer.height()), outer.width(), std::min(outer.height(), by.top() - area.top())},
+    };
+    int room = 0;
+    for (const QRect& side : sides) {
+      const bool readable = side.width() >= MinimumSize.width() && side.height() >= MinimumSize.height();
+      if (readable && side.width() * side.height() > room) {
+        room = side.width() * side.height();
+        placed = side;
+      }
+    }
+  }
+  resize(placed.marginsRemoved(frame).size());
+  move(placed.topLeft());
+}
+
+void HelpWindow::request(const HelpRecord& help, QWidget* dialog) {
   if (help.command == HELP_QUIT) {
     hide();
     return;
@@ -48,6 +92,7 @@ void HelpWindow::request(const HelpRecord& help) {
                 .arg(context));
   }
   setProperty("plovHelpContext", static_cast<qulonglong>(context));
+  if (!isVisible()) placeBeside(dialog);
   show();
   raise();
 }

@@ -11,8 +11,12 @@ namespace screen {
 class HelpWindow : public QTextBrowser {
  public:
   HelpWindow();
-  // A help request of the journal: opens, moves to a context or closes.
-  void request(const plat::HelpRecord& help);
+  // A help request of the journal: opens (beside the dialog that asked, when
+  // it is on the screen), moves to a context or closes.
+  void request(const plat::HelpRecord& help, QWidget* dialog);
+
+ private:
+  void placeBeside(QWidget* dialog);
 };
 
 // The page file of a context (where it would be when there is none);

@@ -116,13 +116,24 @@ void ScreenAgent::desktopRequest() {
   if (waiting_) waiting_->quit();
 }
 
+// The shown window of the dialog or page that asked for help, if any.
+QWidget* ScreenAgent::windowAsking(Wnd wnd) const {
+  for (; wnd != NoWnd; wnd = GetParent(wnd)) {
+    if (DialogView* view = viewOf(wnd); view && view->isVisible()) return view->window();
+  }
+  return nullptr;
+}
+
 void ScreenAgent::followJournal() {
   Journal& journal = TheJournal();
   if (journal.beeps.size() < beepsSeen_) beepsSeen_ = 0;
   if (journal.help.size() < helpSeen_) helpSeen_ = 0;
   if (journal.drawings.size() < drawingsSeen_) drawingsSeen_ = 0;
   for (; beepsSeen_ < journal.beeps.size(); ++beepsSeen_) QApplication::beep();
-  for (; helpSeen_ < journal.help.size(); ++helpSeen_) help_->request(journal.help[helpSeen_]);
+  for (; helpSeen_ < journal.help.size(); ++helpSeen_) {
+    const HelpRecord& help = journal.help[helpSeen_];
+    help_->request(help, windowAsking(help.wnd));
+  }
   std::map<Wnd, std::vector<DrawRecord>> painted;
   for (; drawingsSeen_ < journal.drawings.size(); ++drawingsSeen_) {
     const DrawRecord& drawing = journal.drawings[drawingsSeen_];

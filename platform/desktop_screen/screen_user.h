@@ -33,6 +33,7 @@ class ScreenAgent : public plat::UserAgent {
   // takes input (raised, focused).
   void syncAll(plat::Wnd active);
   DialogView* viewOf(plat::Wnd dialog) const;
+  QWidget* windowAsking(plat::Wnd wnd) const;
   // Holds back a key that comes while earlier input is still on its way to
   // the model; true when it did.
   bool holdKey(QObject* receiver, QEvent* event);

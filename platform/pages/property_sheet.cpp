@@ -129,6 +129,10 @@ LResult SheetProc(Wnd sheetWnd, unsigned msg, WParam wParam, LParam lParam) {
         default:
           return 0;
       }
+    case WM_HELP:
+      // F1 on the sheet's own buttons: the current page's help.
+      if (state->current >= 0) Notify(state->built[state->current], PSN_HELP);
+      return 1;
     case PSM_CHANGED:
       EnableWindow(GetDlgItem(sheetWnd, ApplyButton), true);
       return 1;

@@ -1,7 +1,12 @@
 // plovrc INPUT.rc OUTPUT.cpp SYMBOL: compiles a resource script into a C++
 // source defining the ResourceTable SYMBOL. Faults are reported as
 // "FILE:LINE: error: message" with exit status 1, and no output is written.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,6 +18,24 @@
 #include "plat/standard_options.h"
 
 namespace {
+
+bool WriteAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t put = write(fd, text.data() + done, text.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    done += static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+// Read by setting it back at once: the compiler runs no threads.
+mode_t CurrentUmask() {
+  const mode_t mask = umask(022);
+  umask(mask);
+  return mask;
+}
 
 bool IsIdentifier(const std::string& text) {
   if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0]))) return false;
@@ -54,22 +77,18 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // Written beside and renamed, so that a failed write never leaves a
-  // half-written source that looks up to date.
-  std::filesystem::path temporary = output;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << code;
-    if (!out.flush()) {
-      std::cerr << output.string() << ": error: cannot write the output\n";
-      return 1;
-    }
-  }
+  // Written beside under a name of its own and renamed, so that a failed
+  // write never leaves a half-written source that looks up to date, and two
+  // builds at once never meet.
+  std::string temporary = output.string() + ".XXXXXX";
+  const int fd = mkstemp(temporary.data());
+  const bool written = fd >= 0 && WriteAll(fd, code) && fchmod(fd, 0644 & ~CurrentUmask()) == 0;
+  if (fd >= 0) close(fd);
   std::error_code error;
-  std::filesystem::rename(temporary, output, error);
-  if (error) {
-    std::cerr << output.string() << ": error: " << error.message() << "\n";
+  if (written) std::filesystem::rename(temporary, output, error);
+  if (!written || error) {
+    if (fd >= 0) unlink(temporary.c_str());
+    std::cerr << output.string() << ": error: " << (written ? error.message() : "cannot write the output") << "\n";
     return 1;
   }
   return 0;

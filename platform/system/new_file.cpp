@@ -43,6 +43,12 @@ std::string RandomSuffix() {
   return suffix;
 }
 
+bool StillNamed(int fd, const std::string& path) {
+  struct stat open {}, named {};
+  return fstat(fd, &open) == 0 && lstat(path.c_str(), &named) == 0 && open.st_ino == named.st_ino &&
+         open.st_dev == named.st_dev;
+}
+
 // Removes the hidden files of target whose writer is gone: a file of ours
 // that nobody holds locked any more. Another name, another owner's file and
 // a file still being written are left alone.
@@ -58,10 +64,9 @@ void RemoveAbandoned(const std::string& target) {
     const std::string path = folder + "/" + name;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
-    struct stat open {}, named {};
+    struct stat open {};
     if (fstat(fd, &open) == 0 && S_ISREG(open.st_mode) && open.st_uid == geteuid() &&
-        flock(fd, LOCK_EX | LOCK_NB) == 0 && lstat(path.c_str(), &named) == 0 && named.st_ino == open.st_ino &&
-        named.st_dev == open.st_dev) {
+        flock(fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(fd, path)) {
       unlink(path.c_str());
     }
     ::close(fd);
@@ -84,14 +89,23 @@ NewFile::NewFile(const std::string& target, unsigned mode) : target_(target) {
       hidden_ = HiddenPrefix(target_) + RandomSuffix();
       fd = ::open(hidden_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, rights);
       if (fd < 0 && errno != EEXIST) break;
+      // Another writer may take it for abandoned before it is locked: once
+      // locked, it is ours only if it still has its name.
+      if (fd >= 0 && (flock(fd, LOCK_EX) != 0 || !StillNamed(fd, hidden_))) {
+        ::close(fd);
+        fd = -1;
+      }
     }
     if (fd < 0) {
       hidden_.clear();
       return;
     }
+  } else if (flock(fd, LOCK_EX) != 0) {
+    ::close(fd);
+    return;
   }
   file_.fd_ = fd;
-  if (flock(fd, LOCK_EX) != 0 || fchmod(fd, rights & ~ProcessUmask()) != 0) drop();
+  if (fchmod(fd, rights & ~ProcessUmask()) != 0) drop();
 }
 
 NewFile::~NewFile() { drop(); }

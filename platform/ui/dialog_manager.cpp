@@ -160,6 +160,14 @@ int GetDialogTemplateId(Wnd dialog) {
 void DialogKey(Wnd dialog, unsigned virtualKey) {
   const detail::Window* window = detail::Find(dialog);
   if (!window || !window->isDialog) return;
+  // A page inside a sheet has no buttons of its own: Return and Escape are
+  // the sheet's.
+  const Wnd sheet = GetParent(dialog);
+  const detail::Window* holder = detail::Find(sheet);
+  if ((window->style & WS_CHILD) && holder && holder->isDialog && (virtualKey == VK_RETURN || virtualKey == VK_ESCAPE)) {
+    DialogKey(sheet, virtualKey);
+    return;
+  }
   switch (virtualKey) {
     case VK_RETURN:
       if (Wnd button = DefaultPushButton(*window)) {

@@ -2,16 +2,24 @@
 // candidate list filled as the selection dialog fills it, each import in a
 // process of its own, beside wc -l of the same file in the same run, at ten
 // thousand to a million lines; with the peak memory of an import against the
-// file's size.
+// file's size. And the import as the person waits for it: plovimp itself,
+// from its start until the exchange file is written with one record chosen
+// in the mapped mode, round by round beside wc -l of the same file, the
+// file in Windows-1252 and in UTF-8, its lines shuffled.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <spawn.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "bench_support.h"
 #include "dialogs/candidate_texts.h"
@@ -87,6 +95,81 @@ void CsvImportCandidates(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(CsvImportCandidates)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The million contacts in shuffled order, in the code page or in UTF-8.
+const std::string& ShuffledFile(bool utf8) {
+  static std::map<bool, std::string> made;
+  std::string& path = made[utf8];
+  if (!path.empty()) return path;
+  std::vector<std::string> lines;
+  for (int i = 0; i < 999999; ++i) {
+    const std::string n = std::to_string(1000000 + i);
+    lines.push_back((i % 10 ? "Anna Andersson " : "\xc5sa \xd6" "berg ") + n + ",F\xf6retaget AB,08-" + n + ",08-7" +
+                    n + ",anna" + n + "@example.se\n");
+  }
+  std::shuffle(lines.begin(), lines.end(), std::mt19937(20240105));
+  std::string bytes = "Namn,F\xf6retag,Telefon,Fax,E-post\n";
+  for (const std::string& line : lines) bytes += line;
+  if (utf8) bytes = plat::ToUtf8(plat::AnsiToWide(bytes));
+  path = bench::ScratchFile(utf8 ? "kontakter-utf8.csv" : "kontakter-ansi.csv");
+  bench::WriteFile(path, bytes);
+  return path;
+}
+
+// plovimp in the mapped mode: the CSV source, the file, the name and the fax
+// column mapped, the first candidate chosen, confirmed. The machine has no
+// address book, so the source list holds the two file sources.
+class MappedImport {
+ public:
+  explicit MappedImport(const std::string& file) {
+    const std::string windows = bench::ScratchFile("windows"), desktop = bench::ScratchFile("desktop");
+    std::filesystem::create_directories(windows);
+    std::filesystem::create_directories(desktop);
+    bench::WriteFile(windows + "/registry.reg",
+                     "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\WAB\\DLLPath]\n@=\"ingen.so\"\n");
+    const std::string script = bench::ScratchFile("mapped.script");
+    bench::WriteFile(script, "dialog 116\nselect 1056 0\nclick 1\nfile \"" + file +
+                                 "\"\ndialog 114\nselect 1051 0\nclick 1053\nselect 1051 3\nclick 1054\nclick 1\n"
+                                 "dialog 102\nselect 1004 0\nclick 1001\nclick 1\ndialog 101\nclick 1\n");
+    exchange_ = bench::ScratchFile("DB000000.TMP");
+    for (char** variable = environ; *variable; ++variable) environment_.push_back(*variable);
+    for (const std::string& setting : {"PLOV_WINDIR=" + windows, "PLOV_DESKTOP=" + desktop,
+                                       "PLOV_USER_SCRIPT=" + script, std::string("PLOV_USER=script")})
+      environment_.push_back(setting);
+  }
+
+  // One run, from its start until it has ended; false unless it wrote the one record.
+  bool operator()() const {
+    std::filesystem::remove(exchange_);
+    std::vector<char*> env;
+    for (const std::string& setting : environment_) env.push_back(const_cast<char*>(setting.c_str()));
+    env.push_back(nullptr);
+    const std::string program = PLOVIMP_PATH;
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(exchange_.c_str()), nullptr};
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv, env.data()) != 0) return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::error_code error;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && std::filesystem::file_size(exchange_, error) == 4 + 62;
+  }
+
+ private:
+  std::string exchange_;
+  std::vector<std::string> environment_;
+};
+
+// Counter `ratio`: plovimp's time over wc's, round by round, the median;
+// `throughput_vs_wc` its inverse, the goal's measure.
+void PlovimpMappedBesideWc(benchmark::State& state) {
+  const std::string& file = ShuffledFile(state.range(0) == 1);
+  const MappedImport import(file);
+  bench::RunPairedRounds(
+      state, [&] { return bench::Timed(import); },
+      [&] { return bench::Timed([&] { return bench::Run({"wc", "-l", file}) == 0; }); });
+  if (state.counters.count("ratio")) state.counters["throughput_vs_wc"] = 1 / state.counters["ratio"];
+}
+BENCHMARK(PlovimpMappedBesideWc)->ArgName("utf8")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void WcLines(benchmark::State& state) {
   const std::string& path = CsvFile(static_cast<int>(state.range(0)));

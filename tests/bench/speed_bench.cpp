@@ -82,7 +82,7 @@ void CodePageToAnsi(benchmark::State& state) {
 BENCHMARK(CodePageToAnsi);
 
 // --- plovbook against cp and grep -c ----------------------------------------------
-// Every tenth name with Swedish letters; the file in ascending or descending order.
+// Every tenth name with Swedish letters; the file in ascending, descending or shuffled order.
 std::string PhonebookName(int i) {
   char name[40];
   std::snprintf(name, sizeof name, i % 10 ? "Efternamn%06d Anna" : "\xd6sterberg%06d \xc5sa", i);
@@ -111,10 +111,14 @@ const std::string& PhonebookFile(int count, Order order) {
   std::string& path = made[{count, order}];
   if (!path.empty()) return path;
   path = bench::ScratchFile("book-" + std::to_string(count) + "-" + std::to_string(order) + ".TFD");
+  std::vector<int> entries(static_cast<std::size_t>(count));
+  std::iota(entries.begin(), entries.end(), 0);
+  if (order == Descending) std::reverse(entries.begin(), entries.end());
+  if (order == Random) std::shuffle(entries.begin(), entries.end(), std::mt19937(1));
   std::string bytes = "LORIM_TESK_TYBO_FAX_DATA_FILE_2000\n";
-  for (int k = 0; k < count; ++k) {
-    const int i = order == Descending ? count - 1 - k : k;
-    bytes += "\1" + PhonebookName(i) + "\3" + PhonebookNumber(i) + "\3" + std::string(4, '\3') +
+  for (const int i : entries) {
+    bytes += '\1';
+    bytes += PhonebookName(i) + "\3" + PhonebookNumber(i) + "\3" + std::string(4, '\3') +
              "0\3" "0\3" "\3" "0\3" "0\3" "\3\3\3\3\4";
   }
   bench::WriteFile(path, bytes);
@@ -178,31 +182,33 @@ void PlovbookList(benchmark::State& state) {
 }
 BENCHMARK(PlovbookList)
     ->ArgNames({"order", "n"})
-    ->ArgsProduct({{Ascending, Descending}, {10000, 100000}})
+    ->ArgsProduct({{Ascending, Descending, Random}, {10000, 100000}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 // --- plovhost against cp and Ghostscript ----------------------------------------
-const std::string& TwentyPages(const char* kind) {
-  static std::map<std::string, std::string> made;
-  std::string& path = made[kind];
+// A document of that many pages of text: "pdf", or "pxl", the stream as the
+// host reads it, from its header on, without the PJL in front.
+const std::string& Pages(int pages, const std::string& kind) {
+  static std::map<std::pair<int, std::string>, std::string> made;
+  std::string& path = made[{pages, kind}];
   if (!path.empty()) return path;
-  const std::string ps = bench::ScratchFile("doc.ps"), pdf = bench::ScratchFile("doc.pdf");
-  bench::WriteFile(ps,
-                   "%!PS\n/Helvetica findfont 12 scalefont setfont\n"
-                   "1 1 20 { pop 72 720 moveto 0 1 50 { pop 0 -13 rmoveto gsave "
-                   "(Lorem ipsum dolor sit amet, consectetur adipiscing elit) show grestore } for showpage } for\n");
+  const std::string name = "doc" + std::to_string(pages);
+  const std::string ps = bench::ScratchFile(name + ".ps"), pdf = bench::ScratchFile(name + ".pdf");
+  bench::WriteFile(ps, "%!PS\n/Helvetica findfont 12 scalefont setfont\n1 1 " + std::to_string(pages) +
+                           " { pop 72 720 moveto 0 1 50 { pop 0 -13 rmoveto gsave "
+                           "(Lorem ipsum dolor sit amet, consectetur adipiscing elit) show grestore } for showpage } for\n");
   bench::Run({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pdfwrite", "-sOutputFile=" + pdf, ps});
-  made["pdf"] = pdf;
-  // The stream as the host reads it: from its header on, without the PJL in front.
-  const std::string gsOut = bench::ScratchFile("gs.pxl");
+  made[{pages, "pdf"}] = pdf;
+  const std::string gsOut = bench::ScratchFile(name + "-gs.pxl");
   bench::Run({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pxlmono", "-sOutputFile=" + gsOut, pdf});
   std::ifstream in(gsOut, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  made["pxl"] = bench::ScratchFile("doc.pxl");
-  bench::WriteFile(made["pxl"], bytes.substr(bytes.find(") HP-PCL XL")));
-  return made[kind];
+  made[{pages, "pxl"}] = bench::ScratchFile(name + ".pxl");
+  bench::WriteFile(made[{pages, "pxl"}], bytes.substr(bytes.find(") HP-PCL XL")));
+  return made[{pages, kind}];
 }
+const std::string& TwentyPages(const std::string& kind) { return Pages(20, kind); }
 
 // Ghostscript as the host runs it, with the host's device and options.
 std::vector<std::string> GhostscriptAlone(const std::string& pdf) {
@@ -248,11 +254,12 @@ void PlovhostStreamBesideCp(benchmark::State& state) {
 }
 BENCHMARK(PlovhostStreamBesideCp)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// A letter of one page and a document of twenty.
 void PlovhostPdfBesideGhostscript(benchmark::State& state) {
-  const std::string& pdf = TwentyPages("pdf");
+  const std::string& pdf = Pages(static_cast<int>(state.range(0)), "pdf");
   bench::RunPaired(state, {PLOVHOST_PATH, "print", "-o", bench::ScratchFile("job.pxl"), pdf}, GhostscriptAlone(pdf));
 }
-BENCHMARK(PlovhostPdfBesideGhostscript)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(PlovhostPdfBesideGhostscript)->ArgName("pages")->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void GhostscriptPdf(benchmark::State& state) {
   const std::string& pdf = TwentyPages("pdf");

@@ -16,10 +16,15 @@ tree=$work/moved
 
 for file in bin/plovhost bin/plovbook bin/plovimp bin/plovimp-compact bin/plovrc \
             lib/plov/plovui.so lib/plov/plovrd.so lib/plov/libplovplatform.so \
-            share/man/man1/plovhost.1 share/man/man5/tfd.5 share/plov/samples/sample.pdf \
+            share/man/man1/plovhost.1.gz share/man/man5/tfd.5.gz share/plov/samples/sample.pdf \
             lib/cups/filter/plovfilter share/ppd/plov/plov.ppd lib/plov/MAPI32.DLL lib/plov/WAB32.DLL; do
   [ -e "$tree/$file" ] || fail "$file installerades inte"
 done
+# A manual page for every program, compressed as Debian keeps them.
+for program in "$tree"/bin/* "$tree"/lib/cups/filter/plovfilter; do
+  [ -e "$tree/share/man/man1/${program##*/}.1.gz" ] || fail "${program##*/} har ingen manualsida"
+done
+! find "$tree/share/man" -type f ! -name '*.gz' | grep -q . || fail "okomprimerade manualsidor"
 [ "$(readlink "$tree/lib/plov/plovimp")" = ../../bin/plovimp ] || fail "lib/plov/plovimp pekar inte på bin/plovimp"
 for elf in "$tree"/bin/* "$tree"/lib/plov/*.so "$tree"/lib/cups/filter/plovfilter; do
   dynamic=$(readelf -d "$elf")

@@ -189,6 +189,7 @@ bool OnCommand(plat::Wnd dialog, int id, unsigned code) {
 plat::LResult CommDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam) {
   switch (msg) {
     case plat::WM_INITDIALOG: OpenCommDialog(dialog); return 1;
+    case plat::WM_HELP: help.show(dialog, HelpContext); return 1;   // F1: the help of "Hjälp"
     case plat::WM_COMMAND: return OnCommand(dialog, plat::LoWord(wParam), plat::HiWord(wParam)) ? 1 : 0;
     default: return 0;
   }

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "frame/module_instance.h"
+#include "plat/desktop.h"
 #include "plat/resources.h"
+#include "plat/shell.h"
 #include "plat/system.h"
 #include "plat/text.h"
+#include "plat/window.h"
 #include "recipient_field_rules.h"
 #include "resources/plovui_ids.h"
 #include "store/current_phonebook.h"
@@ -14,6 +17,9 @@
 std::u16string exchangePath;
 
 namespace {
+
+// False from a launch until its program gives its command.
+bool importAnswered = true;
 
 bool ReadRecord(plat::File& file, int command, FaxRecipient& entry) {
   entry = DefaultFaxRecipient;
@@ -44,20 +50,42 @@ std::u16string ImportProgramPath(std::u16string_view directory) {
   return std::u16string(directory) + built;
 }
 
-int StartImportProgram(std::u16string_view directory) {
+int StartImportProgram(std::u16string_view directory, plat::Wnd caller) {
   const plat::LocalTime now = plat::GetLocalTime();
   exchangePath = exchangeDrive + u"DB" + plat::FormatW(u"%02d%02d%02d", now.hour, now.minute, now.second) + u".TMP";
   // An argument vector, not a command line: blanks in the directory are harmless.
-  return plat::StartProgram({plat::ToUtf8(ImportProgramPath(directory)), plat::ToUtf8(exchangePath)});
+  const int pid = plat::StartProgram({plat::ToUtf8(ImportProgramPath(directory)), plat::ToUtf8(exchangePath)});
+  if (pid > 0 && caller != plat::NoWnd) {
+    importAnswered = false;
+    plat::NotifyProgramEnd(pid, caller, IDM_IMPORT_ENDED);
+  }
+  return pid;
 }
 
-void LaunchImport() {
+void LaunchImport(plat::Wnd caller) {
   const std::u16string module = plat::GetModuleFileName(moduleInstance);
-  StartImportProgram(std::u16string_view(module).substr(0, module.rfind(u'/') + 1));
+  StartImportProgram(std::u16string_view(module).substr(0, module.rfind(u'/') + 1), caller);
+}
+
+bool TakeImportAnswer() {
+  importAnswered = true;
+  return plat::FileExists(exchangePath);
+}
+
+void ImportProgramEnded(plat::Wnd caller) {
+  if (importAnswered) return;
+  importAnswered = true;
+  // Whatever the program wrote before it died is no result.
+  plat::DeleteFile(exchangePath);
+  plat::EnableWindow(caller, true);
+  plat::SetForegroundWindow(caller);
+  plat::MessageBox(caller, u"Importprogrammet avslutades utan att lämna något resultat.\nInga mottagare har importerats.",
+                   u"Importera faxmottagare", plat::MB_OK | plat::MB_ICONWARNING);
 }
 
 void ReadImportFile(int command, const ImportAction& action) {
   if (command != IDM_IMPORT_NAME_NUMBER && command != IDM_IMPORT_WHOLE_ENTRIES) return;
+  TakeImportAnswer();
   plat::File file = plat::File::open(exchangePath, plat::FileAccess::Read, plat::FileShare::Exclusive,
                                      plat::FileCreate::OpenExisting);
   if (!file) return;   // cancelled, or nothing written

@@ -91,6 +91,7 @@ void OnCommand(plat::Wnd dialog, int id, unsigned code) {
 plat::LResult FaxPromptDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam) {
   switch (msg) {
     case plat::WM_INITDIALOG: OpenPrompt(dialog); return 1;
+    case plat::WM_HELP: help.show(dialog, HelpContext); return 1;   // F1: the help of "Hjälp"
     case plat::WM_COMMAND: OnCommand(dialog, plat::LoWord(wParam), plat::HiWord(wParam)); return 1;
     default: return 0;
   }

@@ -170,6 +170,7 @@ void OpenShowDialog(plat::Wnd dialog) {
 plat::LResult EditDBInfoDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam) {
   switch (msg) {
     case plat::WM_INITDIALOG: OpenEditDialog(dialog); return 0;
+    case plat::WM_HELP: help.show(dialog, HelpContext); return 1;   // F1: the help of "Hjälp"
     case plat::WM_COMMAND: return OnEditCommand(dialog, plat::LoWord(wParam), plat::HiWord(wParam)) ? 1 : 0;
     default: return 0;
   }

@@ -189,6 +189,7 @@ plat::LResult EditDBGrpDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wPar
         return -1;
       RemoveSelectedMembers(dialog);
       return -2;
+    case plat::WM_HELP: help.show(dialog, HelpContext); return 1;   // F1: the help of "Hjälp"
     case plat::WM_COMMAND: return OnGroupCommand(dialog, plat::LoWord(wParam), plat::HiWord(wParam)) ? 1 : 0;
     default: return 0;
   }

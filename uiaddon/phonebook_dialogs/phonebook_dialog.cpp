@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "comm_dialog/comm_dialog.h"
+#include "dialog_support/import_launcher.h"
 #include "dialog_support/list_box_text.h"
 #include "dialog_support/list_search.h"
 #include "dialog_support/recipient_list_box.h"
@@ -123,10 +124,11 @@ bool OnPhonebookCommand(plat::Wnd dialog, int id, unsigned code) {
     case IDC_DELETE_RECORDS: DeleteSelectedRecords(dialog); return true;
     case IDC_PROPERTIES: ShowRecordProperties(dialog); return true;
     case IDC_IMPORT:
-      if (!RefuseChangeOfReadOnlyPhonebook(dialog, u"Importera faxmottagare")) StartPhonebookImport();
+      if (!RefuseChangeOfReadOnlyPhonebook(dialog, u"Importera faxmottagare")) StartPhonebookImport(dialog);
       return true;
     case IDM_IMPORT_NAME_NUMBER:
     case IDM_IMPORT_WHOLE_ENTRIES: ImportIntoPhonebook(dialog, id); return true;
+    case IDM_IMPORT_ENDED: ImportProgramEnded(dialog); return true;
     case IDC_NEW_PHONEBOOK: CreatePhonebook(dialog); return true;
     case IDC_OPEN_PHONEBOOK: OpenPhonebook(dialog); return true;
     case IDC_SAVE_PHONEBOOK_AS: SavePhonebookAs(dialog); return true;
@@ -161,6 +163,7 @@ plat::LResult PhonebookDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wPar
       else return -1;
       return -2;
     }
+    case plat::WM_HELP: help.show(dialog, HelpContext); return 1;   // F1: the help of "Hjälp"
     case plat::WM_COMMAND: return OnPhonebookCommand(dialog, plat::LoWord(wParam), plat::HiWord(wParam)) ? 1 : 0;
     default: return 0;
   }

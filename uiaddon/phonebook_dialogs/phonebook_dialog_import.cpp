@@ -61,9 +61,9 @@ bool ImportRecord(plat::Wnd dialog, const FaxRecipient& record) {
 }
 }  // namespace
 
-void StartPhonebookImport() {
+void StartPhonebookImport(plat::Wnd dialog) {
   exchangeDrive = ExchangeDriveOfWindowsDirectory();
-  LaunchImport();
+  LaunchImport(dialog);
 }
 
 void ImportIntoPhonebook(plat::Wnd dialog, int command) {

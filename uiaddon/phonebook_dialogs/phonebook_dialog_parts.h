@@ -23,5 +23,5 @@ void OpenPhonebook(plat::Wnd dialog);
 void SavePhonebookAs(plat::Wnd dialog);
 
 // "&Importera till faxbok" and the import program's result commands.
-void StartPhonebookImport();
+void StartPhonebookImport(plat::Wnd dialog);
 void ImportIntoPhonebook(plat::Wnd dialog, int command);

@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "comm_dialog/comm_dialog.h"
 #include "console_user.h"
+#include "dialog_support/list_box_text.h"
 #include "dialog_support/edit_filters.h"
 #include "dialog_support/recipient_rules.h"
 #include "frame/addon_entry.h"
 #include "frame/module_instance.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
+#include "plat/resources.h"
 #include "plat/shell.h"
 #include "plat/standard_options.h"
 #include "plat/system.h"
@@ -40,7 +43,12 @@ constexpr char UsageText[] =
     "                             [--email E-POST] [--note PM]\n"
     "            plovbook delete FIL RAD\n"
     "            plovbook members FIL GRUPP\n"
-    "            plovbook convert GAMMAL NY\n";
+    "            plovbook group add FIL GRUPP [MEDLEM]...\n"
+    "            plovbook group add-member FIL GRUPP MEDLEM...\n"
+    "            plovbook group remove-member FIL GRUPP MEDLEM...\n"
+    "            plovbook group delete FIL GRUPP\n"
+    "            plovbook convert GAMMAL NY\n"
+    "Mellanslag i FAXNR och TELNR tas bort, som i postens dialogruta.\n";
 
 plat::Wnd workWindow = plat::NoWnd;
 
@@ -153,6 +161,15 @@ int FindGroup(const std::u16string& name) {
   return found ? 1 : 0;
 }
 
+// The mode's name as the communication settings list it; a number outside
+// that list as itself.
+std::u16string ModeName(std::int32_t mode) {
+  if (mode < 0 || mode >= ModeListLength(phonebookModeList)) return plat::FormatW(u"%d (okänt läge)", static_cast<int>(mode));
+  char16_t name[32];
+  plat::LoadString(moduleInstance, phonebookModeList[mode], name, 32);
+  return name;
+}
+
 int Show(const std::u16string& line) {
   FaxRecipient r = DefaultFaxRecipient;
   PhonebookInfo info{};
@@ -178,7 +195,7 @@ int Show(const std::u16string& line) {
       {u"Telnr", info.phone},
       {u"E-post", info.email},
       {u"PM", OneLine(info.note)},
-      {u"Kommunikationsläge", plat::FormatW(u"%d", static_cast<int>(r.commMode))},
+      {u"Kommunikationsläge", ModeName(r.commMode)},
       {u"Sändningsläge", Field(&r.sendMode, 1)},
       {u"Brevlådans ID", Field(r.mailboxId, sizeof r.mailboxId)},
       {u"Lösenord till brevlåda", Field(r.mailboxPassword, sizeof r.mailboxPassword)},
@@ -200,18 +217,23 @@ std::u16string CharacterName(std::u16string_view character) {
   return u"\"" + std::u16string(character) + u"\"";
 }
 
-// The entry dialog's rules for one option's value: no brackets in a name,
-// the fax-number set in number and phone (lower-case letters raised), and
-// in text fields only what the ANSI code page holds. The message when the
-// value is refused.
+// A group's name on the command line is checked as a name is.
+const std::string GroupArgument = "GRUPP";
+
+// The entry dialog's rules for one option's value: no brackets in a name (a
+// group's too), the fax-number set in number and phone (blanks dropped,
+// lower-case letters raised), and in text fields only what the ANSI code page
+// holds. The message when the value is refused.
 std::optional<std::u16string> RefusalOf(const std::string& option, std::u16string& value, std::size_t limit) {
   const std::u16string prefix = u"Ogiltigt värde för " + plat::FromUtf8(option) + u": ";
   if (value.size() > limit) return prefix + plat::FormatW(u"högst %d tecken.", static_cast<int>(limit));
   const bool faxText = option == "--number" || option == "--phone";
+  // Blanks inside a number, as people write it, go as the dialog's field drops them.
+  if (faxText) std::erase_if(value, [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\u00A0'; });
   for (char16_t& c : value) {
     if (faxText) c = plat::CharUpper(c);
     const bool allowed = faxText ? IsFaxNumberCharacter(c)
-                                 : !(c >= 1 && c <= 4) && !(option == "--name" && (c == u'[' || c == u']'));
+                                 : !(c >= 1 && c <= 4) && !((option == "--name" || option == GroupArgument) && (c == u'[' || c == u']'));
     if (!allowed) return prefix + u"tecknet " + CharacterName(std::u16string_view(&c, 1)) + u" är inte tillåtet.";
   }
   if (const std::optional<plat::TextSpan> unheld = plat::FindCharNotInAnsi(value)) {
@@ -316,6 +338,120 @@ int Members(const std::u16string& group) {
   return 0;
 }
 
+// --- Groups, by the group dialog's rules ----------------------------------------
+// A group's name as given, with or without its brackets.
+std::u16string GroupName(const std::u16string& given) {
+  return !given.empty() && given.front() == u'[' ? SplitGroupLine(given) : given;
+}
+
+// Adds a member line to the member list: an entry of the phonebook once, a
+// group's members (those not there yet); never the group itself. 0 after a message.
+int AddMember(const std::u16string& group, const std::u16string& member, const char16_t* caption) {
+  if (!member.empty() && member.front() == u'[') {
+    const std::u16string name = SplitGroupLine(member);
+    if (plat::CompareNoCase(name, group) == 0) {
+      Message(u"Grupp: " + name + u"\n\nEn grupp kan inte vara medlem i sig själv.", caption, plat::MB_ICONWARNING);
+      return 0;
+    }
+    if (FindExactLine(workWindow, IDC_PHONEBOOK_LIST, FormatGroupLine(name)) < 0) {
+      ReportGroupNotFound(name, caption);
+      return 0;
+    }
+    return ExpandGroup(workWindow, IDC_SELECTED_LIST, name, ExpandToMemberList);
+  }
+  const int found = FindExactLine(workWindow, IDC_PHONEBOOK_LIST, member);
+  if (found < 0 || plat::SendDlgItemMessage(workWindow, IDC_PHONEBOOK_LIST, plat::LB_GETITEMDATA,
+                                            static_cast<plat::WParam>(found), 0) != IndividualItem) {
+    ReportEntryNotFound(member, caption);
+    return 0;
+  }
+  // The line as the phonebook spells it.
+  const std::u16string line = ListLine(workWindow, IDC_PHONEBOOK_LIST, found);
+  if (FindExactLine(workWindow, IDC_SELECTED_LIST, line) < 0)
+    plat::SendDlgItemMessage(workWindow, IDC_SELECTED_LIST, plat::LB_ADDSTRING, 0, reinterpret_cast<plat::LParam>(line.c_str()));
+  return 1;
+}
+
+int RemoveMember(const std::u16string& member, const char16_t* caption) {
+  const int found = FindExactLine(workWindow, IDC_SELECTED_LIST, member);
+  if (found < 0) {
+    std::u16string name, number;
+    SplitEntryLine(member, name, number);
+    Message(u"Namn: " + name + u"\nFaxnr: " + number + u"\n\nPosten är inte medlem i gruppen.", caption,
+            plat::MB_ICONWARNING);
+    return 0;
+  }
+  plat::SendDlgItemMessage(workWindow, IDC_SELECTED_LIST, plat::LB_DELETESTRING, static_cast<plat::WParam>(found), 0);
+  return 1;
+}
+
+// Writes the member list as the group's record: a new one, or in place of
+// the group's old record.
+int StoreMembers(const std::u16string& name, bool isNew, const char16_t* caption, const char16_t* failure) {
+  std::vector<std::u16string> members = Lines(IDC_SELECTED_LIST);
+  const std::u16string lack = std::u16string(u"Det finns inte tillräckligt med minne för att öppna faxbokens datafil.\n") + failure;
+  std::string record;
+  try {
+    record = EncodeGroupRecord(name, members);
+  } catch (const std::bad_alloc&) {
+    return Report(PhonebookStatus::NoMemory, {caption, lack.c_str(), u""});
+  }
+  const std::u16string full = std::u16string(u"Det finns inte tillräckligt med diskutrymme för att fortsätta.\n") + failure;
+  return Report(StoreGroup(isNew ? u"" : FormatGroupLine(name), record, isNew ? StoreMode::AppendNew : StoreMode::ReplaceSame),
+                {caption, lack.c_str(), full.c_str()});
+}
+
+int GroupAdd(const std::u16string& given, const std::vector<std::u16string>& members) {
+  constexpr char16_t caption[] = u"Ny gruppost";
+  if (RefuseChangeOfReadOnlyPhonebook(workWindow, caption)) return Failed;
+  std::u16string name = GroupName(given);
+  if (const std::optional<std::u16string> refusal = RefusalOf(GroupArgument, name, 30)) {
+    Message(*refusal, caption, plat::MB_ICONWARNING);
+    return Failed;
+  }
+  name = Trimmed(name);
+  if (name.empty()) {
+    Message(u"Ange ett gruppnamn.", caption, plat::MB_ICONWARNING);
+    return Failed;
+  }
+  if (!LoadPhonebookList(workWindow, IDC_PHONEBOOK_LIST)) return Failed;
+  if (FindExactLine(workWindow, IDC_PHONEBOOK_LIST, FormatGroupLine(name)) >= 0) {
+    Message(u"Gruppnamnet finns redan i den aktuella faxbokens datafil.\nAnge ett annat namn.", caption,
+            plat::MB_ICONWARNING);
+    return Failed;
+  }
+  for (const std::u16string& member : members)
+    if (!AddMember(name, member, caption)) return Failed;
+  return StoreMembers(name, true, caption, u"Det går inte att ställa in den nya grupposten.");
+}
+
+// add-member and remove-member: the group's members read, changed, written.
+int GroupChange(const std::u16string& given, const std::vector<std::u16string>& members, bool adding) {
+  constexpr char16_t caption[] = u"Redigera gruppegenskaper";
+  if (RefuseChangeOfReadOnlyPhonebook(workWindow, caption)) return Failed;
+  const std::u16string name = GroupName(given);
+  if (!LoadPhonebookList(workWindow, IDC_PHONEBOOK_LIST)) return Failed;
+  const int found = FindExactLine(workWindow, IDC_PHONEBOOK_LIST, FormatGroupLine(name));
+  if (found < 0) return ReportGroupNotFound(name, caption);
+  // The name as the phonebook spells it.
+  const std::u16string stored = SplitGroupLine(ListLine(workWindow, IDC_PHONEBOOK_LIST, found));
+  if (!ExpandGroup(workWindow, IDC_SELECTED_LIST, stored, ExpandToMemberList)) return Failed;
+  for (const std::u16string& member : members)
+    if (!(adding ? AddMember(stored, member, caption) : RemoveMember(member, caption))) return Failed;
+  return StoreMembers(stored, false, caption, u"Det går inte att redigera gruppegenskaperna.");
+}
+
+int Group(const std::u16string& command, const std::u16string& group, const std::vector<std::u16string>& members) {
+  if (command == u"add") return GroupAdd(group, members);
+  if (command == u"add-member" && !members.empty()) return GroupChange(group, members, true);
+  if (command == u"remove-member" && !members.empty()) return GroupChange(group, members, false);
+  if (command == u"delete" && members.empty()) {
+    if (RefuseChangeOfReadOnlyPhonebook(workWindow, u"Ta bort poster från faxbok")) return Failed;
+    return Delete(FormatGroupLine(GroupName(group)));
+  }
+  return Usage;
+}
+
 // Asks before a file is replaced; the console user answers No.
 bool MayReplace(const std::u16string& path, const char16_t* caption) {
   return !plat::FileExists(path) ||
@@ -360,6 +496,10 @@ int Convert(const std::u16string& oldPath, std::u16string newPath) {
 }
 
 int Run(const std::vector<std::u16string>& args) {
+  if (args.size() >= 4 && args[0] == u"group") {
+    UsePhonebookPath(args[2]);
+    return Group(args[1], args[3], std::vector<std::u16string>(args.begin() + 4, args.end()));
+  }
   if (args.size() < 2) return Usage;
   const std::u16string& command = args[0];
   const std::u16string& file = args[1];

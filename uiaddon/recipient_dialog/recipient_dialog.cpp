@@ -6,6 +6,7 @@
 
 #include "comm_dialog/comm_dialog.h"
 #include "dialog_items.h"
+#include "dialog_support/import_launcher.h"
 #include "dialog_support/edit_filters.h"
 #include "dialog_support/recipient_list_box.h"
 #include "dialog_support/recipient_list_state.h"
@@ -259,6 +260,7 @@ bool OnCommand(plat::Wnd dialog, int id, unsigned code) {
     case IDC_IMPORT: StartImport(dialog); return true;
     case IDM_IMPORT_NAME_NUMBER:
     case IDM_IMPORT_WHOLE_ENTRIES: ReadImportResult(dialog, id); return true;
+    case IDM_IMPORT_ENDED: ImportProgramEnded(dialog); return true;
     case plat::IDOK: ConfirmRecipients(dialog); return true;
     case plat::IDCANCEL: EndRecipientDialog(dialog, 0); return true;
     case IDC_RECIPIENT_HELP: OpenRecipientHelp(dialog); return true;
@@ -276,6 +278,7 @@ plat::LResult OnKeyToItem(plat::Wnd dialog, plat::WParam wParam, plat::LParam lP
 plat::LResult RecipientDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam lParam) {
   switch (msg) {
     case plat::WM_INITDIALOG: OpenRecipientDialog(dialog); return 0;   // the focus is set
+    case plat::WM_HELP: help.show(dialog, HelpContext); return 1;   // F1: the help of "Hjälp"
     case plat::WM_COMMAND: return OnCommand(dialog, plat::LoWord(wParam), plat::HiWord(wParam)) ? 1 : 0;
     case plat::WM_VKEYTOITEM: return OnKeyToItem(dialog, wParam, lParam);
     default: return 0;

@@ -31,11 +31,11 @@ void StartImport(plat::Wnd dialog) {
                        u"listrutan.\nVill du fortsätta?",
                        u"Importera faxmottagare", plat::MB_OKCANCEL | plat::MB_ICONQUESTION) != plat::IDOK)
     return;
-  LaunchImport();
+  LaunchImport(dialog);
 }
 
 void ReadImportResult(plat::Wnd dialog, int command) {
-  if (!plat::FileExists(exchangePath)) return;   // cancelled, or nothing written
+  if (!TakeImportAnswer()) return;   // cancelled, or nothing written
   workingList.count = 0;
   ReadImportFile(command, TakeImportedRecord);
 

@@ -4,6 +4,10 @@
 
 #include "../../common/import_protocol.h"
 
+// The command the import's caller gets when the import program has ended,
+// whether or not it posted its own.
+#define IDM_IMPORT_ENDED                     1029
+
 // Dialog templates.
 #define IDD_RECIPIENTS                       101
 #define IDD_FAX_OPTIONS_PAGE                 102

@@ -19,8 +19,9 @@ void ShowPhonebookError(plat::Wnd owner, std::u16string_view path, std::u16strin
     switch (PhonebookOpenFailure(path)) {
       case plat::FileFailure::InUse: text = u"Faxboken används av ett annat program - "; break;
       case plat::FileFailure::Denied:
-        if (plat::File::open(path, plat::FileAccess::Read, plat::FileShare::Shared, plat::FileCreate::OpenExisting))
-          text = ReadOnlyText;
+        text = plat::File::open(path, plat::FileAccess::Read, plat::FileShare::Shared, plat::FileCreate::OpenExisting)
+                   ? ReadOnlyText
+                   : u"Det gick inte att öppna faxboken - ";
         break;
       case plat::FileFailure::NotFound: text = u"Faxbokens datafil hittades inte - "; break;
       default: break;

@@ -24,8 +24,9 @@ PLAT_API ControlKind GetControlKind(Wnd control);
 PLAT_API const DialogTemplate* GetDialogTemplate(Wnd dialog);
 // The module whose resources the dialog came from.
 PLAT_API Instance GetDialogInstance(Wnd dialog);
-// The listening socket of this process on the desktop (made on first use);
-// -1 without a desktop. A view waits on it to serve other processes live.
+// A descriptor that is readable whenever another process waits for this one
+// on the desktop (a new connection, or more of a request); made on first
+// use, -1 without a desktop. A view waits on it to serve other processes live.
 PLAT_API int DesktopSocket();
 
 // --- The screen library ------------------------------------------------------------

@@ -9,25 +9,46 @@ namespace {
 // What an item's length can hold.
 constexpr std::size_t MaxTextUnits = std::size_t{1} << 29;
 
+// A text searched for, one byte a character when it can be: compared with
+// the items, most of which are kept so, it then goes eight bytes at a time.
+class SearchedText {
+ public:
+  explicit SearchedText(std::u16string_view text) : text_(text) {
+    if (!IsNarrow(text)) return;
+    narrow_.resize(text.size());
+    std::transform(text.begin(), text.end(), narrow_.begin(), [](char16_t c) { return static_cast<char>(c); });
+    text_ = ListText(std::string_view(narrow_));
+  }
+  operator ListText() const { return text_; }
+
+ private:
+  std::string narrow_;
+  ListText text_;
+};
+
 }  // namespace
 
-std::pair<std::size_t, std::size_t> ListItems::locate(int index) const {
-  const auto after = std::upper_bound(firsts_.begin(), firsts_.end(), index);
-  const auto chunk = static_cast<std::size_t>(after - firsts_.begin()) - 1;
-  return {chunk, static_cast<std::size_t>(index - firsts_[chunk])};
+ListItems::Located ListItems::locate(int index) const {
+  const auto [chunk, first] = counts_.locate(index);
+  return {chunk, first, static_cast<int>(chunks_[chunk].items.size())};
 }
 
 ListItems::Item& ListItems::item(int index) {
-  const auto [chunk, at] = locate(index);
-  return chunks_[chunk].items[at];
+  const Located at = locate(index);
+  return chunks_[at.chunk].items[static_cast<std::size_t>(index - at.first)];
 }
 
 const ListItems::Item& ListItems::item(int index) const {
-  const auto [chunk, at] = locate(index);
-  return chunks_[chunk].items[at];
+  const Located at = locate(index);
+  return chunks_[at.chunk].items[static_cast<std::size_t>(index - at.first)];
 }
 
 ListText ListItems::text(int index) const { return textOf(item(index)); }
+
+ListText ListItems::textNear(int index, Located& near) const {
+  if (!near.holds(index)) near = locate(index);
+  return textOf(chunks_[near.chunk].items[static_cast<std::size_t>(index - near.first)]);
+}
 
 void ListItems::setSelected(int index, bool selected) {
   Item& changed = item(index);
@@ -46,21 +67,43 @@ int ListItems::selectedIndices(int capacity, int* out) const {
   int written = 0;
   // No further than the last selected item.
   capacity = std::min(capacity, selected_);
+  int first = 0;
   for (std::size_t c = 0; c < chunks_.size() && written < capacity && out; ++c) {
     const auto& items = chunks_[c].items;
     for (std::size_t i = 0; i < items.size() && written < capacity; ++i)
-      if (items[i].selected) out[written++] = firsts_[c] + static_cast<int>(i);
+      if (items[i].selected) out[written++] = first + static_cast<int>(i);
+    first += static_cast<int>(items.size());
   }
   return written;
 }
 
-int ListItems::sortedPosition(std::u16string_view text) const {
+int ListItems::sortedPosition(std::u16string_view searched) const {
+  const SearchedText text(searched);
+  if (!inOrder_) return probedPosition(text);
+  // In a list in order the place after the equal items is the same however
+  // it is searched: the end first, where a list filled in order adds, then
+  // the chunk it falls in by the chunks' first items, then in that chunk.
+  if (count_ == 0 || CompareNoCase(text, textOf(chunks_.back().items.back())) >= 0) return count_;
+  const auto after = std::upper_bound(chunks_.begin(), chunks_.end(), text, [this](ListText t, const Chunk& chunk) {
+    return CompareNoCase(t, textOf(chunk.items.front())) < 0;
+  });
+  if (after == chunks_.begin()) return 0;
+  const auto chunk = static_cast<std::size_t>(after - chunks_.begin()) - 1;
+  const auto& items = chunks_[chunk].items;
+  const auto at = std::upper_bound(items.begin() + 1, items.end(), text, [this](ListText t, const Item& item) {
+    return CompareNoCase(t, textOf(item)) < 0;
+  });
+  return counts_.itemsBefore(chunk) + static_cast<int>(at - items.begin());
+}
+
+int ListItems::probedPosition(ListText text) const {
+  Located probed;
   int first = 0;
   int length = count_;
   while (length > 0) {
     const int half = length / 2;
     const int middle = first + half;
-    if (CompareNoCase(text, this->text(middle)) < 0) {
+    if (CompareNoCase(text, textNear(middle, probed)) < 0) {
       length = half;
     } else {
       first = middle + 1;
@@ -70,25 +113,30 @@ int ListItems::sortedPosition(std::u16string_view text) const {
   return first;
 }
 
-bool ListItems::inOrderAround(int position, ListText text) const {
-  return (position == 0 || CompareNoCase(this->text(position - 1), text) <= 0) &&
-         (position == count_ || CompareNoCase(text, this->text(position)) <= 0);
+bool ListItems::inOrderAround(const Located& at, int position, ListText text) const {
+  const auto& items = chunks_[at.chunk].items;
+  const auto place = static_cast<std::size_t>(position - at.first);
+  const Item* before = place > 0 ? &items[place - 1] : at.chunk > 0 ? &chunks_[at.chunk - 1].items.back() : nullptr;
+  const Item* after = place < items.size()             ? &items[place]
+                      : at.chunk + 1 < chunks_.size() ? &chunks_[at.chunk + 1].items.front()
+                                                      : nullptr;
+  return (!before || CompareNoCase(textOf(*before), text) <= 0) && (!after || CompareNoCase(text, textOf(*after)) <= 0);
 }
 
 void ListItems::insert(int position, std::u16string_view text) {
-  inOrder_ = inOrder_ && inOrderAround(position, text);
   // The end of the list goes to the last chunk, a new one when that is full,
   // so that a list filled in order is never split; any other index to the
   // chunk holding it.
   if (chunks_.empty() || (position == count_ && lastChunkFull())) startChunk();
-  const auto [chunk, at] =
-      position == count_ ? std::pair{chunks_.size() - 1, chunks_.back().items.size()} : locate(position);
-  Chunk& target = chunks_[chunk];
-  target.items.insert(target.items.begin() + static_cast<std::ptrdiff_t>(at), stored(text));
+  const Located at = position == count_ ? Located{chunks_.size() - 1, count_ - static_cast<int>(chunks_.back().items.size())}
+                                        : locate(position);
+  inOrder_ = inOrder_ && inOrderAround(at, position, text);
+  Chunk& target = chunks_[at.chunk];
+  target.items.insert(target.items.begin() + (position - at.first), stored(text));
   ++count_;
   ++changes_;
-  if (target.items.size() > MaxChunkItems) split(chunk);
-  renumberFrom(chunk + 1);
+  counts_.add(at.chunk, 1);
+  if (target.items.size() > MaxChunkItems) split(at.chunk);
 }
 
 void ListItems::append(const ListItemSource& source) {
@@ -120,6 +168,7 @@ void ListItems::append(const ListItemSource& source) {
         !last.empty() ? &last.back() : count_ > 0 ? &chunks_[chunks_.size() - 2].items.back() : nullptr;
     inOrder_ = inOrder_ && (!before || CompareNoCase(textOf(*before), textOf(item)) <= 0);
     last.push_back(item);
+    counts_.add(chunks_.size() - 1, 1);
     ++count_;
   }
 }
@@ -159,24 +208,24 @@ bool ListItems::lastChunkFull() const { return chunks_.back().items.size() >= Ma
 
 void ListItems::startChunk() {
   chunks_.emplace_back(blocks_);
-  firsts_.push_back(count_);
+  counts_.pushBack();
   chunks_.back().items.reserve(MaxChunkItems);
 }
 
 void ListItems::erase(int index) {
-  const auto [chunk, at] = locate(index);
-  Chunk& target = chunks_[chunk];
-  if (!target.items[at].shared) liveUnits_ -= target.items[at].length;
-  if (target.items[at].selected) --selected_;
-  target.items.erase(target.items.begin() + static_cast<std::ptrdiff_t>(at));
+  const Located at = locate(index);
+  Chunk& target = chunks_[at.chunk];
+  const auto erased = target.items.begin() + (index - at.first);
+  if (!erased->shared) liveUnits_ -= erased->length;
+  if (erased->selected) --selected_;
+  target.items.erase(erased);
   --count_;
   ++changes_;
   if (target.items.empty()) {
-    chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk));
-    firsts_.erase(firsts_.begin() + static_cast<std::ptrdiff_t>(chunk));
-    renumberFrom(chunk);
+    chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(at.chunk));
+    recount();
   } else {
-    renumberFrom(chunk + 1);
+    counts_.add(at.chunk, -1);
   }
   if (narrow_.written() + wide_.written() > 2 * liveUnits_ + 4096) rewriteTexts();
 }
@@ -184,7 +233,7 @@ void ListItems::erase(int index) {
 void ListItems::clear() {
   chunks_.clear();
   blocks_.release();
-  firsts_.clear();
+  counts_.clear();
   narrow_.clear();
   wide_.clear();
   shared_.clear();
@@ -202,12 +251,11 @@ void ListItems::split(std::size_t chunk) {
   second.items.assign(half, items.end());
   items.erase(half, items.end());
   chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk) + 1, std::move(second));
-  firsts_.insert(firsts_.begin() + static_cast<std::ptrdiff_t>(chunk) + 1, 0);
+  recount();
 }
 
-void ListItems::renumberFrom(std::size_t chunk) {
-  for (std::size_t c = std::max<std::size_t>(chunk, 1); c < chunks_.size(); ++c)
-    firsts_[c] = firsts_[c - 1] + static_cast<int>(chunks_[c - 1].items.size());
+void ListItems::recount() {
+  counts_.rebuild(chunks_.size(), [this](std::size_t chunk) { return chunks_[chunk].items.size(); });
 }
 
 int ListItems::find(int start, std::u16string_view text, bool exact) const {
@@ -221,7 +269,9 @@ int ListItems::find(int start, std::u16string_view text, bool exact) const {
   for (int from : {start + 1, 0}) {
     const int to = from == 0 ? start + 1 : count_;
     if (from >= to) continue;
-    auto [c, at] = locate(from);
+    const Located located = locate(from);
+    std::size_t c = located.chunk;
+    auto at = static_cast<std::size_t>(from - located.first);
     for (int index = from; index < to; ++c, at = 0) {
       const Chunk& chunk = chunks_[c];
       for (; at < chunk.items.size() && index < to; ++at, ++index)
@@ -234,8 +284,9 @@ int ListItems::find(int start, std::u16string_view text, bool exact) const {
 int ListItems::findInOrder(int start, std::u16string_view text, bool exact) const {
   // Compared as far as the text goes (the whole item for an exact match):
   // in a list in order the items that match lie between these two bounds.
+  Located probed;
   const auto order = [&](int index) {
-    const ListText candidate = this->text(index);
+    const ListText candidate = textNear(index, probed);
     return CompareNoCase(exact ? candidate : candidate.prefix(text.size()), text);
   };
   const auto partition = [&](auto before) {

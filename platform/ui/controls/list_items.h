@@ -1,6 +1,6 @@
 // Internal: the items of the list controls, kept in chunks of at most a few
 // hundred so that an insert or delete anywhere moves only one chunk, and an
-// index is found by a binary search over the chunks' first indices. The
+// index is found through the chunks' counts (chunk_counts.h). The
 // texts are in the list's text store (list_texts.h), not one allocation per
 // item: a list of a million lines stays about as large as its text.
 #pragma once
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chunk_blocks.h"
+#include "chunk_counts.h"
 #include "list_texts.h"
 #include "plat/controls.h"
 #include "plat/types.h"
@@ -74,8 +75,17 @@ class ListItems {
     std::vector<Item, ChunkAllocator<Item>> items;
   };
 
-  // The chunk holding index and the index's place in it.
-  std::pair<std::size_t, std::size_t> locate(int index) const;
+  // The chunk holding index and the index of its first item.
+  struct Located {
+    std::size_t chunk = 0;
+    int first = 0;
+    int size = 0;
+    bool holds(int index) const { return index >= first && index < first + size; }
+  };
+  Located locate(int index) const;
+  // The text of index, found from the chunk of the last probe when that
+  // holds it: a search's probes, once they close in on a chunk, skip the index.
+  ListText textNear(int index, Located& near) const;
   Item& item(int index);
   const Item& item(int index) const;
   ListText textOf(const Item& item) const {
@@ -92,13 +102,16 @@ class ListItems {
   void split(std::size_t chunk);
   void startChunk();
   bool lastChunkFull() const;
-  void renumberFrom(std::size_t chunk);
-  bool inOrderAround(int position, ListText text) const;
+  void recount();
+  // Whether text at position, in the chunk located for it, keeps the list in order.
+  bool inOrderAround(const Located& at, int position, ListText text) const;
+  // The sorted position by the probes of a binary search over all indices.
+  int probedPosition(ListText text) const;
   int findInOrder(int start, std::u16string_view text, bool exact) const;
 
   ChunkBlocks blocks_{MaxChunkItems * sizeof(Item)};  // before the chunks, which give their blocks back to it
   std::vector<Chunk> chunks_;
-  std::vector<int> firsts_;   // the index of each chunk's first item
+  ChunkCounts counts_;
   TextSegments<char> narrow_;
   TextSegments<char16_t> wide_;
   SharedTexts shared_;

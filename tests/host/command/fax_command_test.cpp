@@ -5,8 +5,12 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <set>
 #include <sstream>
 
 #include "command/print_command.h"
@@ -14,6 +18,7 @@
 #include "driver/host_context.h"
 #include "job/print_job.h"
 #include "plat/system.h"
+#include "support/child_program.h"
 #include "support/file_bytes.h"
 #include "support/real_addons.h"
 #include "support/scratch_folder.h"
@@ -137,6 +142,24 @@ TEST_F(FaxCommandTest, CommunicationSettingsGoThroughTheirDialog) {
   }
 }
 
+// Blanks inside a number are dropped, as the dialog's number field drops them.
+TEST_F(FaxCommandTest, NumbersAsPeopleWriteThemLoseTheirBlanks) {
+  const struct {
+    std::vector<std::string> args;
+    std::string lines;
+  } cases[] = {
+      {{"--to-number", "08-555 12 34"}, "08-5551234{20}{30}\n"},
+      {{"--to", "Anna Berg <08-555\t12\xC2\xA0" "34>"}, "08-5551234{20}{30}\n"},
+      {{"--speed-dial", " 5"}, "'005'\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"-o", "-"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ASSERT_EQ(print(args), 0) << messages.str();
+    EXPECT_EQ(faxLines(), c.lines) << c.args.back();
+  }
+}
+
 TEST_F(FaxCommandTest, WhatTheDialogsRefuseGivesTheirMessageAndNoJob) {
   struct Case {
     std::vector<std::string> args;
@@ -146,7 +169,6 @@ TEST_F(FaxCommandTest, WhatTheDialogsRefuseGivesTheirMessageAndNoJob) {
   for (int i = 0; i < 51; ++i) fiftyOne.insert(fiftyOne.end(), {"--to-number", std::to_string(1000 + i)});
   const Case cases[] = {
       {{"--to-number", "12,3"}, "--to-number \"12,3\": tecknet \",\" tas inte emot"},
-      {{"--to-number", "12 3"}, "tecknet \" \" tas inte emot"},
       {{"--to-number", "08å"}, "tecknet \"å\" tas inte emot"},
       {{"--to", "Anna [x] <555>"}, "tecknet \"[\" tas inte emot"},
       {{"--to-number", "1234567890123456789012345678901"}, "högst 30 tecken"},
@@ -188,7 +210,13 @@ TEST_F(FaxCommandTest, WrongRecipientOptionsAreUsageErrors) {
   const Case cases[] = {
       {{"--mode", "F4800", "--to", "A <1>"}, "ange det efter --to eller --to-number"},
       {{"--speed-dial", "5", "--relay-print"}, "ange det efter --to eller --to-number"},
-      {{"--to", "Anna 555"}, "skriv mottagaren som \"NAMN <NUMMER>\""},
+      {{"--to", "Anna 555"}, "--to \"Anna 555\": skriv en mottagare per värde, som \"NAMN <NUMMER>\""},
+      // Two recipients in one value, or a stray bracket: refused whole, never cut to one.
+      {{"--to", "Anna <08-1>, Bo <040-2>"}, "--to \"Anna <08-1>, Bo <040-2>\": skriv en mottagare per värde"},
+      {{"--to", "Anna > B <1>"}, "--to \"Anna > B <1>\": skriv en mottagare per värde"},
+      {{"--to", "Anna <1>>"}, "--to \"Anna <1>>\": skriv en mottagare per värde"},
+      {{"--to-number", "08-1>"}, "--to-number \"08-1>\": ett nummer utan \"<\" och \">\""},
+      {{"--speed-dial", "<5"}, "--speed-dial \"<5\": ett nummer utan \"<\" och \">\""},
       {{"--to", "A <1>", "--delay", "0805"}, "skriv tiden som TT:MM"},
       {{"--phonebook", "x.TFD", "--to", "A <1>"}, "--phonebook används med --entry eller --group"},
       {{"--to", "A <1>", "--mailbox", "1", "--relay", "2"}, "utesluter varandra"},
@@ -222,6 +250,87 @@ TEST_F(FaxCommandTest, EntriesComeFromTheNamedPhonebookWhichDoesNotBecomeCurrent
   EXPECT_EQ(faxLines(), "0123{20}{30}\n555{20}{32}\n");
   EXPECT_NE(messages.str().find("fax till 0123{20}{30} (Berit Ek <0123>)"), std::string::npos) << messages.str();
   EXPECT_EQ(ReadBytes(folder.file("windows/TFD.INI")), choice);
+}
+
+TEST_F(FaxCommandTest, FaxJobsAtOnceInAFreshWindowsDirectoryAllSucceedAndKeepTheChosenBook) {
+  // Fifty real processes, started together in a Windows directory that
+  // holds nothing but TFD.INI naming the user's own book.
+  const std::string windows = folder.file("fresh");
+  std::filesystem::create_directory(windows);
+  WriteBytes(windows + "/Mina.TFD", "LORIM_TESK_TYBO_FAX_DATA_FILE_2000\n");
+  const std::string choice = windows + "/Mina.TFD\n";
+  WriteBytes(windows + "/TFD.INI", choice);
+  setenv("PLOV_WINDIR", windows.c_str(), 1);
+  constexpr int Jobs = 50;
+  std::vector<int> pids;
+  for (int k = 0; k < Jobs; ++k) {
+    pids.push_back(plat::StartProgram({PLOVHOST_PATH, "print", "-o", folder.file("job" + std::to_string(k) + ".prn"),
+                                       "--to", "Anna <555>", document->file("sample.pxl")}));
+  }
+  unsetenv("PLOV_WINDIR");
+  int failed = 0;
+  for (int pid : pids) failed += plat::WaitProgram(pid) != 0;
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(ReadBytes(windows + "/TFD.INI"), choice) << "the chosen book was forgotten";
+  EXPECT_FALSE(std::filesystem::exists(windows + "/DEFAULT.TFD"));
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(windows)) names.insert(entry.path().filename());
+  EXPECT_EQ(names, (std::set<std::string>{"Mina.TFD", "PLOVJOB.INI", "PLOVPRN.INI", "TFD.INI"}));
+}
+
+TEST_F(FaxCommandTest, AnOfficesReadOnlyBookIsUsedAsItStandsByAUserWhoMayNotWriteIt) {
+  // Root's book, open to everybody's reading; the job run as an unprivileged user.
+  ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(document->path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(document->file("sample.pxl").c_str(), 0644), 0);
+  const std::string book = folder.file("kontor.TFD");
+  const std::string bytes = "LORIM_TESK_TYBO_FAX_DATA_FILE_2000\n\1V\xE4xeln\3" "0100\3\3\3\3\3" "0\3" "0\3\3" "0\3" "0\3\3\3\3\3\4";
+  WriteBytes(book, bytes);
+  ASSERT_EQ(chmod(book.c_str(), 0644), 0);
+  const std::string windows = folder.file("nobodys");
+  std::filesystem::create_directory(windows);
+  unsigned uid = 0, gid = 0;
+  ASSERT_TRUE(NobodyIds(uid, gid)) << "no user nobody to run the job as";
+  ASSERT_EQ(chown(windows.c_str(), uid, gid), 0);
+  setenv("PLOV_WINDIR", windows.c_str(), 1);
+  const ProgramRun job = RunProgramAsNobody({PLOVHOST_PATH, "print", "-o", windows + "/jobb.prn", "--phonebook", book,
+                                             "--entry", "V\xC3\xA4xeln <0100>", document->file("sample.pxl")});
+  const ProgramRun opened = RunProgramAsNobody({PLOVHOST_PATH, "phonebook", folder.file("saknas.TFD")});
+  unsetenv("PLOV_WINDIR");
+  ASSERT_NE(job.status, -1) << "cannot run plovhost as an unprivileged user: " << job.err;
+  EXPECT_EQ(job.status, 0) << job.err;
+  EXPECT_NE(job.out.find("fax till 0100{20}{30} (V\xC3\xA4xeln <0100>)"), std::string::npos) << job.out;
+  EXPECT_EQ(ReadBytes(book), bytes);
+  // Never another book in its place: the one named, or why not.
+  EXPECT_EQ(opened.status, 1);
+  EXPECT_EQ(opened.err, "plovhost: faxboken " + folder.file("saknas.TFD") + " finns inte\n");
+}
+
+TEST_F(FaxCommandTest, AJobKilledAtAnyMomentLeavesTheWholeJobOrNothing) {
+  const std::string windows = folder.file("kills");
+  std::filesystem::create_directory(windows);
+  setenv("PLOV_WINDIR", windows.c_str(), 1);
+  const std::string out = folder.file("out");
+  std::filesystem::create_directory(out);
+  for (int delayUs = 0; delayUs < 40000; delayUs += 2000) {
+    SCOPED_TRACE(delayUs);
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directory(out);
+    const int pid = plat::StartProgram({PLOVHOST_PATH, "print", "-o", out + "/jobb.prn", "--to", "Anna <555>",
+                                        document->file("sample.pxl")});
+    ASSERT_GT(pid, 0);
+    usleep(static_cast<useconds_t>(delayUs));
+    kill(pid, SIGKILL);
+    plat::WaitProgram(pid);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(out)) names.push_back(entry.path().filename());
+    EXPECT_LE(names.size(), 1u) << "a part of a job stayed beside it";
+    if (names.size() == 1) {
+      EXPECT_EQ(names[0], "jobb.prn");
+      EXPECT_TRUE(ReadBytes(out + "/jobb.prn").ends_with(Uel)) << "a half job was put in place";
+    }
+  }
+  unsetenv("PLOV_WINDIR");
 }
 
 }  // namespace

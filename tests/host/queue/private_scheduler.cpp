@@ -74,7 +74,8 @@ PrivateScheduler::~PrivateScheduler() {
   if (!root_.empty()) fs::remove_all(root_, ignored);
 }
 
-bool PrivateScheduler::start(const std::string& filter, std::string& why, const std::vector<std::string>& passed) {
+bool PrivateScheduler::start(const std::string& filter, std::string& why, const std::vector<std::string>& passed,
+                             const std::string& logging) {
   const char* cupsd = FindProgram("cupsd");
   if (!cupsd) {
     why = "cupsd is not installed (Debian package cups-daemon)";
@@ -88,14 +89,14 @@ bool PrivateScheduler::start(const std::string& filter, std::string& why, const 
   root_ = folder;
   // The filters run as the scheduler's user, who must reach the folders.
   chmod(folder, 0755);
-  for (const char* sub : {"conf", "log", "spool", "cache", "state", "bin", "bin/filter"}) {
+  for (const char* sub : {"conf", "log", "spool", "cache", "state", "bin", "bin/filter", "bin/backend"}) {
     std::error_code failed;
     if (!fs::create_directories(root_ + "/" + sub, failed)) {
       why = "no folder " + root_ + "/" + sub + ": " + failed.message();
       return false;
     }
   }
-  for (const char* sub : {"backend", "daemon", "notifier", "cgi-bin", "monitor"}) {
+  for (const char* sub : {"daemon", "notifier", "cgi-bin", "monitor"}) {
     std::error_code ignored;
     fs::create_symlink(std::string("/usr/lib/cups/") + sub, root_ + "/bin/" + sub, ignored);
   }
@@ -111,11 +112,23 @@ bool PrivateScheduler::start(const std::string& filter, std::string& why, const 
     std::error_code taken;
     fs::create_symlink(entry.path(), root_ + "/bin/filter/" + entry.path().filename().string(), taken);
   }
+  // The build's backends, and the system's beside them; an installed plov stays out.
+  for (const std::string& backend : backends_) {
+    fs::create_symlink(backend, root_ + "/bin/backend/" + fs::path(backend).filename().string(), failed);
+    if (failed) {
+      why = "the backend " + backend + " cannot be linked into the scheduler's folder: " + failed.message();
+      return false;
+    }
+  }
+  for (const auto& entry : fs::directory_iterator("/usr/lib/cups/backend", failed)) {
+    std::error_code taken;
+    fs::create_symlink(entry.path(), root_ + "/bin/backend/" + entry.path().filename().string(), taken);
+  }
   const int port = FreePort();
   server_ = "127.0.0.1:" + std::to_string(port);
   std::ofstream config(root_ + "/conf/cupsd.conf");
   config << "Listen " << server_ << "\n"
-                                            << "LogLevel debug\nMaxLogSize 0\nBrowsing Off\nWebInterface No\n"
+                                            << logging << "MaxLogSize 0\nBrowsing Off\nWebInterface No\n"
                                                "DefaultAuthType None\nJobRetryLimit 0\nErrorPolicy abort-job\n"
                                                "<Location />\n Order allow,deny\n Allow all\n</Location>\n"
                                                "<Policy default>\n <Limit All>\n  Order deny,allow\n </Limit>\n"
@@ -181,6 +194,13 @@ bool PrivateScheduler::addQueue(const std::string& name, int port, const std::st
     argv.push_back(ppd);
   }
   const ProgramRun run = RunProgram(argv);
+  why = run.err;
+  return run.status == 0;
+}
+
+bool PrivateScheduler::addQueue(const std::string& name, const std::string& deviceUri, const std::string& ppd,
+                                std::string& why) {
+  const ProgramRun run = RunProgram({"lpadmin", "-p", name, "-E", "-v", deviceUri, "-P", ppd});
   why = run.err;
   return run.status == 0;
 }

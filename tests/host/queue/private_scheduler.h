@@ -21,7 +21,10 @@ class PrivateScheduler {
   // Starts cupsd and waits until it answers; false with the reason when it
   // cannot start here. Sets CUPS_SERVER for this process and its children.
   // The filters see the named variables of this process's environment.
-  bool start(const std::string& filter, std::string& why, const std::vector<std::string>& passed = {});
+  // `logging`: cupsd.conf's lines on what the scheduler logs and keeps (by
+  // default everything at LogLevel debug).
+  bool start(const std::string& filter, std::string& why, const std::vector<std::string>& passed = {},
+             const std::string& logging = "LogLevel debug\n");
   void stop();
   const std::string& server() const { return server_; }
   std::string root() const { return root_; }
@@ -29,6 +32,10 @@ class PrivateScheduler {
   // A queue on the device socket://127.0.0.1:PORT, with the description
   // `ppd` (empty: a raw queue); false with lpadmin's words.
   bool addQueue(const std::string& name, int port, const std::string& ppd, std::string& why);
+  // A queue on any device URI, with the description `ppd`.
+  bool addQueue(const std::string& name, const std::string& deviceUri, const std::string& ppd, std::string& why);
+  // A backend of the build's beside the system's, under its file's name; before start().
+  void addBackend(const std::string& path) { backends_.push_back(path); }
   // The scheduler's log lines about the job, with a filter's quotes as it wrote them.
   std::string jobLog(int job) const;
   // Waits until the scheduler's log holds the text about the job; false after 30 s.
@@ -38,6 +45,7 @@ class PrivateScheduler {
 
  private:
   std::string root_, server_;
+  std::vector<std::string> backends_;
   int pid_ = -1;
 };
 

@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
 
 #include "private_scheduler.h"
+#include "support/scratch_folder.h"
 #include "render/pclxl_stream.h"
 #include "support/printed_sheets.h"
 #include "support/scratch_folder.h"
@@ -173,6 +176,52 @@ TEST_F(QueueTest, ARefusedJobFailsWithItsReasonAndTheNextPrints) {
   EXPECT_EQ(device_->received(), before + 1);
 }
 
+// A print dialog's job as it came from a GTK application's dialog (the
+// fixture holds the option strings it sent), submitted again with those
+// options: each reaches the device as asked, every page and copy of it.
+TEST_F(QueueTest, APrintDialogsJobsComeOutAsAsked) {
+  const struct {
+    std::string job;
+    std::vector<std::string> extra, present;
+    int streamPages, sheets;
+  } expected[] = {
+      {"normal", {}, {"@PJL JOBINFO ACCTUSER=\"@anna\\PC7\"\r\n"}, 2, 2},
+      {"secure", {}, {"@PJL SET USERNAME=\"anna\"\r\n", "@PJL SET HOLDKEY=\"4711\"\r\n", "@PJL SET HOLD=STORE\r\n"}, 2, 2},
+      {"sample", {}, {"@PJL SET USERNAME=\"berit\"\r\n", "@PJL SET HOLD=PROOF\r\n", "@PJL SET QTY=1\n"}, 2, 2},
+      {"fax", {"phone=555"},
+       {"@PJL TELRIN FAXNUM = 555{20}{30}\n", "@PJL TELRIN FAXRES = FINE\r\n", "@PJL TELRIN TXHDR = ON\n"}, 2, 2},
+      {"collated", {}, {"@PJL JOBINFO ACCTUSER"}, 6, 6},
+      {"uncollated", {}, {"@PJL JOBINFO ACCTUSER"}, 2, 6},
+  };
+  std::map<std::string, std::pair<std::string, std::string>> sent;   // job: copies, options
+  std::istringstream fixture(ReadAll(GTK_PRINT_OPTIONS));
+  for (std::string line; std::getline(fixture, line);) {
+    if (line.empty() || line.starts_with("#")) continue;
+    const std::size_t tab = line.find('\t'), second = line.find('\t', tab + 1);
+    sent[line.substr(0, tab)] = {line.substr(tab + 1, second - tab - 1), line.substr(second + 1)};
+  }
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.job);
+    ASSERT_EQ(sent.count(e.job), 1u);
+    std::vector<std::string> argv = {"lp", "-U", "anna", "-d", "PLOV", "-t", "brev", "-n", sent[e.job].first,
+                                     "-o", sent[e.job].second};
+    for (const std::string& option : e.extra) argv.insert(argv.end(), {"-o", option});
+    argv.push_back(SAMPLE_PDF);
+    const ProgramRun run = RunProgram(argv);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const int id = JobId(run.out, "PLOV");
+    const std::string job = nextJob();
+    const std::string header = job.substr(0, job.find("ENTER LANGUAGE"));
+    for (const std::string& text : e.present) EXPECT_NE(header.find(text), std::string::npos) << text << " in\n" << header;
+    EXPECT_EQ(header.find("USERNAME=\"\""), std::string::npos);
+    const std::optional<PclXlStream> stream = FindPclXlStream(job.substr(job.find(") HP-PCL XL")));
+    ASSERT_TRUE(stream) << scheduler_->jobLog(id);
+    EXPECT_EQ(stream->pages, e.streamPages);
+    EXPECT_EQ(PrintedSheets(job, stream->pages), e.sheets);
+    EXPECT_TRUE(scheduler_->waitCompleted("PLOV", id));
+  }
+}
+
 // What is installed in the printer is the administrator's: a job cannot
 // widen the speed-dial range.
 TEST_F(QueueTest, AJobsInstallableOptionsAreIgnored) {
@@ -283,5 +332,46 @@ TEST_F(QueueTest, AStoppedSchedulerIsNamed) {
 }
 
 #endif
+
+}  // namespace
+
+namespace {
+
+// The filter run by hand through cupsfilter, which names no state or cache
+// directory of a scheduler: the job's settings go to a private folder.
+TEST(FilterByHand, RunsUnderCupsfilter) {
+  ScratchFolder folder;
+  std::filesystem::create_directories(folder.file("bin/filter"));
+  std::filesystem::create_symlink(PLOVFILTER_PATH, folder.file("bin/filter/plovfilter"));
+  std::ofstream(folder.file("cups-files.conf")) << "ServerBin " << folder.file("bin") << "\n";
+  const ProgramRun run = RunProgram({"cupsfilter", "-e", "-c", folder.file("cups-files.conf"), "-p", PLOV_PPD_PATH,
+                                     "-m", "printer/foo", "-o", "PLOVOutputMode=Sample", SAMPLE_PDF});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out.starts_with("\x1B%-12345X@PJL\r\n")) << run.out.substr(0, 200);
+  EXPECT_NE(run.out.find("@PJL SET HOLD=PROOF\r\n"), std::string::npos);
+  EXPECT_EQ(run.err.find("ERROR:"), std::string::npos) << run.err;
+}
+
+}  // namespace
+
+namespace {
+
+// The scheduler puts the job's options on the filter's command line, which
+// every local user can read: the filter blanks them at once, and writes no
+// core dump while it holds the key.
+TEST(FilterByHand, BlanksItsOptionsAtOnce) {
+  WaitingProgram filter({PLOVFILTER_PATH, "7", "anna", "brev", "1", "PLOVOutputMode=Secure PLOVHoldKey=Custom.4711"});
+  ASSERT_TRUE(filter.started());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  std::string shown;
+  do {
+    shown = filter.procFile("cmdline");
+  } while ((shown.find("4711") != std::string::npos || shown.find("brev") == std::string::npos) &&
+           std::chrono::steady_clock::now() < deadline);
+  EXPECT_EQ(shown.find("4711"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("PLOVOutputMode"), std::string::npos) << shown;
+  EXPECT_TRUE(std::regex_search(filter.procFile("limits"), std::regex("Max core file size +0 ")));
+  EXPECT_EQ(filter.finish(ReadAll(SAMPLE_PDF)), 0);
+}
 
 }  // namespace

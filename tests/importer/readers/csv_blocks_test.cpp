@@ -24,7 +24,7 @@ struct Expected {
 
 // count data lines "Namn i,08-i,note" with "\r\n" after a header, 100
 // bytes of note each; every 97th line has no number and every 89th is empty.
-Expected ManyLines(int count, const std::string& name = "Namn") {
+Expected ManyLines(int count, const std::string& name = "Namn", const std::string& expectedName = "") {
   const std::string note(100, '-');
   Expected e{"Namn,Fax,Anteckning\r\n"};
   for (int i = 0; i < count; ++i) {
@@ -34,7 +34,7 @@ Expected ManyLines(int count, const std::string& name = "Namn") {
     }
     const std::string number = i % 97 == 0 ? "" : "08-" + std::to_string(i);
     e.file += name + " " + std::to_string(i) + "," + number + "," + note + "\r\n";
-    e.pairs.emplace_back(name + " " + std::to_string(i), number);
+    e.pairs.emplace_back((expectedName.empty() ? name : expectedName) + " " + std::to_string(i), number);
     if (number.empty()) ++e.rejected;
   }
   return e;
@@ -64,6 +64,14 @@ TEST(CsvBlocks, LargeFilesReadAsSmallOnes) {
   for (int i = 0; i < 6000; ++i) note += std::string(100, 'y') + "\r\n";
   multiLine.file += "\"Flera\r\nrader\",08-9,\"" + note + "\"\r\nSist,2\r\n";
   multiLine.pairs.insert(multiLine.pairs.end(), {{"Flera rader", "08-9"}, {"Sist", "2"}});
+  // UTF-8 from the first block on, converted block by block: letters of two
+  // bytes, a letter and its combining mark, and a multi-line record.
+  Expected utf8 = ManyLines(3000, "\xC3\x85sa", "\xC5sa");
+  const Expected more = ManyLines(2000, "\xC3\x96rjan", "\xD6rjan");
+  utf8.file += "\"A\xCC\x8A\r\nsa\",7\r\n" + more.file.substr(more.file.find('\n') + 1);
+  utf8.pairs.emplace_back("\xC5 sa", "7");
+  utf8.pairs.insert(utf8.pairs.end(), more.pairs.begin(), more.pairs.end());
+  utf8.rejected += more.rejected;
   Expected ansiFirst = ManyLines(2500, "\xD6" "berg");
   Expected emptyLines{std::string(400 * 1024, '\n') + "Namn,Fax\n" + "Bo,6\n", {{"Bo", "6"}}};
   const struct {
@@ -73,6 +81,7 @@ TEST(CsvBlocks, LargeFilesReadAsSmallOnes) {
                {"a line longer than a block", longLine},
                {"a last line without line feed", tail},
                {"a record over many lines and blocks", multiLine},
+               {"UTF-8 in every block", utf8},
                {"ANSI after the first block", asciiThenAnsi},
                {"UTF-8 after the first block", asciiThenUtf8},
                {"ANSI in the first block", ansiFirst},
@@ -84,6 +93,16 @@ TEST(CsvBlocks, LargeFilesReadAsSmallOnes) {
     EXPECT_EQ(Pairs(candidates), c.expected.pairs) << c.what;
     EXPECT_EQ(candidates.rejected, c.expected.rejected) << c.what;
   }
+}
+
+TEST(CsvBlocks, NamesTheCodePageCannotHoldAreNotedInAnyBlock) {
+  ScratchFolder dir;
+  CsvCandidates candidates;
+  const std::string file = ManyLines(4000, "\xC3\x85sa").file + "\xC5\x81ukasz,9\r\n";
+  EXPECT_EQ(LoadCsvCandidates(dir.write("in.csv", file), SourceCsvAutomatic, candidates), 0);
+  ASSERT_FALSE(candidates.records.empty());
+  EXPECT_EQ(Pairs(candidates).back(), Pair("?ukasz", "9"));
+  EXPECT_EQ(candidates.unfitNames, std::vector<std::u16string>{u"\u0141ukasz"});
 }
 
 TEST(CsvBlocks, FaultsAfterTheFirstBlock) {

@@ -36,7 +36,7 @@ TEST(CsvReader, AutomaticColumnsFromTheHeader) {
       {"two fax columns", "Namn,Fax,Mobil fax\nAnna,08-1 23,070-4 56\n", 0,
        {{"Anna", "08-123"}, {"Anna", "070-456"}}, 0},
       {"lower-case header", "namn,telefax\nBo,1\n", 0, {{"Bo", "1"}}, 0},
-      {"blank before Namn", " Namn,Fax\nAnna,555\n", 0, {{"", "555"}}, 0},
+      {"blank before Namn: no exact match, but a display-name column", " Namn,Fax\nAnna,555\n", 0, {{"Anna", "555"}}, 0},
       {"semicolon separator", "Namn;Foretag;Fax\nAnna;\"Berg, AB\";08123\n", 0, {{"Anna", "08123"}}, 0},
       {"a comma outside quotes keeps the comma", "Namn,Fax;Mobil\nAnna,08;1\n", 0, {{"Anna", "08;1"}}, 0},
       {"UTF-8 into the code page", "Namn;Fax\n\xC3\x85sa \xC3\x96" "berg;08-1\n", 0, {{"\xC5sa \xD6" "berg", "08-1"}}, 0},
@@ -100,7 +100,7 @@ class FieldMapTest : public ::testing::Test {
 };
 
 constexpr int FieldList = IDC_FIELD_LIST, NameField = IDC_MAPPED_NAME, NameButton = IDC_MAP_NAME, FaxButton = IDC_MAP_FAX,
-              FaxField = IDC_MAPPED_FAX;
+              FaxField = IDC_MAPPED_FAX, AddName = IDC_ADD_NAME, AddFax = IDC_ADD_FAX;
 
 TEST_F(FieldMapTest, MappedColumnsGiveTheCandidates) {
   user.onDialog(IDD_FIELD_MAP, [](plat::Wnd d) {
@@ -140,6 +140,45 @@ TEST_F(FieldMapTest, MappingTheNameFieldToTheFaxUnmapsTheName) {
   CsvCandidates candidates;
   EXPECT_EQ(Load(candidates), 0);
   EXPECT_EQ(Pairs(candidates), (std::vector<Pair>{{"", "08-123"}, {"", ""}, {"", "0921-7"}}));
+}
+
+// A name of several fields, joined in the order they were added; several
+// fax fields, a candidate for each number a line has. A field added to the
+// one mapping leaves the other.
+TEST_F(FieldMapTest, SeveralNameAndFaxFieldsAreMappedInTheOrderAdded) {
+  user.onDialog(114, [](plat::Wnd d) {
+    plat::user::Select(d, FieldList, {2});
+    plat::user::Click(d, NameButton);
+    plat::user::Select(d, FieldList, {0});
+    plat::user::Click(d, AddName);
+    plat::user::Select(d, FieldList, {1});
+    plat::user::Click(d, AddName);
+    EXPECT_EQ(plat::inspect::Text(d, NameField), u"Last Name + First Name + Middle Name");
+    plat::user::Click(d, AddFax);
+    EXPECT_EQ(plat::inspect::Text(d, NameField), u"Last Name + First Name");
+    EXPECT_EQ(plat::inspect::Text(d, FaxField), u"Middle Name");
+    EXPECT_EQ(plat::inspect::Text(d, FaxButton), u"AvMappa");
+    plat::user::Click(d, AddName);
+    EXPECT_EQ(plat::inspect::Text(d, FaxField), u"");
+    EXPECT_EQ(plat::inspect::Text(d, FaxButton), u"Mappa till");
+    for (const int field : {3, 5, 4}) {
+      plat::user::Select(d, FieldList, {field});
+      plat::user::Click(d, AddFax);
+    }
+    EXPECT_EQ(plat::inspect::Text(d, FaxField), u"Business Fax + Other Fax + Home Fax");
+    plat::user::Click(d, plat::IDOK);
+  });
+  ScratchFolder dir;
+  const std::u16string path = dir.write("outlook.csv",
+                                        "First Name,Middle Name,Last Name,Business Fax,Home Fax,Other Fax\r\n"
+                                        "Anna,Maria,Berg,08-1,,08-3\r\nBo,,Ek,,,\r\n,,Solo,031-5,031-6,\r\n");
+  CsvCandidates candidates;
+  EXPECT_EQ(LoadCsvCandidates(path, SourceCsvMapped, candidates), 0);
+  EXPECT_EQ(Pairs(candidates), (std::vector<Pair>{{"Berg Anna Maria", "08-1"},
+                                                  {"Berg Anna Maria", "08-3"},
+                                                  {"Solo", "031-5"},
+                                                  {"Solo", "031-6"}}));
+  EXPECT_EQ(candidates.rejected, 1);
 }
 
 TEST_F(FieldMapTest, OkWithoutAFaxColumnWarnsAndCancelGivesNothing) {

@@ -91,17 +91,20 @@ TEST_F(ListBoxModelTest, ManyItemsAnswerAsThePlainModel) {
     const char* name;
     int insertAtIndexPercent;  // of the operations that add: LB_INSERTSTRING instead of LB_ADDSTRING
     int deletePercent;
+    int steps;
   } cases[] = {
-      {"sorted adds only", 0, 0},
-      {"sorted adds and deletes", 0, 30},
-      {"out of order after inserts at an index", 5, 20},
+      {"sorted adds only", 0, 0, 1000},
+      {"sorted adds and deletes", 0, 30, 1000},
+      {"out of order after inserts at an index", 5, 20, 1000},
+      {"sorted adds and deletes over many chunks", 0, 25, 12000},
+      {"out of order over many chunks", 1, 20, 12000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     open({Control(ControlKind::ListBox, kList, LBS_SORT | LBS_EXTENDEDSEL)});
     ListModel model;
     std::mt19937 random(7);
-    for (int step = 0; step < 1000; ++step) {
+    for (int step = 0; step < c.steps; ++step) {
       const int roll = static_cast<int>(random() % 100);
       if (roll < c.deletePercent && model.count() > 0) {
         const int index = static_cast<int>(random() % static_cast<unsigned>(model.count()));
@@ -144,6 +147,36 @@ TEST_F(ListBoxModelTest, ManyItemsAnswerAsThePlainModel) {
     }
     expectSameItems(model);
     close();
+  }
+}
+
+// A long list filled at its end, chunk after chunk, then in random places,
+// whole chunks in its middle emptied and removed, and the list filled again
+// around the gap: every index still finds its item.
+TEST_F(ListBoxModelTest, ChunksAddedAndRemovedKeepTheIndices) {
+  open({Control(ControlKind::ListBox, kList, LBS_SORT | LBS_EXTENDEDSEL)});
+  ListModel model;
+  std::mt19937 random(5);
+  const auto add = [&](int step) {
+    // Numbered texts first, in order: each goes at the end.
+    const std::u16string text = step < 3000 ? FormatW(u"%05d", step) : RandomText(random) + RandomText(random);
+    const int index = model.add(text);
+    ASSERT_EQ(sendText(kList, LB_ADDSTRING, text.c_str()), index) << "step " << step;
+    send(kList, LB_SETITEMDATA, index, step);
+    model.items()[index].data = step;
+  };
+  for (int step = 0; step < 3000; ++step) add(step);
+  expectSameItems(model);
+  for (int step = 3000; step < 4000; ++step) add(step);
+  for (int removed = 0; removed < 1500; ++removed) {
+    model.erase(1000);
+    ASSERT_EQ(send(kList, LB_DELETESTRING, 1000), model.count());
+  }
+  for (int step = 4000; step < 5000; ++step) add(step);
+  expectSameItems(model);
+  for (int start : {-1, 999, 1000, 3499}) {
+    const std::u16string probe = model.items()[static_cast<std::size_t>(start + 1)].text;
+    EXPECT_EQ(sendText(kList, LB_FINDSTRINGEXACT, probe.c_str(), start), model.find(start, probe, true));
   }
 }
 

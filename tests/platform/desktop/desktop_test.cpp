@@ -14,12 +14,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "desktop_services.h"
 #include "plat/agent.h"
 #include "plat/desktop.h"
+#include "plat/screen.h"
 #include "plat/dialog.h"
 #include "plat/system.h"
 #include "plat/window.h"
@@ -204,7 +206,10 @@ bool ServeOne(int listener) {
   if (poll(&waiting, 1, 10000) != 1) return false;
   int connection = accept(listener, nullptr, nullptr);
   if (connection < 0) return false;
-  plat::detail::ServeConnection(connection);
+  std::string request;
+  for (pollfd data{connection, POLLIN, 0}; !plat::detail::ReadRequest(connection, request);)
+    if (poll(&data, 1, 10000) != 1) return false;
+  plat::detail::AnswerConnection(connection, request);
   return true;
 }
 
@@ -247,6 +252,64 @@ TEST_F(DesktopTest, RequestOfAnotherUserIsRefused) {
   EXPECT_FALSE(plat::IsWindowEnabled(dialog));
   close(listener);
   plat::DestroyWindow(dialog);
+}
+
+TEST_F(DesktopTest, IdleConnectionsDelayNoOtherRequest) {
+  Wnd dialog = plat::CreateDialogParam(plat::ProgramInstance(), kRecipientDialog, plat::NoWnd, nullptr, 0);
+  ASSERT_NE(dialog, plat::NoWnd);
+  const fs::path socketPath = plat::detail::DesktopSocketPath(desktop.string(), getpid());
+  ASSERT_GE(plat::DesktopSocket(), 0);
+  // Ten peers that connect and never say a word, each of which once held
+  // the loop for a second: together longer than a request waits for its reply.
+  std::vector<int> idle;
+  for (int k = 0; k < 10; ++k) {
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    idle.push_back(fd);
+  }
+  const pid_t self = getpid();
+  const pid_t asker = fork();
+  ASSERT_GE(asker, 0);
+  if (asker == 0) {
+    const auto reply = plat::detail::RequestDesktop(self, "enable " + std::to_string(dialog) + " 0");
+    _exit(reply == std::optional<std::string>("ok") ? 0 : 1);
+  }
+  int status = -1;
+  for (int round = 0; round < 200 && waitpid(asker, &status, WNOHANG) == 0; ++round) plat::WaitForPostedMessage(50);
+  for (int fd : idle) close(fd);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the request waited behind the silent peers";
+  EXPECT_FALSE(plat::IsWindowEnabled(dialog));
+  plat::DestroyWindow(dialog);
+}
+
+TEST_F(DesktopTest, WithoutASessionFolderTheDesktopIsTheUsersOwnUnderTheirHome) {
+  unsetenv("PLOV_DESKTOP");
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string savedRuntime = runtime ? runtime : "", savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  unsetenv("XDG_RUNTIME_DIR");
+  const fs::path home = root / "hem";
+  fs::create_directories(home);
+  setenv("HOME", home.c_str(), 1);
+  const fs::path own = home / ".plov" / "desktop";
+  EXPECT_EQ(plat::DesktopDirectory(), own.string());
+  EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_all);
+
+  // One planted by another user, or opened to others, is refused by name.
+  unsigned nobody = 65534;
+  fs::remove(own);
+  fs::create_directory(own);
+  const bool planted = geteuid() == 0 && chown(own.c_str(), nobody, nobody) == 0;
+  if (!planted) chmod(own.c_str(), 0777);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(plat::DesktopDirectory(), "");
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "fel: skrivbordsmappen " + own.string() + " används inte: " +
+                      (planted ? "den tillhör en annan användare" : "andra användare kommer åt den") + "\n");
+  if (!savedRuntime.empty()) setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
+  setenv("HOME", savedHome.c_str(), 1);
 }
 
 }  // namespace

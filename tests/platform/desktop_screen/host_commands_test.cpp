@@ -3,7 +3,10 @@
 // the file named.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QtTest/QTest>
 
 #include <sstream>
@@ -18,6 +21,7 @@
 #include "plat/screen.h"
 #include "plat/system.h"
 #include "command/settings_command.h"
+#include "command/settings_page_ids.h"
 #include "resources/plovui_ids.h"
 #include "support/file_bytes.h"
 #include "support/phonebook_records.h"
@@ -39,6 +43,14 @@ class HostCommand : public ::testing::Test {
   }
   ScratchWindowsDir windows_;
 };
+
+// The sheet's tabs: the host's page, then the add-on's.
+constexpr int OutputTab = 0, FaxTab = 1;
+
+void ShowTab(QWidget* page, int tab) {
+  auto* bar = page->window()->findChild<QTabBar*>("tabs");
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+}
 
 struct SheetCase {
   const char* name;
@@ -66,7 +78,8 @@ TEST_P(SettingsCommand, SavesWhatTheSheetKept) {
     return static_cast<QPushButton*>(nullptr);
   };
   Person person;
-  person.at(IDD_FAX_OPTIONS_PAGE, [](QWidget* w) { ClickOn(w, IDC_RESOLUTION_SUPERFINE); });
+  person.at(IDD_OUTPUT_PAGE, [](QWidget* w) { ShowTab(w, FaxTab); })
+      .at(IDD_FAX_OPTIONS_PAGE, [](QWidget* w) { ClickOn(w, IDC_RESOLUTION_SUPERFINE); });
   if (c.applyFirst)
     person.at(IDD_FAX_OPTIONS_PAGE, [&](QWidget* w) { QTest::mouseClick(buttonOf(w, "Verkställ"), Qt::LeftButton); },
               [&](QWidget* w) { return buttonOf(w, "Verkställ")->isEnabled(); });
@@ -85,6 +98,57 @@ INSTANTIATE_TEST_SUITE_P(
                       SheetCase{"ApplyThenCancel", "Avbryt", true, "\nFaxResolution=2\n"},
                       SheetCase{"Cancel", "Avbryt", false, "\nFaxResolution=1\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The host's page: the output mode chosen, the user ID set in the add-on's
+// dialog for it (refused while empty), the fax page following the mode at
+// once, and Return on a page pressing the sheet's OK.
+TEST_F(HostCommand, SettingsSheetSwitchesTheModeAndSavesIt) {
+  DllInitialize(plat::ModuleOf(reinterpret_cast<const void*>(&GetFuncTable)), ProcessAttach, nullptr);
+  QString boxCaption, boxText, userIdCaption;
+  bool faxPageEnabledWhenNormal = true, faxPageEnabledWhenFax = false;
+  Person person;
+  person.at(IDD_OUTPUT_PAGE, [](QWidget* w) { ShowTab(w, FaxTab); })
+      .at(IDD_FAX_OPTIONS_PAGE, [&](QWidget* w) {
+        faxPageEnabledWhenNormal = Control<QWidget>(w, IDC_RESOLUTION_FINE)->isEnabled();
+        ShowTab(w, OutputTab);
+      })
+      .at(IDD_OUTPUT_PAGE, [](QWidget* w) { ClickOn(w, IDC_MODE_SECURE); })
+      .at(IDD_OUTPUT_PAGE, [](QWidget* w) { ClickOn(w, IDC_USER_ID_SETTINGS); },
+          [](QWidget* w) { return Control<QWidget>(w, IDC_USER_ID_SETTINGS)->isEnabled(); })
+      .at(IDD_USER_ID_PASSWORD, [&](QWidget* w) {
+        userIdCaption = w->window()->windowTitle();
+        ClickOn(w, plat::IDOK);
+      })
+      .atMessageBox([&](QMessageBox* box) {
+        boxCaption = box->windowTitle();
+        boxText = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+      })
+      .at(IDD_USER_ID_PASSWORD, [](QWidget* w) {
+        TypeInto(w, IDC_USER_ID, "anna");
+        TypeInto(w, IDC_DOCUMENT_NAME, "Budget");
+        QTest::keyClick(Control<QWidget>(w, IDC_DOCUMENT_NAME), Qt::Key_Return);
+      })
+      .at(IDD_OUTPUT_PAGE, [](QWidget* w) { ClickOn(w, IDC_MODE_FAX); },
+          [](QWidget* w) { return Control<QLabel>(w, IDC_SHOWN_USER_ID)->text() == "anna"; })
+      .at(IDD_OUTPUT_PAGE, [](QWidget* w) { ShowTab(w, FaxTab); },
+          [](QWidget* w) { return !Control<QWidget>(w, IDC_USER_ID_SETTINGS)->isEnabled(); })
+      .at(IDD_FAX_OPTIONS_PAGE, [&](QWidget* w) {
+        faxPageEnabledWhenFax = Control<QWidget>(w, IDC_RESOLUTION_FINE)->isEnabled();
+        QTest::keyClick(Control<QWidget>(w, IDC_RESOLUTION_FINE), Qt::Key_Return);
+      });
+  std::ostringstream messages;
+  EXPECT_EQ(RunSettingsCommand(GetFuncTable(), messages), 0) << messages.str();
+  EXPECT_TRUE(person.finished());
+  EXPECT_EQ(userIdCaption, "Inställning av skyddad utskrift");
+  EXPECT_EQ(boxCaption, "Felaktigt användar-ID");
+  EXPECT_EQ(boxText, "Du måste ange ett användar-ID om du vill göra en skyddad utskrift eller provutskrift.");
+  EXPECT_FALSE(faxPageEnabledWhenNormal);
+  EXPECT_TRUE(faxPageEnabledWhenFax);
+  const std::string saved = ReadBytes(windows_.file("PLOVJOB.INI"));
+  for (const char* line : {"\nOutputMode=3\n", "\nUserID=anna\n", "\nDocumentName=Budget\n"})
+    EXPECT_NE(saved.find(line), std::string::npos) << line << " in\n" << saved;
+}
 
 TEST_F(HostCommand, PhonebookOpensTheNamedFileAndMakesItCurrent) {
   const std::string book = windows_.file("KONTOR.TFD");

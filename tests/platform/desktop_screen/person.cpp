@@ -147,3 +147,13 @@ QStringList ShownItems(QWidget* window, int listId) {
 }
 
 }  // namespace screen_test
+
+namespace screen_test {
+
+QTextBrowser* ShownHelp() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == "help" && top->isVisible()) return qobject_cast<QTextBrowser*>(top);
+  return nullptr;
+}
+
+}  // namespace screen_test

@@ -9,6 +9,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWidget>
 
@@ -73,5 +74,7 @@ void ClickItem(QWidget* window, int listId, int row);
 void TypeInto(QWidget* window, int id, const QString& text);
 // The texts of a list's items as shown.
 QStringList ShownItems(QWidget* window, int listId);
+// The help window when it is shown, else null.
+QTextBrowser* ShownHelp();
 
 }  // namespace screen_test

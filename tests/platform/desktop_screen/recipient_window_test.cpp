@@ -13,6 +13,7 @@
 #include "frame/addon_entry.h"
 #include "host_records.h"
 #include "frame/module_instance.h"
+#include "addon_on_screen.h"
 #include "person.h"
 #include "plat/agent.h"
 #include "plat/dialog.h"
@@ -34,25 +35,10 @@ using namespace screen_test;
 // What the recipient dialog ends with when it is cancelled.
 constexpr plat::LResult Cancelled = 0;
 
-class RecipientWindow : public WindowsDirTest {
+class RecipientWindow : public AddOnOnTheScreen {
  protected:
-  void SetUp() override {
-    DllInitialize(plat::ModuleOf(reinterpret_cast<const void*>(&DialogWindow)), ProcessAttach, nullptr);
-    hostPrinterSettings = &printer_;
-    plat::TheJournal().clear();
-    screen_ = plat::ScreenUser();
-    ASSERT_NE(screen_, nullptr) << "the screen library does not open the display";
-    plat::SetUserAgent(screen_);
-  }
-  void TearDown() override {
-    plat::SetUserAgent(nullptr);
-    hostPrinterSettings = nullptr;
-  }
   plat::LResult Run() { return plat::DialogBoxParam(moduleInstance, IDD_RECIPIENTS, plat::NoWnd, RecipientDlgProc, 0); }
   static int FocusedControl() { return plat::GetDlgCtrlID(plat::GetFocus()); }
-
-  HostPrinterSettings printer_{};
-  plat::UserAgent* screen_ = nullptr;
 };
 
 TEST_F(RecipientWindow, RefusedCharacterBeepsAndNeverShows) {

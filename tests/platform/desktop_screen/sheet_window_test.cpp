@@ -25,12 +25,6 @@ namespace {
 
 using namespace screen_test;
 
-QTextBrowser* ShownHelp() {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->objectName() == "help" && top->isVisible()) return qobject_cast<QTextBrowser*>(top);
-  return nullptr;
-}
-
 bool HelpShows(const char* text) {
   QTextBrowser* help = ShownHelp();
   return help && help->toPlainText().contains(QString::fromUtf8(text));

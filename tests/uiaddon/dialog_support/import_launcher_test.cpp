@@ -11,8 +11,12 @@
 
 #include "fax_records.h"
 #include "frame/addon_entry.h"
+#include "plat/agent.h"
+#include "plat/dialog.h"
 #include "plat/system.h"
 #include "plat/text.h"
+#include "plat/window.h"
+#include "resources/plovui_ids.h"
 #include "store/current_phonebook.h"
 #include "support/scratch_folder.h"
 #include "support/test_program.h"
@@ -113,6 +117,61 @@ TEST_F(ImportLauncher, TheReaderTakesOnlyWholeRecordsAndDeletesTheFile) {
   bool called = false;
   ReadImportFile(1022, [&](const FaxRecipient&) { return called = true; });   // no file
   EXPECT_FALSE(called);
+}
+
+}  // namespace
+
+namespace {
+
+// The caller of an import: it takes the program's result, or hears that it
+// ended, and then closes.
+plat::LResult CallerProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam) {
+  if (msg != plat::WM_COMMAND) return msg == plat::WM_INITDIALOG;
+  const int id = plat::LoWord(wParam);
+  if (id == IDM_IMPORT_NAME_NUMBER) ReadImportFile(id, [](const FaxRecipient&) { return true; });
+  if (id == IDM_IMPORT_ENDED) ImportProgramEnded(dialog);
+  if (id == IDM_IMPORT_NAME_NUMBER || id == IDM_IMPORT_ENDED) plat::EndDialog(dialog, plat::IsWindowEnabled(dialog));
+  return 1;
+}
+
+constexpr int CallerTemplate = 900;
+
+TEST_F(ImportLauncher, AnImportThatEndsWithoutItsResultGivesTheCallerBackAndLeavesNoFile) {
+  // Stand-ins for the program, killed or gone while the dialog waits for it.
+  const std::pair<const char*, const char*> programs[] = {
+      {"killed while it writes the exchange file", "printf 'halv' > \"$1\"; kill -9 $$"},
+      {"ended with the file written but no command", "printf '\\000\\000\\000\\000' > \"$1\"; exit 0"},
+      {"crashed at once", "kill -SEGV $$"},
+  };
+  exchangeDrive = Path("");
+  int k = 0;
+  for (const auto& [what, script] : programs) {
+    SCOPED_TRACE(what);
+    // A program file of its own each: one just written may not be run at once
+    // while a child forked meanwhile still holds it open for writing.
+    const std::u16string directory = Path("program" + std::to_string(++k) + "/");
+    std::filesystem::create_directory(plat::ToUtf8(directory));
+    // It takes a moment first, as the program does, so the person is waiting when it ends.
+    std::ofstream(plat::ToUtf8(directory + u"plovimp")) << "#!/bin/sh\nsleep 0.3\n" << script << "\n";
+    std::filesystem::permissions(plat::ToUtf8(directory + u"plovimp"), std::filesystem::perms::owner_all);
+    plat::TheJournal().clear();
+    int pid = -1;
+    user_.onDialog(CallerTemplate, [&](plat::Wnd dialog) {
+           plat::EnableWindow(dialog, false);   // as the program does when it takes its caller
+           pid = StartImportProgram(directory, dialog);
+         })
+        .waitForMessage(20000)
+        .answer(plat::IDOK);
+    const plat::LResult enabledAtEnd =
+        plat::DialogBoxParam(plat::ProgramInstance(), CallerTemplate, plat::NoWnd, CallerProc, 0);
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(enabledAtEnd, 1) << "the caller was left disabled";
+    ASSERT_EQ(plat::TheJournal().messageBoxes.size(), 1u);
+    EXPECT_EQ(plat::TheJournal().messageBoxes[0].text,
+              u"Importprogrammet avslutades utan att lämna något resultat.\nInga mottagare har importerats.");
+    EXPECT_FALSE(plat::FileExists(exchangePath)) << "a half-written exchange file stayed";
+    plat::WaitProgram(pid);
+  }
 }
 
 }  // namespace

@@ -47,9 +47,10 @@ TEST_F(Plovbook, AddAppliesTheEntryDialogsRulesAndNamesTheRefusedCharacter) {
     std::string option, value;
     std::string refusal;   // after "Ogiltigt värde för OPTION: "; empty: accepted
   } cases[] = {
-      {"--number", "08 123", "tecknet \" \" (blanksteg) är inte tillåtet."},
+      {"--number", "08 123", ""},     // blanks dropped as the dialog drops them
       {"--number", "12,3", "tecknet \",\" är inte tillåtet."},
-      {"--number", "\t1", "tecknet U+0009 är inte tillåtet."},
+      {"--number", "\x01" "1", "tecknet U+0001 är inte tillåtet."},
+      {"--phone", "08-555 12\t34", ""},
       {"--phone", "08[1]", "tecknet \"[\" är inte tillåtet."},
       {"--number", "08-123ab", ""},   // raised as the dialog does
       {"--name", "A[b]", "tecknet \"[\" är inte tillåtet."},
@@ -77,7 +78,7 @@ TEST_F(Plovbook, AddAppliesTheEntryDialogsRulesAndNamesTheRefusedCharacter) {
       EXPECT_EQ(run.err, "Ny enskild post: Ogiltigt värde för " + c.option + ": " + c.refusal + "\n");
     }
   }
-  EXPECT_EQ(Plov({"list", File("bok.TFD")}).out, "P0 <08-123AB>\nP1 <1>\n");
+  EXPECT_EQ(Plov({"list", File("bok.TFD")}).out, "P0 <08123>\nP1 <1>\nP2 <08-123AB>\nP3 <1>\n");
 }
 
 TEST_F(Plovbook, DeleteAndMembersOfWhatIsNotThereFail) {

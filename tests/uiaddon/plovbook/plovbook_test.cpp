@@ -3,6 +3,10 @@
 
 #include <string>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "plat/system.h"
 #include "plovbook_runner.h"
 #include "support/file_bytes.h"
@@ -77,6 +81,42 @@ TEST_F(Plovbook, ConvertsWithoutReplacingBySurprise) {
   EXPECT_EQ(again.err, "Spara konvertering som: " + File("ny.TFD") + "\nFilen finns redan. Vill du ersätta den?\n");
   EXPECT_EQ(Plov({"convert", File("ny.TFD"), File("x.TFD")}).status, 1);
   EXPECT_EQ(Plov({"frobnicate"}).status, 2);
+}
+
+TEST_F(Plovbook, ABookHeldByAnotherProgramIsInUseNeverMissing) {
+  WriteBytes(windowsDir.wideFile("bok.TFD"), Phonebook(EntryRecord("Anna", "555")));
+  int held[2], done[2];
+  ASSERT_EQ(pipe(held), 0);
+  ASSERT_EQ(pipe(done), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    plat::File file = plat::File::open(windowsDir.wideFile("bok.TFD"), plat::FileAccess::ReadWrite,
+                                       plat::FileShare::Exclusive, plat::FileCreate::OpenExisting);
+    char byte = 1;
+    if (file) (void)!write(held[1], &byte, 1);
+    (void)!read(done[0], &byte, 1);
+    _exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(held[0], &byte, 1), 1) << "the other program did not take the book";
+  const Outcome list = Plov({"list", File("bok.TFD")});
+  const Outcome check = Plov({"check", File("bok.TFD")});
+  (void)!write(done[1], &byte, 1);
+  waitpid(holder, nullptr, 0);
+  for (int fd : {held[0], held[1], done[0], done[1]}) close(fd);
+  EXPECT_EQ(list.status, 1);
+  EXPECT_EQ(list.err, "Filfel i databasen: Faxboken används av ett annat program - " + File("bok.TFD") + "\n");
+  EXPECT_EQ(check.status, 1);
+  EXPECT_EQ(check.err, "Öppna: Faxboken används av ett annat program - " + File("bok.TFD") + "\n");
+}
+
+TEST_F(Plovbook, ANewBookIsTheUsersAlone) {
+  // It will hold F-code and mailbox passwords.
+  ASSERT_EQ(Plov({"new", File("ny")}).status, 0);
+  struct stat st {};
+  ASSERT_EQ(stat(File("ny.TFD").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#include "queue/queue_setup.h"
+
+namespace {
+
+std::string DefaultLine(std::string_view keyword) { return "*Default" + std::string(keyword) + ":"; }
+
+// Where the first line that starts with `prefix` starts, or npos.
+std::size_t FindLine(std::string_view ppd, std::string_view prefix) {
+  for (std::size_t at = 0; at < ppd.size();) {
+    if (ppd.substr(at, prefix.size()) == prefix) return at;
+    const std::size_t end = ppd.find('\n', at);
+    if (end == std::string_view::npos) break;
+    at = end + 1;
+  }
+  return std::string_view::npos;
+}
+
+std::string_view LineAt(std::string_view ppd, std::size_t at) {
+  const std::size_t end = ppd.find('\n', at);
+  return ppd.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+std::vector<QueueSetting> SettingsFor(bool fax) {
+  std::vector<QueueSetting> settings;
+  for (const QueueSetting& setting : QueueSettings) {
+    if (fax || !setting.faxOnly) settings.push_back(setting);
+  }
+  return settings;
+}
+
+QueuePlan PlanQueue(const std::string& name, const std::string& deviceUri, bool fax, const std::string& installedPpd) {
+  QueuePlan plan{name, deviceUri, installedPpd, SettingsFor(fax)};
+  for (const QueueSetting& setting : plan.settings) {
+    if (setting.kind == SettingKind::PpdDefault) plan.ppd = WithPpdDefault(plan.ppd, setting.name, setting.value);
+    if (setting.kind == SettingKind::DeviceWrapper) plan.deviceUri = setting.name + plan.deviceUri;
+  }
+  return plan;
+}
+
+std::string PpdDefaultOf(std::string_view ppd, std::string_view keyword) {
+  const std::string prefix = DefaultLine(keyword);
+  const std::size_t at = FindLine(ppd, prefix);
+  if (at == std::string_view::npos) return {};
+  return std::string(Trimmed(LineAt(ppd, at).substr(prefix.size())));
+}
+
+std::string WithPpdDefault(std::string ppd, std::string_view keyword, std::string_view choice) {
+  const std::string prefix = DefaultLine(keyword);
+  const std::size_t at = FindLine(ppd, prefix);
+  if (at == std::string::npos) return ppd;
+  ppd.replace(at, LineAt(ppd, at).size(), prefix + " " + std::string(choice));
+  return ppd;
+}
+
+std::string WithoutPpdDefaults(std::string_view ppd) {
+  std::string kept;
+  for (std::size_t at = 0; at < ppd.size();) {
+    const std::string_view line = LineAt(ppd, at);
+    if (line.substr(0, 8) != "*Default") {
+      kept += Trimmed(line);
+      kept += '\n';
+    }
+    at += line.size() + 1;
+  }
+  return kept;
+}
