@@ -146,7 +146,7 @@ TEST_F(FieldMapTest, MappingTheNameFieldToTheFaxUnmapsTheName) {
 // fax fields, a candidate for each number a line has. A field added to the
 // one mapping leaves the other.
 TEST_F(FieldMapTest, SeveralNameAndFaxFieldsAreMappedInTheOrderAdded) {
-  user.onDialog(114, [](plat::Wnd d) {
+  user.onDialog(IDD_FIELD_MAP, [](plat::Wnd d) {
     plat::user::Select(d, FieldList, {2});
     plat::user::Click(d, NameButton);
     plat::user::Select(d, FieldList, {0});
