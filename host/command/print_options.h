@@ -33,8 +33,8 @@ constexpr const char* PrintOptionsHelp =
     "  -d KÖ | --queue KÖ        jobbet till utskriftssystemets (CUPS) kö, som ett färdigt jobb\n"
     "  --set NAMN=VÄRDE          en inställning ur PLOVPRN.INI eller PLOVJOB.INI för det här jobbet\n"
     "  --name DOKUMENTNAMN       dokumentets namn (annars filnamnet)\n"
-    "  --hold-key-file FIL | -   koden för säker utskrift (--set OutputMode=1) från en fil eller\n"
-    "                            standardinmatningen; vid en terminal frågar plovhost utan eko\n"
+    "  --hold-key-file FIL | -   koden för säker utskrift (--set OutputMode=1), fyra siffror, från en\n"
+    "                            fil eller standardinmatningen; vid en terminal frågar plovhost utan eko\n"
     "  --color                   återge i färg\n"
     "  --collate                 sorterade exemplar: hela dokumentet för varje exemplar (--set Copies=N)\n";
 

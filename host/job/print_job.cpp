@@ -1,5 +1,7 @@
 #include "job/print_job.h"
 
+#include <string.h>
+
 #include "driver/host_context.h"
 #include "host_records.h"
 #include "driver/job_data.h"
@@ -77,6 +79,12 @@ std::optional<PrintedJob> RunPrintJob(const std::vector<const AddOnTable*>& addO
   HostAddOnList list(HostServices());
   for (const AddOnTable* table : addOns) list.add(table);
   JobData data(list);
+  // The job data holds the hold key and the recipients' passwords: wiped
+  // before its memory goes back.
+  struct Wipe {
+    std::vector<std::uint8_t>& bytes;
+    ~Wipe() { explicit_bzero(bytes.data(), bytes.size()); }
+  } const wipe{data.bytes()};
   data.apply(request.settings, request.holdKey);
   JobDevice device(data, {plat::FromUtf8(request.settings.printer.name), plat::FromUtf8(request.settings.printer.port)});
   JobRun run(list, data, device);

@@ -34,11 +34,6 @@ bool HasPhonebookExtension(std::u16string_view path) {
   return path.size() >= 5 && EndsWithPhonebookExtension(path);
 }
 
-std::u16string PhonebookTemporaryPath(std::u16string_view path) {
-  if (EndsWithPhonebookExtension(path)) path.remove_suffix(4);
-  return std::u16string(path) + u".TMP";
-}
-
 int phonebookLockWaitMs = PhonebookLockWaitMs;
 
 namespace {

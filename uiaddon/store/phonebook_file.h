@@ -44,10 +44,6 @@ bool HasPhonebookExtension(std::u16string_view path);
 // True when name ends in ".TFD" (any case), however short it is.
 bool EndsWithPhonebookExtension(std::u16string_view name);
 
-// The temporary file beside a phonebook: its ".TFD" replaced by ".TMP", or
-// ".TMP" appended to a name without it (the target of a link may have any).
-std::u16string PhonebookTemporaryPath(std::u16string_view path);
-
 // How long an open waits while another program holds a phonebook or its
 // settings file, before it gives up and says the file is in use (tests
 // shorten it).

@@ -6,7 +6,6 @@
 #include "store/phonebook_walk.h"
 
 std::u16string currentPhonebookPath;
-std::u16string phonebookTempPath;
 std::u16string phonebookIniPath;
 std::int32_t noPhonebook = 1;
 void (*beforePhonebookReplace)() = nullptr;
@@ -17,7 +16,6 @@ constexpr std::size_t MaxPathChars = 360;
 
 void UsePhonebookPath(std::u16string_view path) {
   currentPhonebookPath = std::u16string(path.substr(0, MaxPathChars));
-  phonebookTempPath = PhonebookTemporaryPath(currentPhonebookPath);
 }
 
 bool SetCurrentPhonebook(std::u16string_view path, plat::Wnd owner) {
@@ -41,8 +39,9 @@ bool WriteLineFile(std::u16string_view path, std::string_view ansiText) {
   plat::NewFile file(plat::ToUtf8(plat::ResolveLinks(path)), 0600);
   std::string line(ansiText);
   line += '\n';
-  return file.isOpen() && file.file().write(line.data(), static_cast<long>(line.size())) && file.file().flush() &&
-         file.putInPlace();
+  // Not forced to the disk: every fax job writes it, and the rename alone
+  // keeps a kill from leaving it empty.
+  return file.isOpen() && file.file().write(line.data(), static_cast<long>(line.size())) && file.putInPlace();
 }
 
 bool OpenListedPhonebook(plat::Wnd owner, plat::File& file) {

@@ -21,7 +21,6 @@ enum class StoreMode : std::int32_t {
 
 // --- Store state --------------------------------------------------------------
 extern std::u16string currentPhonebookPath;  // up to 360 characters
-extern std::u16string phonebookTempPath;     // currentPhonebookPath with ".TMP" for its extension
 extern std::u16string phonebookIniPath;      // <Windows directory>/TFD.INI
 extern std::int32_t noPhonebook;             // 1: no usable current phonebook
 

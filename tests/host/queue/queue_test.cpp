@@ -1,6 +1,10 @@
 // Printing through a real scheduler: plovhost's jobs to a raw queue, and the
 // queue whose filter runs both add-ons for any application's job.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <stdlib.h>
 
 #include <chrono>
@@ -220,6 +224,71 @@ TEST_F(QueueTest, APrintDialogsJobsComeOutAsAsked) {
     EXPECT_EQ(PrintedSheets(job, stream->pages), e.sheets);
     EXPECT_TRUE(scheduler_->waitCompleted("PLOV", id));
   }
+}
+
+// One IPP attribute: its value tag, name and value, as RFC 8010 lays them out.
+std::string IppAttribute(char tag, const std::string& name, const std::string& value) {
+  auto length = [](std::size_t n) { return std::string{static_cast<char>(n >> 8), static_cast<char>(n & 0xFF)}; };
+  return tag + length(name.size()) + name + length(value.size()) + value;
+}
+
+// Submits a Print-Job request over HTTP as an IPP client does; the job's id, or 0.
+int SubmitPrintJob(const std::string& server, const std::string& attributes, const std::string& document) {
+  const std::string uri = "ipp://" + server + "/printers/PLOV";
+  std::string body = std::string("\x02\x00\x00\x02\x00\x00\x00\x01\x01", 9) +
+                     IppAttribute('\x47', "attributes-charset", "utf-8") +
+                     IppAttribute('\x48', "attributes-natural-language", "en") + IppAttribute('\x45', "printer-uri", uri) +
+                     IppAttribute('\x42', "requesting-user-name", "anna") +
+                     IppAttribute('\x49', "document-format", "application/pdf") + attributes + "\x03" + document;
+  const std::size_t colon = server.rfind(':');
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(server.substr(colon + 1))));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    close(fd);
+    return 0;
+  }
+  const std::string request = "POST /printers/PLOV HTTP/1.1\r\nHost: " + server +
+                              "\r\nContent-Type: application/ipp\r\nContent-Length: " + std::to_string(body.size()) +
+                              "\r\nConnection: close\r\n\r\n" + body;
+  for (std::size_t sent = 0; sent < request.size();) {
+    const ssize_t n = write(fd, request.data() + sent, request.size() - sent);
+    if (n <= 0) break;
+    sent += static_cast<std::size_t>(n);
+  }
+  std::string response;
+  char block[4096];
+  for (ssize_t n; (n = read(fd, block, sizeof block)) > 0;) response.append(block, static_cast<std::size_t>(n));
+  close(fd);
+  const std::string jobId = std::string("\x21\x00\x06job-id\x00\x04", 11);
+  const std::size_t at = response.find(jobId);
+  if (at == std::string::npos || at + jobId.size() + 4 > response.size()) return 0;
+  int id = 0;
+  for (std::size_t i = 0; i < 4; ++i) id = id << 8 | static_cast<unsigned char>(response[at + jobId.size() + i]);
+  return id;
+}
+
+// A job password as IPP clients send it, an octet string that may hold a
+// NUL: the scheduler's option string ends there (after the backslash it
+// escapes the NUL with), and the output mode after it is lost. What is
+// left is no key: the job is refused, never printed in the open.
+TEST_F(QueueTest, AJobPasswordCutByANulNeverPrintsInTheOpen) {
+  const int before = device_->received();
+  for (const std::string& password : {std::string("12\0" "34", 5), std::string("1234\0" "5", 6)}) {
+    const std::string attributes = IppAttribute('\x30', "job-password", password) +
+                                   IppAttribute('\x44', "job-password-encryption", "none") + "\x02" +
+                                   IppAttribute('\x42', "PLOVUserID", "Custom.anna") +
+                                   IppAttribute('\x44', "PLOVOutputMode", "Secure");
+    const int job = SubmitPrintJob(scheduler_->server(), attributes, ReadAll(SAMPLE_PDF));
+    ASSERT_NE(job, 0);
+    EXPECT_TRUE(scheduler_->waitForLog(
+        job, "] job-password: koden f\xC3\xB6r s\xC3\xA4ker utskrift ska vara fyra siffror (0-9)"))
+        << scheduler_->jobLog(job);
+    EXPECT_TRUE(scheduler_->waitForLog(job, "Job stopped due to filter errors"));
+  }
+  EXPECT_EQ(device_->received(), before);
 }
 
 // What is installed in the printer is the administrator's: a job cannot

@@ -7,6 +7,7 @@
 #include "plat/dialog.h"
 #include "plat/system.h"
 #include "plat/text.h"
+#include "store/phonebook_file.h"
 #include "support/file_bytes.h"
 
 void PhonebookWindowTest::SetUp() {
@@ -18,6 +19,7 @@ void PhonebookWindowTest::SetUp() {
 
 void PhonebookWindowTest::TearDown() {
   workingInfo = nullptr;
+  phonebookLockWaitMs = PhonebookLockWaitMs;
 }
 
 std::u16string PhonebookWindowTest::Path(const std::string& name) const {

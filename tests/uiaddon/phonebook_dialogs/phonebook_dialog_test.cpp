@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -17,7 +20,9 @@
 #include "plat/window.h"
 #include "resources/plovui_ids.h"
 #include "store/phonebook_info.h"
+#include "store/phonebook_file.h"
 #include "store/phonebook_store.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -168,6 +173,41 @@ TEST_F(PhonebookDialog, CancelAtTheSecondDuplicateStopsTheImportAndDeletesTheFil
   EXPECT_EQ(boxes[1].text, u"Namn: Bo\nFaxnr: 777\n\nMottagarnamnet finns redan i den aktuella faxboken.\nVill du ändra det?");
   EXPECT_EQ(boxes[1].caption, u"Importera faxmottagare");
   EXPECT_EQ(boxes[1].type, plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION);
+}
+
+TEST_F(PhonebookDialog, ABookHeldByAnotherProgramIsSaidToBeInUse) {
+  const std::u16string held = Path("HALLEN.TFD");
+  WriteBytes(held, Phonebook(EntryRecord("Bo", "1")));
+  int taken[2], done[2];
+  ASSERT_EQ(pipe(taken), 0);
+  ASSERT_EQ(pipe(done), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    plat::File file = plat::File::open(held, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
+                                       plat::FileCreate::OpenExisting);
+    char byte = 1;
+    if (file) (void)!write(taken[1], &byte, 1);
+    (void)!read(done[0], &byte, 1);
+    _exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(taken[0], &byte, 1), 1) << "the other program did not take the book";
+  phonebookLockWaitMs = 50;
+  user_.onDialog(Management, [&](plat::Wnd d) {
+    plat::user::Click(d, IDC_OPEN_PHONEBOOK);
+    EXPECT_EQ(plat::inspect::Caption(d), u"Faxbok - " + book_) << "another book took its place";
+    plat::user::Click(d, plat::IDCANCEL);
+  });
+  user_.chooseFile(held).answer(plat::IDOK);
+  EXPECT_EQ(RunDialog(Management), 0);
+  (void)!write(done[1], &byte, 1);
+  waitpid(holder, nullptr, 0);
+  for (int fd : {taken[0], taken[1], done[0], done[1]}) close(fd);
+  const auto& boxes = plat::TheJournal().messageBoxes;
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, u"Faxboken används av ett annat program - " + held);
+  EXPECT_EQ(boxes[0].caption, u"Öppna");
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ class CurrentPhonebook : public PhonebookTest {
 TEST_F(CurrentPhonebook, WithoutSettingsTheDefaultIsCreatedAndRemembered) {
   EXPECT_EQ(InitCurrentPhonebook(window_), 1);
   EXPECT_EQ(currentPhonebookPath, PathOf("DEFAULT.TFD"));
-  EXPECT_EQ(phonebookTempPath, PathOf("DEFAULT.TMP"));
   EXPECT_EQ(phonebookIniPath, PathOf("TFD.INI"));
   EXPECT_EQ(exchangeDrive, PathOf(""));   // exchange files go to the Windows directory
   EXPECT_EQ(ReadBytes(currentPhonebookPath), Phonebook());

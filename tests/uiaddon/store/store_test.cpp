@@ -126,7 +126,7 @@ TEST_F(Store, ARecordLargerThanTheBufferStopsEveryOperation) {
   EXPECT_EQ(DeleteRecord(u"Bo <1>", IndividualItem), Status::NoMemory);
   EXPECT_EQ(StoreEntry(u"Bo <1>", Recipient("Bo", "1"), info, StoreMode::ReplaceSame), Status::NoMemory);
   EXPECT_EQ(ReadBytes(path), bytes);
-  EXPECT_FALSE(plat::FileExists(phonebookTempPath));
+  EXPECT_EQ(windowsDir_.entries(), 1) << "a copy stayed beside the book";
 }
 
 TEST_F(Store, LookupSetsNameAndNumberFromTheLineInEveryCase) {
@@ -194,7 +194,7 @@ TEST_F(Store, WritesAppendReplaceAndFollowInGroups) {
     UsePhonebook("book.TFD", c.before);
     EXPECT_EQ(c.operation(), Status::Ok) << c.what;
     EXPECT_EQ(ReadBytes(currentPhonebookPath), c.after) << c.what;
-    EXPECT_FALSE(plat::FileExists(phonebookTempPath)) << c.what;
+    EXPECT_EQ(windowsDir_.entries(), 1) << c.what << ": a copy stayed beside the book";
   }
 }
 
