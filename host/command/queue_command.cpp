@@ -89,11 +89,24 @@ int Add(const AddRequest& request, std::ostream& out, std::ostream& err) {
       << "  skrivarbeskrivning: " << ppdPath << "\n";
   for (const QueueSetting& setting : plan.settings) {
     if (setting.kind != SettingKind::DeviceWrapper) {
-      out << "  " << setting.name << ": " << setting.value << " (" << setting.why << ")\n";
+      out << "  " << (setting.kind == SettingKind::PpdValue ? "*" : "") << setting.name << ": " << setting.value
+          << " (" << setting.why << ")\n";
     }
   }
   out << "  kön är startad och tar emot jobb\n";
-  return 0;
+  // What keeps the new queue from working (a scheduler without the filter)
+  // is said at once.
+  const std::optional<QueueFacts> facts = ReadQueueFacts(plan.name, error);
+  if (!facts) {
+    err << "plovhost: " << error << "\n";
+    return 1;
+  }
+  int faults = 0;
+  for (const QueueFinding& finding : ReviewQueue(plan.name, *facts, *ppd, ppdPath)) {
+    if (finding.fault) err << "plovhost: fel: " << finding.text << "\n";
+    faults += finding.fault;
+  }
+  return faults ? 1 : 0;
 }
 
 int Check(const std::string& name, std::ostream& out, std::ostream& err) {

@@ -30,7 +30,7 @@ Ipp PrinterRequest(ipp_op_t operation, const std::string& name) {
 
 bool Refused(ipp_status_t status) {
   return status == IPP_STATUS_ERROR_FORBIDDEN || status == IPP_STATUS_ERROR_NOT_AUTHORIZED ||
-         status == IPP_STATUS_ERROR_NOT_AUTHENTICATED;
+         status == IPP_STATUS_ERROR_NOT_AUTHENTICATED || status == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED;
 }
 
 // The queue's attributes, or null when it does not exist (or the request failed).
@@ -140,7 +140,8 @@ extern "C" __attribute__((visibility("default"))) bool PlovReadQueue(const std::
   facts.ppd = FetchFile(http.get(), PrinterResource(name, ".ppd"), status);
   facts.schedulerConfig = FetchFile(http.get(), "/admin/conf/cupsd.conf", status);
   if (!facts.schedulerConfig) {
-    facts.schedulerConfigRefusal = status == HTTP_STATUS_UNAUTHORIZED || status == HTTP_STATUS_FORBIDDEN
+    facts.schedulerConfigRefusal = status == HTTP_STATUS_UNAUTHORIZED || status == HTTP_STATUS_FORBIDDEN ||
+                                           status == HTTP_STATUS_CUPS_AUTHORIZATION_CANCELED
                                        ? "bara en administratör får läsa dem (kör som root)"
                                        : std::string("utskriftssystemet svarade ") + httpStatus(status);
   }

@@ -96,9 +96,15 @@ void ReviewSchedulerConfig(const QueueFacts& facts, std::vector<QueueFinding>& f
   }
 }
 
-void ReviewSetting(const std::string& name, const QueueFacts& facts, const QueueSetting& setting,
+// What sets the queue up as it should be.
+std::string AddAgain(const std::string& name, bool fax) {
+  return ": lägg till kön på nytt med plovhost queue add " + name + " --device URI" + (fax ? " --fax" : "");
+}
+
+void ReviewSetting(const std::string& name, bool fax, const QueueFacts& facts, const QueueSetting& setting,
                    std::vector<QueueFinding>& findings) {
   const std::string why = " (" + std::string(setting.why) + ")";
+  const std::string addAgain = AddAgain(name, fax);
   switch (setting.kind) {
     case SettingKind::QueueAttribute: {
       const std::string value = Attribute(facts, setting.name);
@@ -108,18 +114,19 @@ void ReviewSetting(const std::string& name, const QueueFacts& facts, const Queue
       }
       break;
     }
-    case SettingKind::PpdDefault: {
-      const std::string value = PpdDefaultOf(facts.ppd.value_or(""), setting.name);
+    case SettingKind::PpdValue: {
+      if (!facts.ppd) break;
+      const std::string value = PpdValueOf(*facts.ppd, setting.name);
       if (value != setting.value) {
-        findings.push_back({true, std::string(setting.name) + " är \"" + value + "\" som standard, inte \"" +
-                                      setting.value + "\"" + why + ": plovhost queue add " + name + " --fax"});
+        findings.push_back({true, "*" + std::string(setting.name) + " i köns skrivarbeskrivning är \"" + value +
+                                      "\", inte \"" + setting.value + "\"" + why + addAgain});
       }
       break;
     }
     case SettingKind::DeviceWrapper: {
       if (!Attribute(facts, "device-uri").starts_with(setting.name)) {
         findings.push_back({true, "enhetens URI " + Attribute(facts, "device-uri") + " börjar inte med " +
-                                      setting.name + why + ": plovhost queue add " + name + " --fax"});
+                                      setting.name + why + addAgain});
       }
       break;
     }
@@ -130,7 +137,8 @@ void ReviewSetting(const std::string& name, const QueueFacts& facts, const Queue
 
 bool IsFaxQueue(const std::string& ppd) {
   for (const QueueSetting& setting : QueueSettings) {
-    if (setting.faxOnly && setting.kind == SettingKind::PpdDefault && PpdDefaultOf(ppd, setting.name) != setting.value) {
+    if (setting.queues == QueueKind::Fax && setting.kind == SettingKind::PpdValue &&
+        PpdValueOf(ppd, setting.name) != setting.value) {
       return false;
     }
   }
@@ -140,11 +148,12 @@ bool IsFaxQueue(const std::string& ppd) {
 std::vector<QueueFinding> ReviewQueue(const std::string& name, const QueueFacts& facts, const std::string& installedPpd,
                                       const std::string& installedPath) {
   std::vector<QueueFinding> findings;
-  const std::string addAgain = ": lägg till kön på nytt med plovhost queue add " + name + " --device URI";
+  const bool fax = facts.ppd && IsFaxQueue(*facts.ppd);
+  const std::string addAgain = AddAgain(name, fax);
   if (!facts.ppd) {
     findings.push_back({true, "kön har ingen skrivarbeskrivning (en rå kö), så tilläggen körs inte för dess jobb" +
                                   addAgain});
-  } else if (WithoutPpdDefaults(*facts.ppd) != WithoutPpdDefaults(installedPpd)) {
+  } else if (DescriptionBody(*facts.ppd) != DescriptionBody(installedPpd)) {
     findings.push_back({true, "köns skrivarbeskrivning är inte den installerade " + installedPath + addAgain});
   }
   const std::string reasons = Attribute(facts, "printer-state-reasons");
@@ -164,9 +173,7 @@ std::vector<QueueFinding> ReviewQueue(const std::string& name, const QueueFacts&
   if (Attribute(facts, "printer-is-accepting-jobs") != "true") {
     findings.push_back({true, "kön tar inte emot jobb: cupsaccept " + name});
   }
-  for (const QueueSetting& setting : SettingsFor(facts.ppd && IsFaxQueue(*facts.ppd))) {
-    ReviewSetting(name, facts, setting, findings);
-  }
+  for (const QueueSetting& setting : SettingsFor(fax)) ReviewSetting(name, fax, facts, setting, findings);
   if (ListHolds(Attribute(facts, "document-format-supported"), "application/vnd.cups-raw")) {
     findings.push_back({false, "utskriftssystemet tar emot råa jobb till kön (lp -o raw, application/vnd.cups-raw): "
                                "de går förbi filtret och kan bära vilken PJL som helst, en falsk kontostämpel med; "

@@ -2,7 +2,7 @@
 
 namespace {
 
-std::string DefaultLine(std::string_view keyword) { return "*Default" + std::string(keyword) + ":"; }
+std::string KeywordLine(std::string_view keyword) { return "*" + std::string(keyword) + ":"; }
 
 // Where the first line that starts with `prefix` starts, or npos.
 std::size_t FindLine(std::string_view ppd, std::string_view prefix) {
@@ -31,7 +31,7 @@ std::string_view Trimmed(std::string_view text) {
 std::vector<QueueSetting> SettingsFor(bool fax) {
   std::vector<QueueSetting> settings;
   for (const QueueSetting& setting : QueueSettings) {
-    if (fax || !setting.faxOnly) settings.push_back(setting);
+    if (setting.queues == QueueKind::Every || (setting.queues == QueueKind::Fax) == fax) settings.push_back(setting);
   }
   return settings;
 }
@@ -39,32 +39,36 @@ std::vector<QueueSetting> SettingsFor(bool fax) {
 QueuePlan PlanQueue(const std::string& name, const std::string& deviceUri, bool fax, const std::string& installedPpd) {
   QueuePlan plan{name, deviceUri, installedPpd, SettingsFor(fax)};
   for (const QueueSetting& setting : plan.settings) {
-    if (setting.kind == SettingKind::PpdDefault) plan.ppd = WithPpdDefault(plan.ppd, setting.name, setting.value);
+    if (setting.kind == SettingKind::PpdValue) plan.ppd = WithPpdValue(plan.ppd, setting.name, setting.value);
     if (setting.kind == SettingKind::DeviceWrapper) plan.deviceUri = setting.name + plan.deviceUri;
   }
   return plan;
 }
 
-std::string PpdDefaultOf(std::string_view ppd, std::string_view keyword) {
-  const std::string prefix = DefaultLine(keyword);
+std::string PpdValueOf(std::string_view ppd, std::string_view keyword) {
+  const std::string prefix = KeywordLine(keyword);
   const std::size_t at = FindLine(ppd, prefix);
   if (at == std::string_view::npos) return {};
   return std::string(Trimmed(LineAt(ppd, at).substr(prefix.size())));
 }
 
-std::string WithPpdDefault(std::string ppd, std::string_view keyword, std::string_view choice) {
-  const std::string prefix = DefaultLine(keyword);
+std::string WithPpdValue(std::string ppd, std::string_view keyword, std::string_view value) {
+  const std::string prefix = KeywordLine(keyword);
   const std::size_t at = FindLine(ppd, prefix);
   if (at == std::string::npos) return ppd;
-  ppd.replace(at, LineAt(ppd, at).size(), prefix + " " + std::string(choice));
+  ppd.replace(at, LineAt(ppd, at).size(), prefix + " " + std::string(value));
   return ppd;
 }
 
-std::string WithoutPpdDefaults(std::string_view ppd) {
+std::string DescriptionBody(std::string_view ppd) {
   std::string kept;
   for (std::size_t at = 0; at < ppd.size();) {
     const std::string_view line = LineAt(ppd, at);
-    if (line.substr(0, 8) != "*Default") {
+    bool own = line.starts_with("*Default");
+    for (const QueueSetting& setting : QueueSettings) {
+      own = own || (setting.kind == SettingKind::PpdValue && line.starts_with(KeywordLine(setting.name)));
+    }
+    if (!own) {
       kept += Trimmed(line);
       kept += '\n';
     }

@@ -18,7 +18,11 @@ using Ipp = std::unique_ptr<ipp_t, IppDelete>;
 
 inline std::string Quoted(const std::string& queue) { return "kön \"" + queue + "\""; }
 
-inline std::string SchedulerName() { return std::string(cupsServer()) + ":" + std::to_string(ippPort()); }
+// "host:port", or the local socket's path (a name starting with "/").
+inline std::string SchedulerName() {
+  const std::string server = cupsServer();
+  return server.starts_with("/") ? server : server + ":" + std::to_string(ippPort());
+}
 
 // A connection to the scheduler the client is configured for, or null with
 // the Swedish message.

@@ -68,6 +68,8 @@ const char* FindProgram(const char* name) {
 
 }  // namespace
 
+int FreeLoopbackPort() { return FreePort(); }
+
 PrivateScheduler::~PrivateScheduler() {
   stop();
   std::error_code ignored;
@@ -75,7 +77,7 @@ PrivateScheduler::~PrivateScheduler() {
 }
 
 bool PrivateScheduler::start(const std::string& filter, std::string& why, const std::vector<std::string>& passed,
-                             const std::string& logging) {
+                             const std::string& settings) {
   const char* cupsd = FindProgram("cupsd");
   if (!cupsd) {
     why = "cupsd is not installed (Debian package cups-daemon)";
@@ -128,7 +130,7 @@ bool PrivateScheduler::start(const std::string& filter, std::string& why, const 
   server_ = "127.0.0.1:" + std::to_string(port);
   std::ofstream config(root_ + "/conf/cupsd.conf");
   config << "Listen " << server_ << "\n"
-                                            << logging << "MaxLogSize 0\nBrowsing Off\nWebInterface No\n"
+                                            << settings << "MaxLogSize 0\nBrowsing Off\nWebInterface No\n"
                                                "DefaultAuthType None\nJobRetryLimit 0\nErrorPolicy abort-job\n"
                                                "<Location />\n Order allow,deny\n Allow all\n</Location>\n"
                                                "<Policy default>\n <Limit All>\n  Order deny,allow\n </Limit>\n"

@@ -11,6 +11,9 @@
 
 #include "support/child_program.h"
 
+// A port on 127.0.0.1 that nothing listens on just now.
+int FreeLoopbackPort();
+
 class PrivateScheduler {
  public:
   PrivateScheduler() = default;
@@ -21,10 +24,10 @@ class PrivateScheduler {
   // Starts cupsd and waits until it answers; false with the reason when it
   // cannot start here. Sets CUPS_SERVER for this process and its children.
   // The filters see the named variables of this process's environment.
-  // `logging`: cupsd.conf's lines on what the scheduler logs and keeps (by
-  // default everything at LogLevel debug).
+  // `settings`: lines of cupsd.conf of the caller's choosing, before the
+  // access rules (by default: everything logged, LogLevel debug).
   bool start(const std::string& filter, std::string& why, const std::vector<std::string>& passed = {},
-             const std::string& logging = "LogLevel debug\n");
+             const std::string& settings = "LogLevel debug\n");
   void stop();
   const std::string& server() const { return server_; }
   std::string root() const { return root_; }

@@ -67,9 +67,9 @@ class QueueSetupTest : public testing::Test {
     scheduler_.stop();
     if (!windows_.empty()) fs::remove_all(windows_);
   }
-  void startScheduler(const std::string& logging = "LogLevel debug\n", const std::string& filter = PLOVFILTER_PATH) {
+  void startScheduler(const std::string& settings = "LogLevel debug\n", const std::string& filter = PLOVFILTER_PATH) {
     std::string why;
-    ASSERT_TRUE(scheduler_.start(filter, why, {}, logging))
+    ASSERT_TRUE(scheduler_.start(filter, why, {}, settings))
         << "the tests need a scheduler of their own and could not start one: " << why;
   }
   void addQueue(const std::string& name, const std::vector<std::string>& more = {}) {
@@ -92,8 +92,9 @@ TEST_F(QueueSetupTest, AnAddedQueueSaysWhatItGotPrintsAndChecksWithoutFaults) {
                          ":\n"
                          "  enhet: " + Device(device_.port()) + "\n"
                          "  skrivarbeskrivning: " + fs::path(PLOV_PPD_PATH).lexically_normal().string() + "\n"
-                         "  printer-error-policy: abort-job (ett jobb som inte går att skriva ut avbryts ensamt, "
+                         "  printer-error-policy: abort-job (ett jobb som enheten inte tar emot avbryts ensamt, "
                          "kön går vidare med nästa)\n"
+                         "  *cupsFax: False (en skrivare för utskriftssystemet, som följer felpolicyn)\n"
                          "  kön är startad och tar emot jobb\n");
   EXPECT_NE(RunProgram({"lpoptions", "-p", "PLOV", "-l"}).out.find("*Normal"), std::string::npos);
 
@@ -135,10 +136,11 @@ TEST_F(QueueSetupTest, AFaxQueueDefaultsToFaxInItsDescription) {
 
 TEST_F(QueueSetupTest, CheckNamesWhatIsWrongWithAQueueAndWhatToDo) {
   startScheduler();
-  // The installed description with one line of another's.
+  // The installed description as a print queue has it, with one line of another's.
   const std::string otherPpd = windows_ + "/other.ppd";
-  std::ofstream(otherPpd) << std::regex_replace(ReadAll(PLOV_PPD_PATH), std::regex("\\*Throughput: \"20\""),
-                                                "*Throughput: \"40\"");
+  std::ofstream(otherPpd) << std::regex_replace(
+      std::regex_replace(ReadAll(PLOV_PPD_PATH), std::regex("\\*Throughput: \"20\""), "*Throughput: \"40\""),
+      std::regex("\\*cupsFax: True"), "*cupsFax: False");
   const struct {
     std::vector<std::string> breakIt;  // run after the queue Q is added
     std::string fault;
@@ -146,8 +148,12 @@ TEST_F(QueueSetupTest, CheckNamesWhatIsWrongWithAQueueAndWhatToDo) {
       {{"cupsdisable", "-r", "papper slut", "Q"}, "fel: kön är stoppad (papper slut): starta den med cupsenable Q\n"},
       {{"cupsreject", "Q"}, "fel: kön tar inte emot jobb: cupsaccept Q\n"},
       {{"lpadmin", "-p", "Q", "-o", "printer-error-policy=stop-printer"},
-       "fel: printer-error-policy är \"stop-printer\", inte \"abort-job\" (ett jobb som inte går att skriva ut avbryts "
+       "fel: printer-error-policy är \"stop-printer\", inte \"abort-job\" (ett jobb som enheten inte tar emot avbryts "
        "ensamt, kön går vidare med nästa): lpadmin -p Q -o printer-error-policy=abort-job\n"},
+      // As lpadmin alone makes it from the installed description: a fax to the scheduler.
+      {{"lpadmin", "-p", "Q", "-P", PLOV_PPD_PATH},
+       "fel: *cupsFax i köns skrivarbeskrivning är \"True\", inte \"False\" (en skrivare för utskriftssystemet, som "
+       "följer felpolicyn): lägg till kön på nytt med plovhost queue add Q --device URI\n"},
       {{"lpadmin", "-p", "Q", "-P", otherPpd},
        "fel: köns skrivarbeskrivning är inte den installerade " + fs::path(PLOV_PPD_PATH).lexically_normal().string() +
            ": lägg till kön på nytt med plovhost queue add Q --device URI\n"},
@@ -172,9 +178,85 @@ TEST_F(QueueSetupTest, CheckNamesWhatIsWrongWithAQueueAndWhatToDo) {
   EXPECT_EQ(missing.err, "plovhost: kön \"FINNS_INTE\" finns inte hos utskriftssystemet på " + scheduler_.server() + "\n");
 }
 
-TEST_F(QueueSetupTest, CheckFindsAMissingFilter) {
-  startScheduler("LogLevel debug\n", windows_ + "/plovfilter-finns-inte");
+// A device that does not answer: a print queue's error policy decides
+// whether the job is aborted alone or the queue stops for everyone; a fax
+// queue holds the job to try again later and goes on.
+TEST_F(QueueSetupTest, AJobTheDeviceDoesNotTakeIsAbortedOrHeldAloneAndTheQueueGoesOn) {
+  startScheduler();
+  const std::string dead = "socket://127.0.0.1:" + std::to_string(FreeLoopbackPort()) + "/?contimeout=1";
+  enum class Outcome { Aborted, QueueStopped, HeldForRetry };
+  const struct {
+    std::vector<std::string> add, policy;  // policy: run after the queue is added
+    Outcome outcome;
+  } cases[] = {
+      {{}, {}, Outcome::Aborted},
+      {{}, {"lpadmin", "-p", "Q", "-o", "printer-error-policy=stop-printer"}, Outcome::QueueStopped},
+      {{"--fax"}, {}, Outcome::HeldForRetry},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.outcome));
+    std::vector<std::string> add = {"queue", "add", "Q", "--device", dead};
+    add.insert(add.end(), c.add.begin(), c.add.end());
+    const ProgramRun added = Plovhost(add);
+    ASSERT_EQ(added.status, 0) << added.err;
+    if (!c.policy.empty()) ASSERT_EQ(RunProgram(c.policy).status, 0);
+    const int id = Lp("Q", {"phone=555"});
+    switch (c.outcome) {
+      case Outcome::Aborted:
+        EXPECT_TRUE(scheduler_.waitCompleted("Q", id)) << scheduler_.jobLog(id);
+        EXPECT_TRUE(scheduler_.waitForLog(id, "Job aborted due to backend errors"));
+        break;
+      case Outcome::QueueStopped:
+        EXPECT_TRUE(scheduler_.waitForLog(id, "Printer stopped due to backend errors")) << scheduler_.jobLog(id);
+        break;
+      case Outcome::HeldForRetry:
+        EXPECT_TRUE(scheduler_.waitForLog(id, "Job held for")) << scheduler_.jobLog(id);
+        break;
+    }
+    const std::string check = Plovhost({"queue", "check", "Q"}).out;
+    EXPECT_EQ(check.find("fel: kön är stoppad") != std::string::npos, c.outcome == Outcome::QueueStopped) << check;
+    RunProgram({"cancel", "-a", "Q"});
+    RunProgram({"cupsenable", "Q"});
+  }
+}
+
+// A scheduler that takes changes, or shows its settings, only to an
+// administrator it knows: nobody is asked for a password, and the message
+// says who may.
+std::string AdministratorsOnly(const std::string& location) {
+  return "<Location " + location + ">\n AuthType Default\n Require user @SYSTEM\n Order allow,deny\n Allow all\n"
+         "</Location>\n";
+}
+
+TEST_F(QueueSetupTest, AddingWithoutTheAdministratorsRightIsRefusedSayingWhoMay) {
+  startScheduler(AdministratorsOnly("/admin"));
+  const ProgramRun add = RunProgram({PLOVHOST_PATH, "queue", "add", "PLOV", "--device", Device(device_.port())}, "4711\n");
+  EXPECT_EQ(add.status, 1);
+  EXPECT_TRUE(add.err.starts_with("plovhost: kön \"PLOV\" kan inte läggas till: utskriftssystemet på " +
+                                  scheduler_.server() + " tar bara emot ändringar av en administratör (kör som root)"))
+      << add.err;
+  EXPECT_EQ(add.out, "");
+}
+
+TEST_F(QueueSetupTest, CheckWithoutTheRightToReadTheSchedulersSettingsSaysSo) {
+  startScheduler("LogLevel debug\n" + AdministratorsOnly("/admin/conf"));
   addQueue("PLOV");
+  const ProgramRun check = RunProgram({PLOVHOST_PATH, "queue", "check", "PLOV"}, "4711\n");
+  EXPECT_EQ(check.status, 0) << check.out;
+  EXPECT_NE(check.out.find("varning: utskriftssystemets inställningar (cupsd.conf) kunde inte läsas: bara en "
+                           "administratör får läsa dem (kör som root)"),
+            std::string::npos)
+      << check.out;
+  EXPECT_EQ(check.out.find("LogLevel"), std::string::npos) << check.out;
+}
+
+TEST_F(QueueSetupTest, AddAndCheckFindAMissingFilter) {
+  startScheduler("LogLevel debug\n", windows_ + "/plovfilter-finns-inte");
+  const ProgramRun add = Plovhost({"queue", "add", "PLOV", "--device", Device(device_.port())});
+  EXPECT_EQ(add.status, 1);
+  EXPECT_NE(add.out.find("kön är startad och tar emot jobb"), std::string::npos);
+  EXPECT_NE(add.err.find("plovhost: fel: utskriftssystemet hittar inte köns filter plovfilter"), std::string::npos)
+      << add.err;
   const ProgramRun check = Plovhost({"queue", "check", "PLOV"});
   EXPECT_EQ(check.status, 1);
   EXPECT_NE(Faults(check.out).find("fel: utskriftssystemet hittar inte köns filter plovfilter"), std::string::npos)
@@ -199,14 +281,14 @@ TEST_F(QueueSetupTest, CheckWarnsThatTheSchedulerTakesRawJobs) {
 TEST_F(QueueSetupTest, TheHoldKeyOfAFailedJobLandsInTheLogOnlyAtTheStockSettings) {
   const std::string documented = "LogLevel warn\nLogDebugHistory 0\nPreserveJobFiles No\nPreserveJobHistory No\n";
   const struct {
-    std::string logging;
+    std::string settings;
     bool inErrorLog;
   } cases[] = {{"LogLevel warn\n", true}, {documented, false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.logging);
+    SCOPED_TRACE(c.settings);
     PrivateScheduler scheduler;
     std::string why;
-    ASSERT_TRUE(scheduler.start(PLOVFILTER_PATH, why, {}, c.logging)) << why;
+    ASSERT_TRUE(scheduler.start(PLOVFILTER_PATH, why, {}, c.settings)) << why;
     addQueue("PLOV");
     const int id = Lp("PLOV", {"PLOVOutputMode=Secure", "PLOVHoldKey=Custom.4711", "PLOVOutputBin=Bin9"});
     ASSERT_TRUE(scheduler.waitForLog(id, "PLOVOutputBin")) << scheduler.log("error_log");

@@ -20,6 +20,8 @@
 #include "plat/dialog.h"
 #include "plat/screen.h"
 #include "plat/system.h"
+#include "plat/text.h"
+#include "command/screenshot_scenes.h"
 #include "command/settings_command.h"
 #include "command/settings_page_ids.h"
 #include "resources/plovui_ids.h"
@@ -147,6 +149,26 @@ TEST_F(HostCommand, SettingsSheetSwitchesTheModeAndSavesIt) {
   const std::string saved = ReadBytes(windows_.file("PLOVJOB.INI"));
   for (const char* line : {"\nOutputMode=3\n", "\nUserID=anna\n", "\nDocumentName=Budget\n"})
     EXPECT_NE(saved.find(line), std::string::npos) << line << " in\n" << saved;
+}
+
+// The pictures with content: the real dialogs driven through a fax job and
+// the phonebook, every step taken, on a copy of the phonebook.
+TEST_F(HostCommand, ScenesPhotographTheDialogsWithTheirContent) {
+  const std::string book = windows_.file("KONTOR.TFD");
+  WriteBytes(book, Phonebook(EntryRecord("Berg", "0811") + EntryRecord("Ahl", "0822") +
+                             GroupRecord("Kontor", {{"Berg", "0811"}, {"Ahl", "0822"}})));
+  const std::string before = ReadBytes(book);
+  std::string error;
+  auto ui = LoadAddOnLibrary(PLOVUI_PATH, error);
+  ASSERT_TRUE(ui) << error;
+  ScratchFolder pictures;
+  std::vector<std::string> failed;
+  PhotographScenes(pictures.path(), *ui, {book, "Kontor", SAMPLE_PDF, PLOVRD_PATH}, failed);
+  EXPECT_TRUE(failed.empty()) << failed.front();
+  for (const char* picture : {"plovui-101.png", "plovui-600.png", "plovui-108.png", "plovui-106.png", "plovui-107.png"})
+    EXPECT_GT(ReadBytes(pictures.file(picture)).size(), 1000u) << picture;
+  EXPECT_EQ(ReadBytes(book), before);
+  EXPECT_FALSE(plat::FileExists(plat::FromUtf8(windows_.file("TFD.INI"))));
 }
 
 TEST_F(HostCommand, PhonebookOpensTheNamedFileAndMakesItCurrent) {
