@@ -66,7 +66,8 @@ bool SwapFileInPlace(const std::string& from, const std::string& to) {
   struct stat last {};
   if (lstat(to.c_str(), &last) == 0 && !S_ISDIR(last.st_mode) &&
       renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
-    if (unlink(from.c_str()) == 0) return true;
+    // Another writer's sweep may have removed what was swapped out: it is gone either way.
+    if (unlink(from.c_str()) == 0 || errno == ENOENT) return true;
     // What was swapped out cannot go (a folder put there meanwhile): back.
     renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE);
   }

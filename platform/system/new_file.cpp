@@ -49,6 +49,12 @@ bool StillNamed(int fd, const std::string& path) {
          open.st_dev == named.st_dev;
 }
 
+// Gives an unnamed file a name; never one that exists.
+bool LinkUnnamed(int fd, const std::string& path) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
 // Removes the hidden files of target whose writer is gone: a file of ours
 // that nobody holds locked any more. Another name, another owner's file and
 // a file still being written are left alone.
@@ -80,11 +86,13 @@ bool useUnnamedFiles = true;
 
 NewFile::NewFile(const std::string& target, unsigned mode) : target_(target) {
   const mode_t rights = static_cast<mode_t>(mode) & 0777;
+  // A kill leaves a hidden file where the file system has no unnamed files,
+  // and also where it has them, in the last steps of a replace.
+  RemoveAbandoned(target_);
   int fd = useUnnamedFiles ? ::open(FolderOf(target_).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, rights) : -1;
   if (fd < 0) {
     // The file system has no unnamed files: a hidden name, locked while the
     // file is written, so the next writer knows it from one left by a kill.
-    RemoveAbandoned(target_);
     for (int attempt = 0; fd < 0 && attempt < NameAttempts; ++attempt) {
       hidden_ = HiddenPrefix(target_) + RandomSuffix();
       fd = ::open(hidden_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, rights);
@@ -118,10 +126,9 @@ void NewFile::drop() {
 
 bool NewFile::name() {
   if (!hidden_.empty()) return true;
-  const std::string self = "/proc/self/fd/" + std::to_string(file_.fd_);
   for (int attempt = 0; attempt < NameAttempts; ++attempt) {
     std::string hidden = HiddenPrefix(target_) + RandomSuffix();
-    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, hidden.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    if (LinkUnnamed(file_.fd_, hidden)) {
       hidden_ = std::move(hidden);
       return true;
     }
@@ -131,26 +138,28 @@ bool NewFile::name() {
 }
 
 bool NewFile::putInPlace(bool swap) {
-  if (!file_.isOpen() || !name()) {
-    drop();
-    return false;
+  bool placed = false;
+  if (file_.isOpen()) {
+    // Where nothing has the target's name, an unnamed file takes it in one
+    // step and is never seen under another; a replace goes through the
+    // hidden name, still locked, whose short window a kill leaves to the
+    // next writer's sweep.
+    if (hidden_.empty() && LinkUnnamed(file_.fd_, target_)) {
+      placed = true;
+    } else if (name()) {
+      placed = swap ? SwapFileInPlace(hidden_, target_) : rename(hidden_.c_str(), target_.c_str()) == 0;
+      if (placed) hidden_.clear();
+    }
   }
-  const bool placed = swap ? SwapFileInPlace(hidden_, target_) : rename(hidden_.c_str(), target_.c_str()) == 0;
-  if (placed) hidden_.clear();
   drop();
   return placed;
 }
 
 bool NewFile::putInPlaceNew() {
   if (!file_.isOpen()) return false;
-  bool placed = false;
-  if (hidden_.empty()) {
-    const std::string self = "/proc/self/fd/" + std::to_string(file_.fd_);
-    placed = linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) == 0;
-  } else {
-    // link() refuses an existing name, so a file made meanwhile is kept.
-    placed = link(hidden_.c_str(), target_.c_str()) == 0;
-  }
+  // Neither link() nor linkat() takes an existing name, so a file made
+  // meanwhile is kept.
+  const bool placed = hidden_.empty() ? LinkUnnamed(file_.fd_, target_) : link(hidden_.c_str(), target_.c_str()) == 0;
   drop();
   return placed;
 }

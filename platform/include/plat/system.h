@@ -118,7 +118,9 @@ class PLAT_API File {
 // hidden name of its own, locked while it is written) and gets the target's
 // name only in its last step, so that a failure or a kill before then leaves
 // nothing behind: an unnamed file goes with its process, and a hidden one
-// whose writer died is removed by the next NewFile for the same target.
+// whose writer died is removed by the next NewFile for the same target. An
+// unnamed file takes a free target name in one step; one that replaces a
+// file has a hidden name, locked, for that last step only.
 // Dropped without being put in place, it is removed.
 class PLAT_API NewFile {
  public:

@@ -306,29 +306,60 @@ TEST_F(FaxCommandTest, AnOfficesReadOnlyBookIsUsedAsItStandsByAUserWhoMayNotWrit
   EXPECT_EQ(opened.err, "plovhost: faxboken " + folder.file("saknas.TFD") + " finns inte\n");
 }
 
+// A kill at any moment leaves the folder as it was or with the whole new job.
+// Where no job was, the job takes its name in one step. Where one was, the
+// new one takes its place through a hidden name of its own for an instant:
+// a kill then may leave that name beside it, holding a whole job, the old or
+// the new, which the next job removes.
 TEST_F(FaxCommandTest, AJobKilledAtAnyMomentLeavesTheWholeJobOrNothing) {
   const std::string windows = folder.file("kills");
   std::filesystem::create_directory(windows);
   setenv("PLOV_WINDIR", windows.c_str(), 1);
   const std::string out = folder.file("out");
-  std::filesystem::create_directory(out);
-  for (int delayUs = 0; delayUs < 40000; delayUs += 2000) {
-    SCOPED_TRACE(delayUs);
+  const std::string job = out + "/jobb.prn";
+  const auto start = [&] {
+    return plat::StartProgram({PLOVHOST_PATH, "print", "-o", job, "--to", "Anna <555>", document->file("sample.pxl")});
+  };
+  const auto others = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(out))
+      if (entry.path().filename() != "jobb.prn") names.push_back(entry.path().filename());
+    return names;
+  };
+  for (const bool jobBefore : {false, true}) {
+    SCOPED_TRACE(jobBefore ? "a job there before" : "an empty folder");
     std::filesystem::remove_all(out);
     std::filesystem::create_directory(out);
-    const int pid = plat::StartProgram({PLOVHOST_PATH, "print", "-o", out + "/jobb.prn", "--to", "Anna <555>",
-                                        document->file("sample.pxl")});
-    ASSERT_GT(pid, 0);
-    usleep(static_cast<useconds_t>(delayUs));
-    kill(pid, SIGKILL);
-    plat::WaitProgram(pid);
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(out)) names.push_back(entry.path().filename());
-    EXPECT_LE(names.size(), 1u) << "a part of a job stayed beside it";
-    if (names.size() == 1) {
-      EXPECT_EQ(names[0], "jobb.prn");
-      EXPECT_TRUE(ReadBytes(out + "/jobb.prn").ends_with(Uel)) << "a half job was put in place";
+    if (jobBefore) {
+      ASSERT_EQ(plat::WaitProgram(start()), 0) << "the first job failed";
     }
+    for (int delayUs = 0; delayUs < 40000; delayUs += 2000) {
+      SCOPED_TRACE(delayUs);
+      if (!jobBefore) {
+        std::filesystem::remove_all(out);
+        std::filesystem::create_directory(out);
+      }
+      const int pid = start();
+      ASSERT_GT(pid, 0);
+      usleep(static_cast<useconds_t>(delayUs));
+      kill(pid, SIGKILL);
+      plat::WaitProgram(pid);
+      if (jobBefore) {
+        EXPECT_TRUE(std::filesystem::exists(job)) << "the last job went before the new one came";
+      }
+      if (std::filesystem::exists(job)) {
+        EXPECT_TRUE(ReadBytes(job).ends_with(Uel)) << "a half job was put in place";
+      }
+      const std::vector<std::string> left = others();
+      EXPECT_LE(left.size(), jobBefore ? 1u : 0u) << "a part of a job stayed beside it";
+      for (const std::string& name : left) {
+        EXPECT_TRUE(name.starts_with(".jobb.prn.")) << name;
+        EXPECT_TRUE(ReadBytes(out + "/" + name).ends_with(Uel)) << name << " holds half a job";
+      }
+    }
+    ASSERT_EQ(plat::WaitProgram(start()), 0) << "the job after the kills failed";
+    EXPECT_EQ(others(), std::vector<std::string>{}) << "the next job left what a kill left";
+    EXPECT_TRUE(ReadBytes(job).ends_with(Uel));
   }
   unsetenv("PLOV_WINDIR");
 }

@@ -57,8 +57,9 @@ TEST_P(FaxJobWithoutAScreen, SaysWhyAndToNameTheRecipients) {
   for (const char* setting : {"PLOV_WINDIR", "PLOV_DESKTOP", "PLOV_USER", "DISPLAY"}) unsetenv(setting);
   EXPECT_EQ(run.status, 3);
   EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-  if (!c.user)
+  if (!c.user) {
     EXPECT_NE(run.err.find("Kör i en skrivbordssession, eller ange mottagarna med --to"), std::string::npos) << run.err;
+  }
   EXPECT_EQ(run.err.find(".md"), std::string::npos) << run.err;
 }
 

@@ -54,22 +54,32 @@ TEST_P(NewFileTest, TheTargetIsTheOldFileUntilTheNewOneIsWhole) {
   EXPECT_EQ(Names(windowsDir.path()), std::set<std::string>{"mål.ini"});
 }
 
-TEST_P(NewFileTest, AWriterKilledHalfWayLeavesNothingOnceTheNextHasWritten) {
+// Of two writers killed half-way, the one without a name leaves nothing and
+// the one under a hidden name leaves its file (as a writer killed while it
+// names its unnamed file would), which the next writer removes whichever way
+// it writes.
+TEST_P(NewFileTest, WritersKilledHalfWayLeaveNothingOnceTheNextHasWritten) {
   const std::u16string target = windowsDir.write("jobb.prn", "förra\n");
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    NewFile file(plat::ToUtf8(target), 0600);
-    if (file.isOpen() && file.file().write("hemlig halva", 12)) (void)!write(ready[1], "x", 1);
-    pause();
-    _exit(0);
+  pid_t children[2];
+  for (int writer = 0; writer < 2; ++writer) {
+    children[writer] = fork();
+    ASSERT_GE(children[writer], 0);
+    if (children[writer] == 0) {
+      plat::useUnnamedFiles = writer == 0;
+      NewFile file(plat::ToUtf8(target), 0600);
+      if (file.isOpen() && file.file().write("hemlig halva", 12)) (void)!write(ready[1], "x", 1);
+      pause();
+      _exit(0);
+    }
   }
-  char byte = 0;
-  ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the writer did not start";
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
+  char started[2] = {};
+  ASSERT_EQ(read(ready[0], started, 1) + read(ready[0], started + 1, 1), 2) << "a writer did not start";
+  for (pid_t child : children) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
   close(ready[0]);
   close(ready[1]);
 
@@ -88,8 +98,10 @@ TEST_P(NewFileTest, ManyWritersOfOneTargetAtOnceAllSucceed) {
     child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      // Half of them swap theirs with the last one, half rename over it.
+      const bool swap = (&child - children) % 2 == 1;
       NewFile file(plat::ToUtf8(target), 0644);
-      _exit(file.file().write("Name=x\n", 7) && file.putInPlace() ? 0 : 1);
+      _exit(file.file().write("Name=x\n", 7) && file.putInPlace(swap) ? 0 : 1);
     }
   }
   int failed = 0;

@@ -66,7 +66,9 @@ TEST_F(PlovbookGroups, RefusesWhatTheDialogRefusesAndLeavesTheFile) {
     args.insert(args.end(), c.args.begin() + 1, c.args.end());
     const Outcome run = Plov(args);
     EXPECT_EQ(run.status, c.status) << c.args[0] << " " << c.args[1];
-    if (c.status == 1) EXPECT_EQ(run.err, c.err) << c.args[0] << " " << c.args[1];
+    if (c.status == 1) {
+      EXPECT_EQ(run.err, c.err) << c.args[0] << " " << c.args[1];
+    }
     EXPECT_EQ(ReadBytes(windowsDir.wideFile("bok.TFD")), before) << c.args[0] << " " << c.args[1];
   }
 }

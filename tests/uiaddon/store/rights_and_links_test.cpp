@@ -65,34 +65,44 @@ TEST_F(RightsAndLinks, NothingPlantedBesideThePhonebookIsTrustedOrWrittenThrough
   struct Plant {
     const char* name;
     void (*make)(const std::string& temporary, const std::string& victim);
+    bool fileOfOurs;  // a file of this user's, such as a killed writer leaves
   } plants[] = {
-      {"a link to another file", [](const std::string& t, const std::string& v) { fs::create_symlink(v, t); }},
-      {"a hard link to another file", [](const std::string& t, const std::string& v) { fs::create_hard_link(v, t); }},
-      {"a dangling link", [](const std::string& t, const std::string& v) { fs::create_symlink(v + ".ny", t); }},
+      {"a link to another file", [](const std::string& t, const std::string& v) { fs::create_symlink(v, t); }, false},
+      {"a hard link to another file", [](const std::string& t, const std::string& v) { fs::create_hard_link(v, t); },
+       true},
+      {"a dangling link", [](const std::string& t, const std::string& v) { fs::create_symlink(v + ".ny", t); }, false},
       {"a read-only file left by a killed process",
        [](const std::string& t, const std::string&) {
          WriteBytes(plat::FromUtf8(t), Phonebook(EntryRecord("Gammal", "9")));
          chmod(t.c_str(), 0444);
-       }},
+       },
+       true},
   };
-  // The name the copy had once, and one of the hidden names it may have now.
-  for (const char* planted : {"bok.TMP", ".bok.TFD.AAAAAA"}) {
+  // The name the copy had once, and one of the hidden names it may have now:
+  // a file of ours under that one is what a killed writer left, and the next
+  // writer removes the name (never what another name of it holds).
+  struct Planted {
+    const char* name;
+    bool sweptWhenOurs;
+  } placesPlanted[] = {{"bok.TMP", false}, {".bok.TFD.AAAAAA", true}};
+  for (const Planted& planted : placesPlanted) {
     for (const PhonebookOperation& op : PhonebookOperations()) {
       if (!op.rewrites) continue;
       for (const Plant& plant : plants) {
-        SCOPED_TRACE(::testing::Message() << op.name << ", " << plant.name << " at " << planted);
-        fs::remove(at(planted));
+        SCOPED_TRACE(::testing::Message() << op.name << ", " << plant.name << " at " << planted.name);
+        fs::remove(at(planted.name));
         const std::u16string path = UsePhonebook("bok.TFD", StartingPhonebook());
         WriteBytes(PathOf("offer.dat"), "annans data");
         ASSERT_EQ(chmod(at("offer.dat").c_str(), 0400), 0);
-        plant.make(at(planted), at("offer.dat"));
-        const std::set<std::string> before = Names();
+        plant.make(at(planted.name), at("offer.dat"));
+        std::set<std::string> after = Names();
+        if (planted.sweptWhenOurs && plant.fileOfOurs) after.erase(planted.name);
 
         EXPECT_EQ(op.run(), Status::Ok);
         EXPECT_EQ(ReadBytes(path), op.after);
         EXPECT_EQ(ReadBytes(PathOf("offer.dat")), "annans data");
         EXPECT_EQ(StatOf(at("offer.dat")).st_mode & 07777, 0400u);
-        EXPECT_EQ(Names(), before) << "a file was left or one was removed";
+        EXPECT_EQ(Names(), after) << "a file was left or one was removed";
       }
     }
   }
