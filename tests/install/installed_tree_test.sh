@@ -25,6 +25,10 @@ for program in "$tree"/bin/* "$tree"/lib/cups/filter/plovfilter; do
   [ -e "$tree/share/man/man1/${program##*/}.1.gz" ] || fail "${program##*/} har ingen manualsida"
 done
 ! find "$tree/share/man" -type f ! -name '*.gz' | grep -q . || fail "okomprimerade manualsidor"
+# A page is text: a control character (a font change written as a form feed) shows as garbage.
+for page in $(find "$tree/share/man" -type f -name '*.gz'); do
+  ! zcat "$page" | LC_ALL=C grep -q '[[:cntrl:]]' || fail "${page##*/} har styrtecken"
+done
 [ "$(readlink "$tree/lib/plov/plovimp")" = ../../bin/plovimp ] || fail "lib/plov/plovimp pekar inte på bin/plovimp"
 for elf in "$tree"/bin/* "$tree"/lib/plov/*.so "$tree"/lib/cups/filter/plovfilter; do
   dynamic=$(readelf -d "$elf")
