@@ -1,6 +1,7 @@
 // The columns of a CSV file that give a candidate's name and fax numbers, as
 // the user mapped them or as the header row names them.
 #pragma once
+#include <algorithm>
 #include <vector>
 
 struct CsvColumns {
@@ -17,4 +18,12 @@ struct CsvColumns {
   // A candidate only for a usable number: several fax columns of which most
   // lines fill few. Otherwise an empty number is listed too.
   bool usableOnly = false;
+
+  // The fields a line must have for every column read: one past the last.
+  int fieldsRead() const {
+    int last = std::max(name, -1);
+    for (const int part : nameParts) last = std::max(last, part);
+    for (const Fax& f : fax) last = std::max({last, f.column, f.kind});
+    return last + 1;
+  }
 };

@@ -58,11 +58,13 @@ int MapColumns(std::u16string_view path, char* header, CsvColumns& columns) {
 // The fields of the record that starts on the line in fields[0]: a quoted
 // field whose line ends before its closing mark goes on over the line break,
 // which it keeps as a blank.
-int SplitRecord(LineStream& lines, char** fields, char separator) {
-  FieldSplit split = SplitFieldsFrom(fields, 0, separator);
+// Fields after the last one the columns read are cut only where a
+// quotation mark could make the record invalid or go on.
+int SplitRecord(LineStream& lines, char** fields, const CsvColumns& columns) {
+  FieldSplit split = SplitFieldsFrom(fields, 0, columns.separator, columns.fieldsRead());
   while (split.count == ReaderInvalidCsv) {
     if (!lines.JoinNextLine(fields, split.open)) return ReaderInvalidCsv;
-    split = SplitFieldsFrom(fields, split.open, separator);
+    split = SplitFieldsFrom(fields, split.open, columns.separator, columns.fieldsRead());
   }
   return split.count;
 }
@@ -144,7 +146,7 @@ int BuildCandidates(LineStream& lines, const std::map<int, std::string>& utf8Lin
   std::string joined;
   while ((fields[0] = lines.NextLine()) != nullptr) {
     const int line = lines.index();
-    const int count = SplitRecord(lines, fields, columns.separator);
+    const int count = SplitRecord(lines, fields, columns);
     if (count < 0) return count;
     if (count == 0) continue;
     // Cut to what a record holds: the brackets of the rest would not be seen.

@@ -61,9 +61,6 @@ int LineStream::Open(std::u16string_view path) {
       utf8_ = scan.isUtf8();
       const std::uint64_t rest = feeds * left_ / first.size();
       expectedFeeds_ = static_cast<int>(std::min<std::uint64_t>(feeds + rest + rest / 8, size_));
-      ready_ = 0;
-      if (utf8_) Convert();
-      else ready_ = end_;
       return 0;
     }
     // Read on until the answer is known; the line feeds of what is left are
@@ -85,53 +82,33 @@ int LineStream::Open(std::u16string_view path) {
 }
 
 bool LineStream::Rewind() {
-  begin_ = ready_ = end_ = 0;
+  begin_ = end_ = 0;
   left_ = size_;
   index_ = -1;
   return file_.SeekToBegin();
 }
 
-void LineStream::Convert() {
+std::size_t LineStream::Convert(char* line, std::size_t length, int index) {
+  const std::string_view text(line, length);
+  if (IsAscii(text)) return length;
+  // Converted over itself: the line as written is kept until it is known to fit.
+  original_.assign(text);
+  const AnsiLine ansi = Utf8LineToAnsi(original_, line);
+  if (!ansi.fits) lossy_[index] = original_;
+  return ansi.length;
+}
+
+void LineStream::SkipByteOrderMark() {
   constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-  char* const data = buffer_.data();
-  std::size_t from = ready_;
-  if (converted_ == 0 && from == 0 && std::string_view(data, end_).substr(0, 3) == ByteOrderMark) from = 3;
-  // Whole lines, and at the end the rest too.
-  std::size_t last = end_;
-  if (left_ > 0) {
-    const void* feed = memrchr(data + from, '\n', end_ - from);
-    if (!feed) return;
-    last = static_cast<std::size_t>(static_cast<const char*>(feed) - data) + 1;
-  }
-  std::size_t write = ready_;
-  while (from < last) {
-    const char* const feed = static_cast<const char*>(std::memchr(data + from, '\n', last - from));
-    const std::size_t lineEnd = feed ? static_cast<std::size_t>(feed - data) : last;
-    const std::string_view line(data + from, lineEnd - from);
-    if (IsAscii(line)) {
-      std::memmove(data + write, line.data(), line.size());
-      write += line.size();
-    } else {
-      // Converted over itself: the line as written is kept until it is known to fit.
-      original_.assign(line);
-      const AnsiLine ansi = Utf8LineToAnsi(original_, data + write);
-      if (!ansi.fits) lossy_[converted_] = original_;
-      write += ansi.length;
-    }
-    if (feed) data[write++] = '\n';
-    from = lineEnd + (feed ? 1 : 0);
-    ++converted_;
-  }
-  std::memmove(data + write, data + last, end_ - last);
-  end_ -= last - write;
-  ready_ = write;
+  if (markSkipped_ || end_ - begin_ < ByteOrderMark.size()) return;
+  markSkipped_ = true;
+  if (std::string_view(buffer_.data() + begin_, ByteOrderMark.size()) == ByteOrderMark) begin_ += ByteOrderMark.size();
 }
 
 bool LineStream::Fill(std::size_t keep) {
   if (left_ == 0) return false;
   std::memmove(buffer_.data(), buffer_.data() + keep, end_ - keep);
   end_ -= keep;
-  ready_ -= keep;
   begin_ -= keep;
   // A line longer than the buffer: room for more of it.
   if (buffer_.size() - end_ < BlockBytes / 2) buffer_.resize(2 * buffer_.size());
@@ -139,21 +116,21 @@ bool LineStream::Fill(std::size_t keep) {
   const unsigned got = file_.Read(buffer_.data() + end_, static_cast<unsigned>(room));
   if (got == 0) {
     left_ = 0;
-    if (utf8_) Convert();
     return false;
   }
   end_ += got;
   left_ = got < room ? 0 : left_ - got;
-  if (utf8_) Convert();
-  else ready_ = end_;
   return true;
 }
 
 char* LineStream::NextLine() {
   for (;;) {
+    if (utf8_) SkipByteOrderMark();
     char* const line = buffer_.data() + begin_;
-    if (auto* feed = static_cast<char*>(std::memchr(line, '\n', ready_ - begin_))) {
-      char* const end = feed > line && feed[-1] == '\r' ? feed - 1 : feed;
+    if (auto* feed = static_cast<char*>(std::memchr(line, '\n', end_ - begin_))) {
+      // A UTF-8 line is converted where it lies; its end moves up.
+      char* text = utf8_ ? line + Convert(line, static_cast<std::size_t>(feed - line), index_ + 1) : feed;
+      char* const end = text > line && text[-1] == '\r' ? text - 1 : text;
       *end = '\0';
       lineEnd_ = static_cast<std::size_t>(end - buffer_.data());
       feed_ = static_cast<std::size_t>(feed - buffer_.data());
@@ -166,7 +143,7 @@ char* LineStream::NextLine() {
 }
 
 bool LineStream::JoinNextLine(char** fields, int open) {
-  while (!std::memchr(buffer_.data() + begin_, '\n', ready_ - begin_)) {
+  while (!std::memchr(buffer_.data() + begin_, '\n', end_ - begin_)) {
     // Only the record's fields are kept: nothing of its line before them is needed.
     const std::size_t keep = static_cast<std::size_t>(fields[0] - buffer_.data());
     std::vector<std::size_t> offsets;
@@ -187,6 +164,9 @@ bool LineStream::JoinNextLine(char** fields, int open) {
 }
 
 char* LineStream::Tail() {
-  buffer_[ready_] = '\0';  // at most the string's own terminator
-  return buffer_.data() + begin_;
+  if (utf8_) SkipByteOrderMark();
+  char* const tail = buffer_.data() + begin_;
+  const std::size_t length = utf8_ ? Convert(tail, end_ - begin_, index_ + 1) : end_ - begin_;
+  tail[length] = '\0';  // at most the string's own terminator
+  return tail;
 }

@@ -1,7 +1,7 @@
 // A text file read block by block and cut into lines one at a time, as
 // ReadTextLines cuts a whole one, so that a file of a million lines is never
 // held whole. The lines of a UTF-8 file are converted to the ANSI code page
-// as the blocks come in.
+// one by one where they lie as they are cut.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -49,21 +49,20 @@ class LineStream {
   // false at the end.
   bool Fill() { return Fill(begin_); }
   bool Fill(std::size_t keep);
-  // A UTF-8 file: the whole lines read since the last call in the code
-  // page, in place (and at the end the rest too).
-  void Convert();
+  // A line of a UTF-8 file in the code page, in place; its new length.
+  std::size_t Convert(char* line, std::size_t length, int index);
+  void SkipByteOrderMark();
 
   plat::AppFile file_;
   std::uint64_t size_ = 0;
   std::uint64_t left_ = 0;      // bytes of the file's size not read yet
   std::string buffer_;
-  std::size_t begin_ = 0;       // the bytes not cut yet: begin_ to ready_
-  std::size_t ready_ = 0;       // the bytes after it still to convert, to end_
+  std::size_t begin_ = 0;       // the bytes not cut yet: begin_ to end_
   std::size_t end_ = 0;
   int expectedFeeds_ = 0;
   bool utf8_ = false;
   int index_ = -1;
-  int converted_ = 0;           // lines converted
+  bool markSkipped_ = false;
   std::map<int, std::string> lossy_;
   std::string original_;        // a line being converted
   std::size_t lineEnd_ = 0;     // the last line's terminator

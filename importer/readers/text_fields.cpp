@@ -78,12 +78,14 @@ bool KeepsEveryByte(const char* text, std::size_t length) {
 
 int SplitFields(char* fields[MaxLineFields], char separator) { return SplitFieldsFrom(fields, 0, separator).count; }
 
-FieldSplit SplitFieldsFrom(char* fields[MaxLineFields], int first, char separator) {
+FieldSplit SplitFieldsFrom(char* fields[MaxLineFields], int first, char separator, int wanted) {
   char* start = fields[first];
   if (first == 0 && *start == '\0') return {0, 0};
   for (int i = first;; ++i) {
     fields[i] = start;
     if (i == MaxLineFields - 1) return {MaxLineFields, 0};
+    // The rest is not looked at: no field of it can open a quotation.
+    if (i == wanted && !std::strchr(start, '"')) return {wanted + 1, 0};
     char* searchFrom = start;
     if (*start == '"') {
       fields[i] = start + 1;

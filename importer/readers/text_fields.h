@@ -17,11 +17,13 @@ int SplitFields(char* fields[MaxLineFields], char separator = ',');
 // opening quotation mark too); the fields before it are left as they are.
 // On an unclosed quotation mark, `open` is the field it opens and
 // fields[open] points at that mark again, the text after it untouched.
+// Once `wanted` fields are cut and no quotation mark follows, the rest of
+// the line is left uncut in fields[wanted] and the count is wanted + 1.
 struct FieldSplit {
   int count;   // as SplitFields returns it
   int open;
 };
-FieldSplit SplitFieldsFrom(char* fields[MaxLineFields], int first, char separator);
+FieldSplit SplitFieldsFrom(char* fields[MaxLineFields], int first, char separator, int wanted = MaxLineFields);
 
 // Upper-cases ASCII letters and removes control characters, blanks, bytes
 // above 'z', commas and square brackets. Returns the length left.

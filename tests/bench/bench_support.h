@@ -21,13 +21,15 @@ extern char** environ;
 namespace bench {
 
 inline const std::string& Scratch() {
-  static const std::string directory = [] {
+  // Never destroyed: the exit handler that removes the folder runs after
+  // this object's destructor would have, and still needs the path.
+  static const std::string* const directory = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "plov-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     std::atexit([] { std::filesystem::remove_all(Scratch()); });
-    return pattern;
+    return new std::string(pattern);
   }();
-  return directory;
+  return *directory;
 }
 
 inline std::string ScratchFile(const std::string& name) { return Scratch() + "/" + name; }

@@ -125,6 +125,8 @@ class MappedImport {
     const std::string windows = bench::ScratchFile("windows"), desktop = bench::ScratchFile("desktop");
     std::filesystem::create_directories(windows);
     std::filesystem::create_directories(desktop);
+    // The desktop is the user's own: nobody else may reach its sockets.
+    std::filesystem::permissions(desktop, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
     bench::WriteFile(windows + "/registry.reg",
                      "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\WAB\\DLLPath]\n@=\"ingen.so\"\n");
     const std::string script = bench::ScratchFile("mapped.script");
