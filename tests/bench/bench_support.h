@@ -16,20 +16,17 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_folder.h"
+
 extern char** environ;
 
 namespace bench {
 
+// Removed with everything in it when the program ends.
 inline const std::string& Scratch() {
-  // Never destroyed: the exit handler that removes the folder runs after
-  // this object's destructor would have, and still needs the path.
-  static const std::string* const directory = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "plov-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    std::atexit([] { std::filesystem::remove_all(Scratch()); });
-    return new std::string(pattern);
-  }();
-  return *directory;
+  static const ScratchFolder folder("plov-bench");
+  if (!folder.made()) std::abort();
+  return folder.path();
 }
 
 inline std::string ScratchFile(const std::string& name) { return Scratch() + "/" + name; }

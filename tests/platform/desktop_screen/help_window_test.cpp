@@ -123,7 +123,7 @@ TEST_F(HelpByF1, OnTheSheetTheFocusedControlsContextElseThePages) {
   job.faxDocSettings()->outputMode = OutputModeFax;
   Person person;
   person.at(IDD_FAX_OPTIONS_PAGE, [&](QWidget* w) {
-          ClickOn(w, 210);   // Sänd sidhuvud: the focus in the page
+          ClickOn(w, IDC_SEND_HEADER);   // the focus in the page
           ASSERT_TRUE(keys_.focus(keys_.window("Egenskaper för skrivare")));
           keys_.press("F1");
         }, HasTheKeyboard)

@@ -80,11 +80,12 @@ TEST_P(SettingsCommand, SavesWhatTheSheetKept) {
     return static_cast<QPushButton*>(nullptr);
   };
   Person person;
-  person.at(IDD_OUTPUT_PAGE, [](QWidget* w) { ShowTab(w, FaxTab); }).at(102, [](QWidget* w) { ClickOn(w, 204); });
+  person.at(IDD_OUTPUT_PAGE, [](QWidget* w) { ShowTab(w, FaxTab); })
+      .at(IDD_FAX_OPTIONS_PAGE, [](QWidget* w) { ClickOn(w, IDC_RESOLUTION_SUPERFINE); });
   if (c.applyFirst)
-    person.at(102, [&](QWidget* w) { QTest::mouseClick(buttonOf(w, "Verkställ"), Qt::LeftButton); },
+    person.at(IDD_FAX_OPTIONS_PAGE, [&](QWidget* w) { QTest::mouseClick(buttonOf(w, "Verkställ"), Qt::LeftButton); },
               [&](QWidget* w) { return buttonOf(w, "Verkställ")->isEnabled(); });
-  person.at(102, [&](QWidget* w) { QTest::mouseClick(buttonOf(w, c.closing), Qt::LeftButton); },
+  person.at(IDD_FAX_OPTIONS_PAGE, [&](QWidget* w) { QTest::mouseClick(buttonOf(w, c.closing), Qt::LeftButton); },
             [&](QWidget* w) { return buttonOf(w, "Verkställ")->isEnabled() != c.applyFirst; });
   std::ostringstream messages;
   EXPECT_EQ(RunSettingsCommand(GetFuncTable(), messages), 0) << messages.str();
@@ -179,9 +180,9 @@ TEST_F(HostCommand, PhonebookOpensTheNamedFileAndMakesItCurrent) {
   ASSERT_TRUE(ui) << error;
   QStringList shown;
   Person person;
-  person.at(106, [&shown](QWidget* w) {
-    shown = ShownItems(w, 601);
-    ClickOn(w, 2);
+  person.at(IDD_PHONEBOOK, [&shown](QWidget* w) {
+    shown = ShownItems(w, IDC_PHONEBOOK_LIST);
+    ClickOn(w, plat::IDCANCEL);
   });
   std::ostringstream messages;
   EXPECT_EQ(RunPhonebookCommand(*ui, book, messages), 0) << messages.str();
