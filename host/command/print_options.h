@@ -24,7 +24,7 @@ constexpr const char* PrintUsage =
     "användning: plovhost print (-o FIL | -o - | --device VÄRD[:PORT] | -d KÖ) [--set NAMN=VÄRDE]...\n"
     "                          [--name DOKUMENTNAMN] [--hold-key-file FIL | --hold-key-file -]\n"
     "                          [--color] [--collate] [MOTTAGARE...] DOKUMENT\n"
-    "       plovhost print --help\n";
+    "            plovhost print --help\n";
 
 constexpr const char* PrintOptionsHelp =
     "Skriver ut ett PDF-, PostScript- eller PCL XL-dokument genom fax- och utskriftstilläggen.\n"

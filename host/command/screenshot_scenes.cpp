@@ -22,6 +22,9 @@ namespace {
 
 using namespace plat;
 
+// The scenes' copy of the phonebook, as a user would name their book.
+constexpr const char* SceneBookName = "Kontor.TFD";
+
 // Marks the line of the list that reads `line`, and only it.
 void SelectLine(Wnd dialog, int list, std::u16string_view line) {
   SendDlgItemMessage(dialog, list, LB_SETSEL, 0, -1);
@@ -117,21 +120,37 @@ void PhonebookScene(Scenes& scenes, const AddOnLibrary& ui, const SceneInputs& i
 
 }  // namespace
 
-void PhotographScenes(const std::string& directory, const AddOnLibrary& ui, const SceneInputs& inputs,
+void PhotographScenes(const std::string& pictureDirectory, const AddOnLibrary& ui, const SceneInputs& given,
                       std::vector<std::string>& failed) {
   // A Windows directory of the scenes' own, with a copy of the phonebook as
-  // the current one.
+  // the current one. The scenes run in it and name the copy by its file name
+  // alone, so that the recipient dialog's current phonebook reads as a user's
+  // book would, not as a temporary folder; every other path is made absolute
+  // first.
   std::error_code error;
+  const std::string directory = std::filesystem::absolute(pictureDirectory, error).string();
+  SceneInputs inputs = given;
+  for (std::string* path : {&inputs.phonebook, &inputs.document, &inputs.renderAddOn})
+    *path = std::filesystem::absolute(*path, error).string();
   std::string pattern = (std::filesystem::temp_directory_path(error) / "plov-scenes-XXXXXX").string();
   if (!mkdtemp(pattern.data())) {
     failed.push_back("ingen tillfällig mapp för bilderna: " + pattern);
     return;
   }
   const std::filesystem::path windows = pattern;
-  const std::filesystem::path book = windows / "Kontor.TFD";
-  std::filesystem::copy_file(inputs.phonebook, book, std::filesystem::copy_options::overwrite_existing, error);
+  const std::filesystem::path book = SceneBookName;
+  std::filesystem::copy_file(inputs.phonebook, windows / book, std::filesystem::copy_options::overwrite_existing,
+                             error);
   if (error) {
     failed.push_back("faxboken " + inputs.phonebook + " kan inte kopieras: " + error.message());
+    std::filesystem::remove_all(windows, error);
+    return;
+  }
+  const std::filesystem::path workingDirectory = std::filesystem::current_path(error);
+  if (!error) std::filesystem::current_path(windows, error);
+  if (error) {
+    failed.push_back("mappen " + windows.string() + " kan inte bli arbetsmapp: " + error.message());
+    std::filesystem::remove_all(windows, error);
     return;
   }
   const std::optional<std::string> savedWindows = GetSetting("PLOV_WINDIR");
@@ -146,5 +165,6 @@ void PhotographScenes(const std::string& directory, const AddOnLibrary& ui, cons
   }
   if (savedWindows) SetSetting("PLOV_WINDIR", *savedWindows);
   else ClearSetting("PLOV_WINDIR");
+  std::filesystem::current_path(workingDirectory, error);
   std::filesystem::remove_all(windows, error);
 }

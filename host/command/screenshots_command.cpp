@@ -11,6 +11,7 @@
 #include "driver/host_settings.h"
 #include "driver/job_data.h"
 #include "driver/page_service.h"
+#include "host_records.h"
 #include "plat/agent.h"
 #include "plat/pages.h"
 #include "plat/screen.h"
@@ -87,7 +88,7 @@ int RunScreenshotsCommand(const std::string& directory, const AddOnLibrary& uiLi
   list.add(ui);
   JobData job(list);
   HostSettings settings;
-  settings.job.outputMode = 3;   // fax: every control of the fax page enabled
+  settings.job.outputMode = OutputModeFax;   // every control of the fax page enabled
   job.apply(settings, "");
   PageSheet sheet;
   sheet.pages.push_back(HostOutputPage(ModuleOf(ui)));

@@ -36,9 +36,7 @@ OutputSettings edited{};
 bool NeedsUserId(std::int32_t mode) { return mode == OutputModeSecure || mode == OutputModeSample; }
 
 std::u16string UiString(int id) {
-  char16_t text[256];
-  LoadString(uiInstance, id, text, 256);
-  return text;
+  return LoadString(uiInstance, id);
 }
 
 void ShowUserId(Wnd page) {

@@ -14,7 +14,8 @@ constexpr const char* Usage =
 
 int main(int argc, char** argv) {
   if (auto status = plat::AnswerStandardOption(argc, argv, "plovppd", Usage)) return *status;
-  if (argc != 2) {
+  // An option it does not know is no file's name.
+  if (argc != 2 || argv[1][0] == '-') {
     std::cerr << Usage;
     return plat::UsageStatus;
   }

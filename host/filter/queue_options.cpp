@@ -7,6 +7,8 @@
 
 namespace {
 const HostSettings Defaults{};
+// What a typed text of a description's custom option begins with.
+constexpr std::string_view CustomPrefix = "Custom.";
 
 std::vector<QueueChoice> YesNo() { return {{"False", "Nej", 0}, {"True", "Ja", 1}}; }
 
@@ -85,7 +87,7 @@ std::optional<std::string> SettingFor(const QueueOption& option, const std::stri
 
 std::optional<std::string> CustomText(const std::string& value) {
   std::string text = value;
-  if (SameIgnoringCase(text.substr(0, 7), "Custom.")) text = text.substr(7);
+  if (SameIgnoringCase(text.substr(0, CustomPrefix.size()), CustomPrefix)) text = text.substr(CustomPrefix.size());
   if (text.size() >= 2 && text.front() == '{' && text.back() == '}') text = text.substr(1, text.size() - 2);
   if (text.empty() || SameIgnoringCase(text, "None")) return std::nullopt;
   return text;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -52,27 +53,29 @@ std::string Shown(const RecipientRequest& recipient) {
   return recipient.name.empty() ? recipient.number : recipient.name + " <" + recipient.number + ">";
 }
 
-// One field into the recipient; false when the key is unknown or given twice.
+// The field a key fills: a speed dial is the recipient's number too.
+std::string SlotOf(const std::string& key) { return key == "speed-dial" ? "number" : key; }
+
+// Whether the key may stand more than once in a value: each names another
+// destination.
+bool Repeats(const std::string& key) { return key == "destination" || key == "group-destination"; }
+
+// One field into the recipient; false when the key is unknown.
 bool TakeField(const std::string& key, const std::string& text, RecipientRequest& recipient) {
-  auto once = [&](std::optional<std::string>& field) {
-    if (field) return false;
-    field = text;
-    return true;
-  };
   if (key == "name" || key == "number" || key == "speed-dial") {
     if (key == "speed-dial") recipient.kind = RecipientRequest::Kind::SpeedDial;
     (key == "name" ? recipient.name : recipient.number) = text;
     return true;
   }
   CommRequest& comm = recipient.comm ? *recipient.comm : recipient.comm.emplace();
-  if (key == "mode") return once(comm.mode);
-  if (key == "f-code") return once(comm.fCode);
-  if (key == "mailbox") return once(comm.mailboxId);
-  if (key == "relay") return once(comm.relayStationId);
+  if (key == "mode") return (comm.mode = text, true);
+  if (key == "f-code") return (comm.fCode = text, true);
+  if (key == "mailbox") return (comm.mailboxId = text, true);
+  if (key == "relay") return (comm.relayStationId = text, true);
   if (key == "f-code-password") return (comm.fCodePassword = text, true);
   if (key == "mailbox-password") return (comm.mailboxPassword = text, true);
   if (key == "relay-print") return (comm.printAtRelay = true, true);
-  if (key == "destination" || key == "group-destination") {
+  if (Repeats(key)) {
     comm.destinations.push_back({text, key == "group-destination"});
     return true;
   }
@@ -81,6 +84,8 @@ bool TakeField(const std::string& key, const std::string& text, RecipientRequest
 
 std::optional<RecipientRequest> RecipientOf(const std::string& value, std::string& error) {
   RecipientRequest recipient;
+  // A field given twice would leave one of its values behind.
+  std::set<std::string> taken;
   std::size_t start = 0;
   for (;;) {
     const std::size_t end = value.find(';', start);
@@ -93,7 +98,7 @@ std::optional<RecipientRequest> RecipientOf(const std::string& value, std::strin
       error = "fältet \"" + key + "\" är felaktigt kodat";
       return std::nullopt;
     }
-    if (!TakeField(key, *text, recipient)) {
+    if ((!Repeats(key) && !taken.insert(SlotOf(key)).second) || !TakeField(key, *text, recipient)) {
       error = "okänt eller upprepat fält \"" + key + "\"";
       return std::nullopt;
     }

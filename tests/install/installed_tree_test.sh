@@ -25,6 +25,15 @@ for program in "$tree"/bin/* "$tree"/lib/cups/filter/plovfilter; do
   [ -e "$tree/share/man/man1/${program##*/}.1.gz" ] || fail "${program##*/} har ingen manualsida"
 done
 ! find "$tree/share/man" -type f ! -name '*.gz' | grep -q . || fail "okomprimerade manualsidor"
+# Every command plovhost's usage names is in its page's synopsis.
+for command in $("$tree/bin/plovhost" --help | sed -n 's/.*plovhost \([a-z][a-z]*\).*/\1/p' | sort -u); do
+  zcat "$tree/share/man/man1/plovhost.1.gz" | sed -n '/^\.SH SYNOPSIS/,/^\.SH BESKRIVNING/p' |
+    grep -q "^\.B plovhost $command" || fail "plovhost.1 saknar plovhost $command"
+done
+# A page is text: a control character (a font change written as a form feed) shows as garbage.
+for page in $(find "$tree/share/man" -type f -name '*.gz'); do
+  ! zcat "$page" | LC_ALL=C grep -q '[[:cntrl:]]' || fail "${page##*/} har styrtecken"
+done
 [ "$(readlink "$tree/lib/plov/plovimp")" = ../../bin/plovimp ] || fail "lib/plov/plovimp pekar inte på bin/plovimp"
 for elf in "$tree"/bin/* "$tree"/lib/plov/*.so "$tree"/lib/cups/filter/plovfilter; do
   dynamic=$(readelf -d "$elf")

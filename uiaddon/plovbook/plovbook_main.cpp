@@ -33,6 +33,8 @@ namespace {
 
 constexpr int Failed = 1;
 constexpr int Usage = 2;
+// The longest group name, as the group dialog's field takes it.
+constexpr int GroupNameChars = 30;
 
 constexpr char UsageText[] =
     "användning: plovbook new FIL\n"
@@ -150,7 +152,7 @@ int ReportGroupNotFound(const std::u16string& name, const char16_t* caption) {
 // 1 when the phonebook holds a group of that name, 0 when not, -1 after a
 // message.
 int FindGroup(const std::u16string& name) {
-  const std::string ansi = ToPhonebookText(name, 30);
+  const std::string ansi = ToPhonebookText(name, GroupNameChars);
   bool found = false;
   if (!WalkListedRecords(workWindow, ansi.c_str(), [&](const char*, const char*) {
         found = true;
@@ -165,9 +167,7 @@ int FindGroup(const std::u16string& name) {
 // that list as itself.
 std::u16string ModeName(std::int32_t mode) {
   if (mode < 0 || mode >= ModeListLength(phonebookModeList)) return plat::FormatW(u"%d (okänt läge)", static_cast<int>(mode));
-  char16_t name[32];
-  plat::LoadString(moduleInstance, phonebookModeList[mode], name, 32);
-  return name;
+  return plat::LoadString(moduleInstance, phonebookModeList[mode]);
 }
 
 int Show(const std::u16string& line) {
@@ -405,7 +405,7 @@ int GroupAdd(const std::u16string& given, const std::vector<std::u16string>& mem
   constexpr char16_t caption[] = u"Ny gruppost";
   if (RefuseChangeOfReadOnlyPhonebook(workWindow, caption)) return Failed;
   std::u16string name = GroupName(given);
-  if (const std::optional<std::u16string> refusal = RefusalOf(GroupArgument, name, 30)) {
+  if (const std::optional<std::u16string> refusal = RefusalOf(GroupArgument, name, GroupNameChars)) {
     Message(*refusal, caption, plat::MB_ICONWARNING);
     return Failed;
   }

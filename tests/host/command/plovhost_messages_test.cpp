@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <sstream>
 #include <string>
 
 #include "support/child_program.h"
@@ -16,12 +17,19 @@ std::size_t Count(const std::string& text, const std::string& part) {
   return count;
 }
 
+// The columns of "användning: ", where every command's line begins.
+constexpr std::size_t UsageHeadingColumns = 12;
+
 TEST(PlovhostMessages, UsageHasOneHeadingForEveryCommand) {
   const ProgramRun help = RunProgram({PLOVHOST_PATH, "--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(Count(help.out, "användning:"), 1u) << help.out;
   for (const char* command : {"plovhost tables", "plovhost print (", "plovhost settings", "plovhost phonebook"})
     EXPECT_EQ(Count(help.out, command), 1u) << command << "\n" << help.out;
+  std::istringstream lines(help.out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find("plovhost") != std::string::npos && !line.starts_with("användning:"))
+      EXPECT_EQ(line.find_first_not_of(' '), UsageHeadingColumns) << line;
   const ProgramRun wrong = RunProgram({PLOVHOST_PATH, "skriv"});
   EXPECT_EQ(wrong.status, 2);
   EXPECT_EQ(wrong.out, "");
