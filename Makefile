@@ -66,12 +66,14 @@ package: build-demo
 
 build-bench: deps
 	cmake -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD)/bench -j $(JOBS) --target speed_bench import_bench platform_bench screen_bench phonebook_bench
+	cmake --build $(BUILD)/bench -j $(JOBS) --target speed_bench import_bench platform_bench screen_bench phonebook_bench queue_bench
 
 # The speed goals' measurements, each beside its yardstick (docs/performance.md).
 bench: build-bench
 	$(BUILD)/bench/bin/speed_bench --benchmark_min_time=0.5
 	$(BUILD)/bench/bin/import_bench --benchmark_min_time=0.5
+	$(BUILD)/bench/bin/phonebook_bench --benchmark_min_time=0.5
+	$(BUILD)/bench/bin/queue_bench
 	env -u DISPLAY -u WAYLAND_DISPLAY $(BUILD)/bench/bin/screen_bench --benchmark_min_time=0.5 \
 	  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -88,11 +90,12 @@ demo: build-demo
 	./samples/demo.sh $(BUILD)/demo/bin
 
 # The pictures of every dialog in docs/screens, as the screen shows them, on
-# an X server of their own.
+# an X server of their own; the dialogs met most with the sample phonebook's
+# entries and group and a fax job of the sample document.
 screens: build-demo
 	rm -f docs/screens/*.png
 	env -u DISPLAY -u WAYLAND_DISPLAY xvfb-run -a -s "-screen 0 1280x1024x24" \
-	  $(BUILD)/demo/bin/plovhost screenshots docs/screens
+	  $(BUILD)/demo/bin/plovhost screenshots docs/screens samples/kontor.TFD Säljavdelningen samples/sample.pdf
 
 clean:
 	rm -rf $(BUILD)

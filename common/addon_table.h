@@ -13,12 +13,12 @@ constexpr std::int32_t FaxAddOnId = 1388;
 
 // Slot 14: the host builds its property sheet.
 using PagesCallback = std::int32_t (*)(HostContext* context, void* pageSheet, void* jobData);
-// Slot 16: the host writes the job header (phases 0, 1) or trailer (2, 3).
+// Slot 16: the host writes the job header or trailer (the phases of host_protocol.h).
 using WriteCallback = std::int32_t (*)(HostContext* context, HostWriter* writer, void* jobData,
                                        std::int32_t ignored, std::int32_t addOnId,
                                        std::int32_t phase, std::int32_t suppress,
                                        FaxDocSettings* docSettings, std::int32_t ignored2);
-// Slot 19: a document event of the application (5 start of document, 6 start of page).
+// Slot 19: a document event of the application (host_protocol.h).
 using DocumentEventCallback = std::int32_t (*)(HostContext* context, void* printer, void* dc,
                                                std::int32_t event, std::int32_t inSize, void* in,
                                                std::int32_t outSize, void* out);

@@ -51,7 +51,7 @@ struct FaxDocSettings {
   std::int32_t header;            // 12: 1 send the header
   char jobClientId[101];          // 16
   char userId[25];                // 117
-  char password[5];               // 142
+  char holdKey[5];                // 142: secure print's hold key, at most 4 characters
   char documentName[25];          // 147
 };
 
@@ -81,7 +81,7 @@ static_assert(offsetof(RecipientList, entries) == 4);
 static_assert(sizeof(FaxDocSettings) == 172);
 static_assert(offsetof(FaxDocSettings, jobClientId) == 16);
 static_assert(offsetof(FaxDocSettings, userId) == 117);
-static_assert(offsetof(FaxDocSettings, password) == 142);
+static_assert(offsetof(FaxDocSettings, holdKey) == 142);
 static_assert(offsetof(FaxDocSettings, documentName) == 147);
 static_assert(sizeof(FaxSendSettings) == 11816);
 static_assert(offsetof(FaxSendSettings, recipients) == 12);

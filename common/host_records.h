@@ -124,12 +124,6 @@ static_assert(offsetof(HostWriter, write) == 64);
 static_assert(offsetof(HostWriter, documentName) == 236);
 #endif
 
-// The host's private escapes on the job's device context.
-constexpr int EscapeReadJobData = 15000;      // out: a buffer of the job data's size
-constexpr int EscapeStoreJobData = 15001;     // in: a buffer of that size, the new job data
-constexpr int EscapeJobDataSize = 15002;      // result: the job data's size
-constexpr int EscapeStartPageWorkDue = 15004; // result 1: the add-on's start-of-page work is due
-
 // The host data's records located through a control block.
 template <typename Record>
 Record* RecordAt(void* jobData, std::int32_t offset) {

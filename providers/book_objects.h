@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "address_books/address_book_interfaces.h"
+#include "address_book_interfaces.h"
 #include "contact_book.h"
 
 // Zero-filled; nullptr when memory is short.

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "address_books/address_book_interfaces.h"
+#include "address_book_interfaces.h"
 
 template <typename Interface>
 class Counted : public Interface {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "address_books/address_book_interfaces.h"
+#include "address_book_interfaces.h"
 #include "book_objects.h"
 #include "counted_object.h"
 #include "default_address_book.h"

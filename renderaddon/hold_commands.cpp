@@ -23,7 +23,7 @@ void WriteUserAndJobName(HostWriter* writer, const FaxDocSettings& settings) {
 
 void WriteSecurePrint(HostWriter* writer, const FaxDocSettings& settings) {
   WriteUserAndJobName(writer, settings);
-  WriteQuotedLine(writer, PJL_PrintPassword, FieldText(settings.password, sizeof settings.password));
+  WriteQuotedLine(writer, PJL_PrintPassword, FieldText(settings.holdKey, sizeof settings.holdKey));
   WritePiece(writer, PJL_PrintSecure);
 }
 

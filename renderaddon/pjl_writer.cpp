@@ -1,11 +1,12 @@
-// AddOnWriteCallback: the PJL job header (phases 0 and 1) and trailer
-// (phases 2 and 3). Everything is formatted in buffers local to the call.
+// AddOnWriteCallback: the PJL job header (two phases) and trailer (either
+// of two phases). Everything is formatted in buffers local to the call.
 #include <cstdio>
 
 #include "addon_lookup.h"
 #include "fax_commands.h"
 #include "fax_records.h"
 #include "hold_commands.h"
+#include "host_protocol.h"
 #include "pjl_constants.h"
 #include "pjl_value.h"
 #include "quantity_rule.h"
@@ -62,15 +63,15 @@ std::int32_t AddOnWriteCallback(HostContext* context, HostWriter* writer, void* 
   const auto& job = *static_cast<const HostJobData*>(jobData);
   const auto& printer = *RecordAt<const HostPrinterSettings>(jobData, job.printerSettingsOffset);
   const auto& sending = *RecordAt<const FaxSendSettings>(jobData, block->recordCOffset);
-  switch (static_cast<std::uint32_t>(phase)) {
-    case 0:
+  switch (phase) {
+    case WritePhaseHeaderStart:
       if (suppress == 0) WriteJobStart(writer, job, printer, *docSettings);
       break;
-    case 1:
+    case WritePhaseHeaderJob:
       if (suppress == 0) WriteJobSettings(writer, job, printer, *docSettings, sending);
       break;
-    case 2:
-    case 3:
+    case WritePhaseTrailer:
+    case WritePhaseTrailerAlternate:
       WriteTimeComment(writer, PJL_CommentEndJob);
       break;
     default: break;

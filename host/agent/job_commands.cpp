@@ -9,10 +9,10 @@
 #include "agent/recipient_questions.h"
 #include "agent/release_attributes.h"
 #include "agent/session_agent.h"
-#include "command/hold_key.h"
 #include "driver/addon_library.h"
 #include "plat/standard_options.h"
 #include "recipients/command_line_recipients.h"
+#include "secrets/hold_key.h"
 
 namespace {
 

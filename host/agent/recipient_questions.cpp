@@ -9,15 +9,13 @@
 #include "driver/job_data.h"
 #include "driver/job_device.h"
 #include "driver/page_service.h"
+#include "host_protocol.h"
 #include "plat/agent.h"
 #include "plat/text.h"
 #include "plat/window.h"
 #include "resources/plovui_ids.h"
 
 namespace {
-
-constexpr std::int32_t StartDocument = 5;
-constexpr std::int32_t StartPage = 6;
 
 // The process's user, with the job's title put into the prompt's caption
 // the first time the prompt waits for them.
@@ -107,11 +105,11 @@ std::optional<FaxSendSettings> AskFaxRecipients(const AddOnTable* ui, const std:
   plat::DocInfo* docInfoPointer = &docInfo;
   HostContext* context = list.context();
   const DocumentEventCallback event = ui->documentEventCallback;
-  bool confirmed = event(context, device.printer(), device.dc(), StartDocument, sizeof docInfoPointer,
+  bool confirmed = event(context, device.printer(), device.dc(), DocumentEventStartDoc, sizeof docInfoPointer,
                          &docInfoPointer, 0, nullptr) >= 0 && !device.aborted();
   if (confirmed) {
     device.startPage();
-    confirmed = event(context, device.printer(), device.dc(), StartPage, 0, nullptr, 0, nullptr) >= 0 &&
+    confirmed = event(context, device.printer(), device.dc(), DocumentEventStartPage, 0, nullptr, 0, nullptr) >= 0 &&
                 !device.aborted();
   }
   plat::SetUserAgent(previous);

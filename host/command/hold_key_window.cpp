@@ -1,12 +1,12 @@
 #include "command/hold_key_window.h"
 
-#include "command/hold_key.h"
 #include "command/hold_key_window_ids.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/shell.h"
 #include "plat/system.h"
 #include "plat/text.h"
+#include "secrets/hold_key.h"
 
 namespace {
 

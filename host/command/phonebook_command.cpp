@@ -35,7 +35,9 @@ std::optional<std::string> Refusal(const std::string& file) {
   return std::nullopt;
 }
 
-bool MakeCurrent(const std::string& file, std::string& error) {
+}  // namespace
+
+bool MakeCurrentPhonebook(const std::string& file, std::string& error) {
   if (const std::optional<std::string> refusal = Refusal(file)) {
     error = *refusal;
     return false;
@@ -51,11 +53,9 @@ bool MakeCurrent(const std::string& file, std::string& error) {
   return true;
 }
 
-}  // namespace
-
 int RunPhonebookCommand(const AddOnLibrary& ui, const std::optional<std::string>& file, std::ostream& messages) {
   std::string error;
-  if (file && !MakeCurrent(*file, error)) {
+  if (file && !MakeCurrentPhonebook(*file, error)) {
     messages << "plovhost: " << error << "\n";
     return 1;
   }

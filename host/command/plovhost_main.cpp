@@ -49,7 +49,7 @@ const std::string UsageText = "användning: plovhost tables [UI-BIBLIOTEK RENDER
                               WithoutHeading(PrintUsage) +
                               "            plovhost settings\n"
                               "            plovhost phonebook [FAXBOK]\n"
-                              "            plovhost screenshots MAPP\n" +
+                              "            plovhost screenshots MAPP [FAXBOK GRUPP DOKUMENT]\n" +
                               WithoutHeading(QueueUsage) + AgentUsage +
                               "            plovhost --help | --version\n";
 
@@ -97,8 +97,8 @@ int Print(const std::vector<std::string>& args) {
     if (!render) return std::nullopt;
     return std::vector{ui->table, render->table};
   };
-  plat::SetNoUserAdvice("Kör i en skrivbordssession, eller ange mottagarna med --to, --to-number, --speed-dial "
-                        "eller --phonebook (plovhost print --help).");
+  plat::SetNoUserAdvice("Kör i en skrivbordssession, eller ange mottagarna med --to, --to-number, --speed-dial, "
+                        "--entry eller --group (plovhost print --help).");
   const int terminal = isatty(STDIN_FILENO) ? STDIN_FILENO : -1;
   return RunPrintCommand(*options, load, std::cin, std::cout, std::cerr, terminal);
 }
@@ -121,8 +121,11 @@ int main(int argc, char** argv) {
   }
   if (command == "tables" && argc == 2) return ShowTables(AddOnPath("plovui.so"), AddOnPath("plovrd.so"));
   if (command == "tables" && argc == 4) return ShowTables(argv[2], argv[3]);
-  if (command == "screenshots" && argc == 3)
-    return WithUiAddOn([&](const AddOnLibrary& ui) { return RunScreenshotsCommand(argv[2], ui.table, std::cerr); });
+  if (command == "screenshots" && (argc == 3 || argc == 6)) {
+    std::optional<SceneInputs> scenes;
+    if (argc == 6) scenes = SceneInputs{argv[3], argv[4], argv[5], AddOnPath("plovrd.so")};
+    return WithUiAddOn([&](const AddOnLibrary& ui) { return RunScreenshotsCommand(argv[2], ui, scenes, std::cerr); });
+  }
   if (command == "settings" && argc == 2)
     return WithUiAddOn([](const AddOnLibrary& ui) { return RunSettingsCommand(ui.table, std::cerr); });
   if (command == "phonebook" && argc <= 3) {

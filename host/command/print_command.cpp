@@ -3,9 +3,7 @@
 #include <cstdlib>
 
 #include "command/device_user.h"
-#include "command/hold_key.h"
 #include "command/hold_key_window.h"
-#include "command/secret_scope.h"
 #include "host_records.h"
 #include "job/device_connection.h"
 #include "job/job_file.h"
@@ -14,6 +12,8 @@
 #include "plat/text.h"
 #include "queue/print_queue.h"
 #include "recipients/command_line_recipients.h"
+#include "secrets/hold_key.h"
+#include "secrets/secret_scope.h"
 
 namespace {
 

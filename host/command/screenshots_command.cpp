@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "command/hold_key_window_ids.h"
+#include "command/settings_page.h"
 #include "driver/host_context.h"
 #include "driver/host_settings.h"
 #include "driver/job_data.h"
@@ -66,7 +67,9 @@ void PhotographTemplates(Instance instance, const std::function<std::string(int 
 
 }  // namespace
 
-int RunScreenshotsCommand(const std::string& directory, const AddOnTable* ui, std::ostream& messages) {
+int RunScreenshotsCommand(const std::string& directory, const AddOnLibrary& uiLibrary,
+                          const std::optional<SceneInputs>& scenes, std::ostream& messages) {
+  const AddOnTable* ui = uiLibrary.table;
   if (const std::string why = WhyNoScreen(); !why.empty())
     return Fail(messages, "bilderna kräver en skärm, men " + why + " (kör i en skrivbordssession eller med xvfb-run)");
   std::error_code error;
@@ -87,11 +90,14 @@ int RunScreenshotsCommand(const std::string& directory, const AddOnTable* ui, st
   settings.job.outputMode = 3;   // fax: every control of the fax page enabled
   job.apply(settings, "");
   PageSheet sheet;
+  sheet.pages.push_back(HostOutputPage(ModuleOf(ui)));
   if (ui->pagesCallback(list.context(), &sheet, job.bytes().data()) != 1) failed.push_back("sidorna");
   SheetPhotographer photographer(directory, failed);
   SetUserAgent(&photographer);
   ShowPageSheet(NoWnd, sheet, pages::DocumentSheet, list.context(), job.bytes());
   SetUserAgent(nullptr);
+
+  if (scenes) PhotographScenes(directory, uiLibrary, *scenes, failed);
 
   for (const std::string& what : failed) messages << "plovhost: ingen bild: " << what << "\n";
   return failed.empty() ? 0 : 1;

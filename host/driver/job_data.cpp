@@ -59,8 +59,8 @@ void JobData::apply(const HostSettings& settings, std::string_view holdKey) {
   doc->header = job.faxHeader;
   TextField(job.userId, doc->userId, sizeof doc->userId);
   TextField(job.documentName, doc->documentName, sizeof doc->documentName);
-  std::memset(doc->password, 0, sizeof doc->password);
+  std::memset(doc->holdKey, 0, sizeof doc->holdKey);
   if (job.outputMode == OutputModeSecure) {
-    std::memcpy(doc->password, holdKey.data(), std::min(holdKey.size(), sizeof doc->password - 1));
+    std::memcpy(doc->holdKey, holdKey.data(), std::min(holdKey.size(), sizeof doc->holdKey - 1));
   }
 }

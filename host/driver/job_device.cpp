@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "host_protocol.h"
+
 JobDevice::JobDevice(JobData& jobData, plat::PrinterNames names)
     : jobData_(jobData),
       names_(std::move(names)),

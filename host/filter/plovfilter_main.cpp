@@ -19,8 +19,6 @@
 
 #include "backend/hold_marker.h"
 #include "command/device_user.h"
-#include "command/hold_key.h"
-#include "command/secret_scope.h"
 #include "driver/addon_library.h"
 #include "filter/fax_options.h"
 #include "filter/job_options.h"
@@ -32,6 +30,8 @@
 #include "plat/text.h"
 #include "recipients/command_line_recipients.h"
 #include "recipients/recipient_attributes.h"
+#include "secrets/hold_key.h"
+#include "secrets/secret_scope.h"
 
 namespace {
 

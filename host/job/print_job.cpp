@@ -8,12 +8,10 @@
 #include "driver/job_device.h"
 #include "driver/job_writer.h"
 #include "driver/page_service.h"
+#include "host_protocol.h"
 #include "plat/text.h"
 
 namespace {
-
-constexpr std::int32_t StartDocument = 5;
-constexpr std::int32_t StartPage = 6;
 
 class JobRun {
  public:
@@ -93,12 +91,12 @@ std::optional<PrintedJob> RunPrintJob(const std::vector<const AddOnTable*>& addO
 
   plat::DocInfo docInfo{sizeof(plat::DocInfo), request.documentName.c_str()};
   plat::DocInfo* docInfoPointer = &docInfo;
-  if (!run.sendEvent(StartDocument, sizeof docInfoPointer, &docInfoPointer)) {
+  if (!run.sendEvent(DocumentEventStartDoc, sizeof docInfoPointer, &docInfoPointer)) {
     error = "ett tillägg avbröt jobbet när dokumentet började";
     return std::nullopt;
   }
   device.startPage();
-  if (!run.sendEvent(StartPage, 0, nullptr)) {
+  if (!run.sendEvent(DocumentEventStartPage, 0, nullptr)) {
     error = "ett tillägg avbröt jobbet vid första sidan";
     return std::nullopt;
   }
@@ -109,14 +107,14 @@ std::optional<PrintedJob> RunPrintJob(const std::vector<const AddOnTable*>& addO
   job.copies = DeviceMakesCopies(request.settings) ? JobCopies(request.settings) : pages->copies;
   JobWriter writer(job.head, request.documentName);
   job.head.append(UniversalExitLanguage).append("@PJL\r\n");
-  run.writePhase(writer.writer(), 0);
-  run.writePhase(writer.writer(), 1);
+  run.writePhase(writer.writer(), WritePhaseHeaderStart);
+  run.writePhase(writer.writer(), WritePhaseHeaderJob);
   job.head.append("@PJL ENTER LANGUAGE=PCLXL\r\n");
   // The pages come from Ghostscript in one piece; the later pages' events
   // still reach the add-ons, in order, before it.
   for (int page = 2; page <= pages->pages; ++page) {
     device.startPage();
-    if (!run.sendEvent(StartPage, 0, nullptr)) {
+    if (!run.sendEvent(DocumentEventStartPage, 0, nullptr)) {
       error = "ett tillägg avbröt jobbet vid sidan " + std::to_string(page);
       return std::nullopt;
     }
@@ -124,7 +122,7 @@ std::optional<PrintedJob> RunPrintJob(const std::vector<const AddOnTable*>& addO
   job.rendered = std::move(*pages);
   job.tail.append(UniversalExitLanguage);
   writer.appendTo(job.tail);
-  run.writePhase(writer.writer(), 2);
+  run.writePhase(writer.writer(), WritePhaseTrailer);
   job.tail.append(UniversalExitLanguage);
   return job;
 }

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "command/secret_scope.h"
 #include "driver/host_settings.h"
 #include "plat/system.h"
+#include "secrets/secret_scope.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "command/secret_line.h"
 #include "job/print_job.h"
 #include "plat/agent.h"
 #include "recipients/recipient_agent.h"
 #include "recipients/recipient_request.h"
+#include "secrets/secret_line.h"
 
 // Reads the passwords the request names by file into its settings. False,
 // with a message that never holds a password, when one cannot be read.

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "render/document_renderer.h"
+#include "render/rendered_pages.h"
 
 class GhostscriptRun {
  public:

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "address_books/address_book_interfaces.h"
+#include "address_book_interfaces.h"
 #include "plat/system.h"
 #include "plat/types.h"
 

@@ -16,18 +16,17 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_folder.h"
+
 extern char** environ;
 
 namespace bench {
 
+// Removed with everything in it when the program ends.
 inline const std::string& Scratch() {
-  static const std::string directory = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "plov-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    std::atexit([] { std::filesystem::remove_all(Scratch()); });
-    return pattern;
-  }();
-  return directory;
+  static const ScratchFolder folder("plov-bench");
+  if (!folder.made()) std::abort();
+  return folder.path();
 }
 
 inline std::string ScratchFile(const std::string& name) { return Scratch() + "/" + name; }

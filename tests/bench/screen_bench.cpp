@@ -14,7 +14,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "frame/addon_entry.h"
@@ -24,15 +23,17 @@
 #include "plat/dialog.h"
 #include "plat/screen.h"
 #include "plat/system.h"
+#include "resources/plovui_ids.h"
 #include "bench_support.h"
 #include "support/file_bytes.h"
 #include "support/phonebook_records.h"
+#include "support/scratch_folder.h"
 #include "support/xvfb_server.h"
 
 namespace {
 
-constexpr int PhonebookTemplate = 106, RecipientTemplate = 101;
-constexpr int CloseButton = 2;
+constexpr int PhonebookTemplate = IDD_PHONEBOOK, RecipientTemplate = IDD_RECIPIENTS;
+constexpr int CloseButton = plat::IDCANCEL;
 
 std::string windowsDirectory;
 
@@ -255,8 +256,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   setenv("DISPLAY", server->display.c_str(), 1);
-  windowsDirectory = (std::filesystem::temp_directory_path() / "plov-bench-XXXXXX").string();
-  if (!mkdtemp(windowsDirectory.data())) return 1;
+  const ScratchFolder scratch("plov-bench");
+  if (!scratch.made()) return 1;
+  windowsDirectory = scratch.path();
   plat::SetSetting("PLOV_WINDIR", windowsDirectory);
   plat::SetSetting("PLOV_DESKTOP", windowsDirectory + "/desktop");
   DllInitialize(plat::ModuleOf(reinterpret_cast<const void*>(&RunPhonebook)), ProcessAttach, nullptr);
@@ -264,7 +266,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::filesystem::remove_all(windowsDirectory);
   StopXvfb(*server);
   return 0;
 }

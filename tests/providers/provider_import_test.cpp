@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "address_picker_ids.h"
+#include "import_protocol.h"
 #include "import_run.h"
 #include "importer_fixtures.h"
 #include "plat/agent.h"
@@ -104,12 +105,12 @@ TEST_F(ProviderImportTest, TheDefaultBookOffersItsListsAndContactsSortedAndExpan
                   Pick({u"sty", u"Gra", u"Kö", u"Ingela", u"Pär"})(d);
                 })
       .onDialog(Confirm, [](plat::Wnd d) {
-        EXPECT_EQ(plat::inspect::Text(d, 1003), u"8");   // 7 members and contacts, and Pär
-        EXPECT_EQ(plat::inspect::Text(d, 1004), u"2");   // the two members without a card
-        EXPECT_EQ(plat::inspect::Text(d, 1005), u"6");
+        EXPECT_EQ(plat::inspect::Text(d, IDC_EVALUATED_COUNT), u"8");   // 7 members and contacts, and Pär
+        EXPECT_EQ(plat::inspect::Text(d, IDC_REJECTED_COUNT), u"2");   // the two members without a card
+        EXPECT_EQ(plat::inspect::Text(d, IDC_VALID_COUNT), u"6");
         plat::user::Click(d, plat::IDOK);
       });
-  EXPECT_EQ(Run(user), std::vector<int>{1022});
+  EXPECT_EQ(Run(user), std::vector<int>{IDM_IMPORT_NAME_NUMBER});
   // Grannar holds itself and is expanded once; Ingela's one number is both
   // her business and her home fax and gives one record.
   EXPECT_EQ(TakeExchange(), ShortRecords({{"Åsa Lindqvist", "08-1234567"},
@@ -134,7 +135,7 @@ TEST_F(ProviderImportTest, AChosenFileIsReadAndTheChosenAreaCanBeMended) {
         plat::user::Click(d, plat::IDOK);
       })
       .onDialog(Confirm, [](plat::Wnd d) { plat::user::Click(d, plat::IDOK); });
-  EXPECT_EQ(Run(user), std::vector<int>{1022});
+  EXPECT_EQ(Run(user), std::vector<int>{IDM_IMPORT_NAME_NUMBER});
   EXPECT_EQ(TakeExchange(), ShortRecords({{"Märta Ek", "040-556677"}, {"Märta Ek", "040-123456"}}));
 }
 
@@ -153,11 +154,11 @@ TEST_F(ProviderImportTest, MapiReadsTheDefaultBookAndTheLimitOf50Holds) {
   user.onDialog(Source, Choose(MapiItem))
       .onDialog(Picker, Pick({u"Alla"}))
       .onDialog(Confirm, [](plat::Wnd d) {
-        EXPECT_EQ(plat::inspect::Text(d, 1005), u"60");
-        EXPECT_EQ(plat::inspect::Text(d, 1054), u"*Endast de första 50 faxposterna kommer att importeras.");
+        EXPECT_EQ(plat::inspect::Text(d, IDC_VALID_COUNT), u"60");
+        EXPECT_EQ(plat::inspect::Text(d, IDC_CONFIRM_NOTE), u"*Endast de första 50 faxposterna kommer att importeras.");
         plat::user::Click(d, plat::IDOK);
       });
-  EXPECT_EQ(Run(user, RecipientCallerTemplate), std::vector<int>{1022});
+  EXPECT_EQ(Run(user, RecipientCallerTemplate), std::vector<int>{IDM_IMPORT_NAME_NUMBER});
   std::vector<std::pair<std::string, std::string>> expected;
   for (int i = 0; i < 50; ++i) expected.emplace_back("Kund " + std::to_string(i), "070-" + std::to_string(100 + i));
   EXPECT_EQ(TakeExchange(), ShortRecords(expected));
@@ -190,7 +191,7 @@ TEST_F(ProviderImportTest, ABookThatCannotBeReadIsToldAndNothingIsImported) {
     user.onDialog(Source, Choose(c.item, !c.pickFile));
     if (c.pickFile) user.chooseFile(notVcard);
     user.answer(plat::IDOK).answer(plat::IDOK);
-    EXPECT_EQ(Run(user), std::vector<int>{1022}) << c.what;
+    EXPECT_EQ(Run(user), std::vector<int>{IDM_IMPORT_NAME_NUMBER}) << c.what;
     EXPECT_EQ(BoxTexts(), c.boxes) << c.what;
     EXPECT_FALSE(TakeExchange()) << c.what;
   }
@@ -203,7 +204,7 @@ TEST_F(ProviderImportTest, WithoutTheSettingTheDefaultBookIsLookedForInTheHomeFo
   plat::ClearSetting("PLOV_ADDRESS_BOOK");
   plat::StepUser user;
   user.onDialog(Source, Choose(WabItem)).answer(plat::IDOK).answer(plat::IDOK);
-  EXPECT_EQ(Run(user), std::vector<int>{1022});
+  EXPECT_EQ(Run(user), std::vector<int>{IDM_IMPORT_NAME_NUMBER});
   const std::vector<std::u16string> boxes = BoxTexts();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_NE(boxes[0].find(u"\nAdressboken söktes i " + plat::FromUtf8(home.path()) + u"/.plov/kontakter.vcf.\n"),
@@ -222,12 +223,12 @@ TEST_F(ProviderImportTest, OnlyFaxValuesThatAreNumbersAreImported) {
       .chooseFile(FixturePath("shapes/vcard4.vcf"))
       .onDialog(Picker, Pick({u"Fax som", u"Maja"}))
       .onDialog(Confirm, [](plat::Wnd d) {
-        EXPECT_EQ(plat::inspect::Text(d, 1003), u"2");
-        EXPECT_EQ(plat::inspect::Text(d, 1004), u"1");
-        EXPECT_EQ(plat::inspect::Text(d, 1005), u"2");
+        EXPECT_EQ(plat::inspect::Text(d, IDC_EVALUATED_COUNT), u"2");
+        EXPECT_EQ(plat::inspect::Text(d, IDC_REJECTED_COUNT), u"1");
+        EXPECT_EQ(plat::inspect::Text(d, IDC_VALID_COUNT), u"2");
         plat::user::Click(d, plat::IDOK);
       });
-  EXPECT_EQ(Run(user), std::vector<int>{1022});
+  EXPECT_EQ(Run(user), std::vector<int>{IDM_IMPORT_NAME_NUMBER});
   EXPECT_EQ(TakeExchange(), ShortRecords({{"Maja Svensson", "+46-8-123456"}, {"Maja Svensson", "+46-31-555555"}}));
 }
 
@@ -244,7 +245,7 @@ TEST_F(ProviderImportTest, ACategoryIsAListOfItsContacts) {
                   Pick({u"Hant"})(d);
                 })
       .onDialog(Confirm, [](plat::Wnd d) { plat::user::Click(d, plat::IDOK); });
-  EXPECT_EQ(Run(user), std::vector<int>{1022});
+  EXPECT_EQ(Run(user), std::vector<int>{IDM_IMPORT_NAME_NUMBER});
   EXPECT_EQ(TakeExchange(), ShortRecords({{"Karin Nyström", "08-4445566"}, {"Olle Lund", "0470-121212"}}));
 }
 
@@ -253,7 +254,7 @@ TEST_F(ProviderImportTest, CancellingThePickerImportsNothing) {
   user.onDialog(Source, Choose(WabItem))
       .onDialog(Picker, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); })
       .answer(plat::IDOK);
-  EXPECT_EQ(Run(user), std::vector<int>{1022});
+  EXPECT_EQ(Run(user), std::vector<int>{IDM_IMPORT_NAME_NUMBER});
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{NothingImported});
   EXPECT_FALSE(TakeExchange());
 }

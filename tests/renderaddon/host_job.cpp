@@ -88,6 +88,6 @@ std::string HostJob::Write(std::int32_t phase, std::int32_t suppress, std::int32
 
 std::string HostJob::WriteWholeJob() {
   std::string all;
-  for (std::int32_t phase : {0, 1, 2}) all += Write(phase);
+  for (std::int32_t phase : {WritePhaseHeaderStart, WritePhaseHeaderJob, WritePhaseTrailer}) all += Write(phase);
   return all;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fax_records.h"
+#include "host_protocol.h"
 #include "host_records.h"
 
 class HostJob {
@@ -40,7 +41,7 @@ class HostJob {
   // written by this call.
   std::string Write(std::int32_t phase, std::int32_t suppress = 0,
                     std::int32_t addOnId = FaxAddOnId);
-  // Phases 0, 1 and 2, as the host writes a job.
+  // The two header phases and the trailer, as the host writes a job.
   std::string WriteWholeJob();
   // True while every write call passed 1 as its second argument.
   bool writesPassedOne() const { return writesPassedOne_; }

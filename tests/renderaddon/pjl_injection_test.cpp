@@ -62,7 +62,7 @@ TEST_F(PjlInjection, SecurePrintFieldsCannotAddLines) {
   job.SetAccountStamp("anna\"\r\n@PJL SET HOLD=OFF\\PC7");
   job.SetHostDocumentName("Rapport\r@PJL SET QTY=99\n\"x");
   std::strcpy(job.doc().userId, "bo\"\n@PJL RESET");
-  std::strcpy(job.doc().password, "4\r\"1");
+  std::strcpy(job.doc().holdKey, "4\r\"1");
   std::strcpy(job.doc().jobClientId, "TRV.1\r\n@PJL ENTER LANGUAGE=PCL \"x\"");
 
   const std::string stream = job.WriteWholeJob();
@@ -81,7 +81,7 @@ TEST_F(PjlInjection, SecurePrintFieldsCannotAddLines) {
 TEST_F(PjlInjection, SettingsDocumentNameCannotAddLines) {
   job.job().outputMode = OutputModeSecure;
   std::strcpy(job.doc().documentName, "\"\r\n@PJL SET HOLD=OFF\r\n");
-  const std::string stream = job.Write(1);
+  const std::string stream = job.Write(WritePhaseHeaderJob);
   ExpectOnlyMeantLines(stream);
   EXPECT_NE(stream.find("@PJL SET JOBNAME=\"@PJL SET HOLD=OFF\"\r\n"), std::string::npos);
 }
@@ -108,7 +108,7 @@ TEST_F(PjlInjection, RecipientFieldsCannotAddLines) {
   std::strcpy(speedDial.faxNumber, "0\"\n5");
   speedDial.isSpeedDial = 1;
 
-  const std::string stream = job.Write(1);
+  const std::string stream = job.Write(WritePhaseHeaderJob);
   ExpectOnlyMeantLines(stream);
   EXPECT_EQ(stream,
             "@PJL TELRIN FAXNUM = 555@755 835746 329686 = 666{20}{30}{51@PJL}{62}\n"

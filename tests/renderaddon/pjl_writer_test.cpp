@@ -69,22 +69,25 @@ TEST_F(PjlWriter, CallsThatWriteNothing) {
   SetText(job.doc().jobClientId, "TRV.1");
   struct Case { const char* what; std::int32_t addOnId, phase, suppress; };
   const Case cases[] = {
-      {"another identifier", 1387, 0, 0}, {"another identifier at the end", 0, 2, 0},
+      {"another identifier", 1387, WritePhaseHeaderStart, 0},
+      {"another identifier at the end", 0, WritePhaseTrailer, 0},
       {"phase 4", FaxAddOnId, 4, 0}, {"negative phase", FaxAddOnId, -1, 0},
-      {"suppressed start", FaxAddOnId, 0, 1}, {"suppressed settings", FaxAddOnId, 1, -5},
+      {"suppressed start", FaxAddOnId, WritePhaseHeaderStart, 1},
+      {"suppressed settings", FaxAddOnId, WritePhaseHeaderJob, -5},
   };
   for (const Case& c : cases) EXPECT_EQ(job.Write(c.phase, c.suppress, c.addOnId), "") << c.what;
 }
 
 TEST_F(PjlWriter, EndCommentIgnoresTheSuppressFlag) {
-  for (std::int32_t phase : {2, 3})
+  for (std::int32_t phase : {WritePhaseTrailer, WritePhaseTrailerAlternate})
     for (std::int32_t suppress : {0, 1}) EXPECT_EQ(job.Write(phase, suppress), endLine) << phase;
 }
 
 TEST_F(PjlWriter, HostListWithoutTheFaxAddOnWritesNothing) {
   MakeWorkedFaxJob();
   job.RemoveFaxAddOn();
-  for (std::int32_t phase : {0, 1, 2, 3}) EXPECT_EQ(job.Write(phase), "") << phase;
+  for (std::int32_t phase : {WritePhaseHeaderStart, WritePhaseHeaderJob, WritePhaseTrailer, WritePhaseTrailerAlternate})
+    EXPECT_EQ(job.Write(phase), "") << phase;
 }
 
 TEST_F(PjlWriter, StartLinesWithAccountAndClientId) {
@@ -102,29 +105,29 @@ TEST_F(PjlWriter, StartLinesWithAccountAndClientId) {
     job.SetAccountStamp(c.stamp);
     job.job().jobMonitor = c.monitor;
     SetText(job.doc().jobClientId, c.clientId);
-    EXPECT_EQ(job.Write(0), startLine + c.lines) << c.stamp << " / " << c.monitor << " / " << c.clientId;
+    EXPECT_EQ(job.Write(WritePhaseHeaderStart), startLine + c.lines) << c.stamp << " / " << c.monitor << " / " << c.clientId;
   }
 }
 
 TEST_F(PjlWriter, SecureAndSamplePrint) {
   SetText(job.doc().userId, "anna");
-  SetText(job.doc().password, "4711");
+  SetText(job.doc().holdKey, "4711");
   SetText(job.doc().documentName, "Offert");
   job.SetHostDocumentName("Microsoft Word - Offert.docx");
   job.job().outputMode = OutputModeSecure;
-  EXPECT_EQ(job.Write(1),
+  EXPECT_EQ(job.Write(WritePhaseHeaderJob),
             "@PJL SET USERNAME=\"anna\"\r\n"
             "@PJL SET JOBNAME=\"Offert\"\r\n"
             "@PJL SET HOLDKEY=\"4711\"\r\n"
             "@PJL SET HOLD=STORE\r\n");
   job.job().outputMode = OutputModeSample;
-  EXPECT_EQ(job.Write(1),
+  EXPECT_EQ(job.Write(WritePhaseHeaderJob),
             "@PJL SET USERNAME=\"anna\"\r\n"
             "@PJL SET JOBNAME=\"Offert\"\r\n"
             "@PJL SET HOLD=PROOF\r\n");
   for (std::int32_t mode : {0, 4, -1}) {
     job.job().outputMode = mode;
-    EXPECT_EQ(job.Write(1), "") << mode;
+    EXPECT_EQ(job.Write(WritePhaseHeaderJob), "") << mode;
   }
 }
 
@@ -142,7 +145,7 @@ TEST_F(PjlWriter, JobNameIsTheSettingsNameElseTheHostsFirst24Bytes) {
   for (const Case& c : cases) {
     SetText(job.doc().documentName, c.settingsName);
     job.SetHostDocumentName(c.hostName);
-    EXPECT_EQ(job.Write(1), std::string("@PJL SET USERNAME=\"\"\r\n@PJL SET JOBNAME=\"") + c.jobName +
+    EXPECT_EQ(job.Write(WritePhaseHeaderJob), std::string("@PJL SET USERNAME=\"\"\r\n@PJL SET JOBNAME=\"") + c.jobName +
                                 "\"\r\n@PJL SET HOLD=PROOF\r\n")
         << c.settingsName << " / " << c.hostName;
   }
@@ -180,7 +183,7 @@ TEST_F(PjlWriter, QuantityRule) {
     job.job().outputBin = c.bin;
     job.job().copyCount = c.copies;
     const std::string qty = "@PJL SET QTY=" + std::to_string(c.copies) + "\n";
-    const std::string out = job.Write(1);
+    const std::string out = job.Write(WritePhaseHeaderJob);
     EXPECT_EQ(out.ends_with(qty), c.line) << c.what << ": " << out;
     EXPECT_EQ(out.find("QTY") != std::string::npos, c.line) << c.what;
   }
@@ -201,7 +204,7 @@ TEST_F(PjlWriter, FaxSettingsLines) {
     job.doc().report = c.report;
     job.doc().header = c.header;
     job.sending().delayedSend = c.delayed;
-    EXPECT_EQ(job.Write(1), "@PJL TELRIN FAXNUM = 555{20}{30}\n@PJL TELRIN " + c.lines) << c.resolution;
+    EXPECT_EQ(job.Write(WritePhaseHeaderJob), "@PJL TELRIN FAXNUM = 555{20}{30}\n@PJL TELRIN " + c.lines) << c.resolution;
   }
 }
 
@@ -212,7 +215,7 @@ TEST_F(PjlWriter, DelayedSendTimeHasTwoDigitsEach) {
   for (const Case& c : cases) {
     job.sending().sendHour = c.hour;
     job.sending().sendMinute = c.minute;
-    EXPECT_TRUE(job.Write(1).ends_with(std::string("@PJL TELRIN DELAYSEND = ") + c.time + "\n")) << c.time;
+    EXPECT_TRUE(job.Write(WritePhaseHeaderJob).ends_with(std::string("@PJL TELRIN DELAYSEND = ") + c.time + "\n")) << c.time;
   }
 }
 
@@ -221,8 +224,8 @@ TEST_F(PjlWriter, FaxWithoutRecipientsWritesNoFaxCommands) {
   job.sending().recipients.count = 0;
   job.printer().quantityMaster = 1;
   job.job().quantityAlways = 1;
-  EXPECT_EQ(job.Write(1), "");
-  EXPECT_EQ(job.Write(0), startLine + "@PJL JOBINFO ACCTUSER=\"@anna\\PC7\"\r\n");
+  EXPECT_EQ(job.Write(WritePhaseHeaderJob), "");
+  EXPECT_EQ(job.Write(WritePhaseHeaderStart), startLine + "@PJL JOBINFO ACCTUSER=\"@anna\\PC7\"\r\n");
 }
 
 TEST_F(PjlWriter, ReadsTheFaxRecordsOfTheFaxAddOnsBlock) {
@@ -234,7 +237,7 @@ TEST_F(PjlWriter, ReadsTheFaxRecordsOfTheFaxAddOnsBlock) {
     job.sending().recipients.entries[i] = DefaultFaxRecipient;
     std::snprintf(job.sending().recipients.entries[i].faxNumber, FaxTextField, "%d", 1000 + i);
   }
-  const std::string out = job.Write(1);
+  const std::string out = job.Write(WritePhaseHeaderJob);
   EXPECT_NE(out.find("@PJL TELRIN FAXNUM = '005'\n@PJL TELRIN FAXNUM = 1002{20}{30}\n"), std::string::npos);
   EXPECT_NE(out.find("@PJL TELRIN FAXNUM = 1049{20}{30}\n@PJL TELRIN FAXRES"), std::string::npos);
 }

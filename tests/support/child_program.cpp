@@ -10,10 +10,10 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 
 #include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 extern char** environ;
 
@@ -51,10 +51,9 @@ ProgramRun RunProgramAsNobody(const std::vector<std::string>& argv, const std::s
     run.err = "the test must run as root with a user nobody to run a program as another user";
     return run;
   }
-  char folder[] = "/tmp/plov-run-XXXXXX";
-  if (!mkdtemp(folder)) return run;
-  const std::string in = std::string(folder) + "/in", out = std::string(folder) + "/out",
-                    err = std::string(folder) + "/err";
+  const ScratchFolder folder("plov-run");
+  if (!folder.made()) return run;
+  const std::string in = folder.file("in"), out = folder.file("out"), err = folder.file("err");
   std::ofstream(in, std::ios::binary) << input;
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
@@ -72,16 +71,14 @@ ProgramRun RunProgramAsNobody(const std::vector<std::string>& argv, const std::s
   if (pid > 0) run.status = AwaitChild(pid);
   run.out = ReadBytes(out);
   run.err = ReadBytes(err);
-  std::filesystem::remove_all(folder);
   return run;
 }
 
 ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& input) {
   ProgramRun run;
-  char folder[] = "/tmp/plov-run-XXXXXX";
-  if (!mkdtemp(folder)) return run;
-  const std::string in = std::string(folder) + "/in", out = std::string(folder) + "/out",
-                    err = std::string(folder) + "/err";
+  const ScratchFolder folder("plov-run");
+  if (!folder.made()) return run;
+  const std::string in = folder.file("in"), out = folder.file("out"), err = folder.file("err");
   std::ofstream(in, std::ios::binary) << input;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -97,7 +94,6 @@ ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& i
   if (spawned == 0) run.status = AwaitChild(pid);
   run.out = ReadBytes(out);
   run.err = ReadBytes(err);
-  std::filesystem::remove_all(folder);
   return run;
 }
 

@@ -9,13 +9,17 @@
 #include "plat/text.h"
 #include "support/file_bytes.h"
 
-ScratchFolder::ScratchFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "plov-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no scratch folder under " << pattern;
+ScratchFolder::ScratchFolder(std::string_view purpose) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (std::string(purpose) + "-XXXXXX")).string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    ADD_FAILURE() << "no scratch folder under " << pattern;
+    return;
+  }
   path_ = pattern;
 }
 
 ScratchFolder::~ScratchFolder() {
+  if (!made()) return;
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
 }

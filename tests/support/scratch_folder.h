@@ -8,11 +8,15 @@
 
 class ScratchFolder {
  public:
-  ScratchFolder();
+  // Under the temporary directory, its name starting with what it is for
+  // ("plov-test", "plov-bench", ...). One that cannot be made fails the
+  // test (a benchmark, which has none, checks made()).
+  explicit ScratchFolder(std::string_view purpose = "plov-test");
   ~ScratchFolder();
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
 
+  bool made() const { return !path_.empty(); }
   const std::string& path() const { return path_; }
   std::string file(std::string_view name) const { return path_ + "/" + std::string(name); }
   std::u16string wideFile(std::string_view name) const;

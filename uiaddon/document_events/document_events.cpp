@@ -9,6 +9,7 @@
 #include "document_events/captured_names.h"
 #include "document_events/fax_confirmation.h"
 #include "frame/addon_entry.h"
+#include "host_protocol.h"
 #include "job_monitor/job_monitor.h"
 #include "job_monitor/monitor_summaries.h"
 #include "plat/gdi.h"
@@ -16,9 +17,6 @@
 #include "plat/window.h"
 
 namespace {
-
-constexpr std::int32_t StartDocEvent = 5;
-constexpr std::int32_t StartPageEvent = 6;
 
 // A private copy of the job's HostJobData, read through the host's escapes.
 class JobDataCopy {
@@ -134,10 +132,10 @@ std::int32_t StartPage(HostContext* context, const ModuleControlBlock& block, pl
 
 std::int32_t AddOnDocumentEvent(HostContext* context, void* printer, void* dc, std::int32_t event,
                                 std::int32_t, void* in, std::int32_t, void*) {
-  if (event != StartDocEvent && event != StartPageEvent) return 1;
+  if (event != DocumentEventStartDoc && event != DocumentEventStartPage) return 1;
   const ModuleControlBlock* block = GetFaxAddonMCB(context);
   if (!block) return 1;
-  if (event == StartDocEvent)
+  if (event == DocumentEventStartDoc)
     return StartDocument(static_cast<plat::Hprinter>(printer), static_cast<plat::Hdc>(dc), in);
   return StartPage(context, *block, static_cast<plat::Hdc>(dc));
 }

@@ -12,6 +12,15 @@ void (*beforePhonebookReplace)() = nullptr;
 
 namespace {
 constexpr std::size_t MaxPathChars = 360;
+constexpr unsigned UserAloneRights = 0600;
+
+// Whether the open file holds exactly these bytes.
+bool HoldsExactly(plat::File& file, std::string_view bytes) {
+  if (file.size() != static_cast<std::int64_t>(bytes.size())) return false;
+  std::string held(bytes.size() + 1, '\0');
+  return file.read(held.data(), static_cast<long>(held.size())) == static_cast<long>(bytes.size()) &&
+         std::string_view(held.data(), bytes.size()) == bytes;
+}
 }  // namespace
 
 void UsePhonebookPath(std::u16string_view path) {
@@ -32,13 +41,17 @@ bool WriteLineFile(std::u16string_view path, std::string_view ansiText) {
   // A file another program holds is left to it; one that nobody holds is
   // replaced in one step, so it is never empty or half written, even for a
   // moment, and two writers never meet.
-  const plat::File held =
+  plat::File held =
       plat::File::openWaiting(path, plat::FileAccess::Read, plat::FileCreate::OpenExisting, phonebookLockWaitMs);
   if (!held && held.failure() == plat::FileFailure::InUse) return false;
-  // For the user alone: a phonebook holds passwords.
-  plat::NewFile file(plat::ToUtf8(plat::ResolveLinks(path)), 0600);
   std::string line(ansiText);
   line += '\n';
+  // The same line already there is kept, for the user alone as a new file
+  // is: writing it anew would wait for the disk each time a dialog opens
+  // (every fax job of a print queue).
+  if (held && HoldsExactly(held, line) && held.setRights(UserAloneRights)) return true;
+  // For the user alone: a phonebook holds passwords.
+  plat::NewFile file(plat::ToUtf8(plat::ResolveLinks(path)), UserAloneRights);
   // Not forced to the disk: every fax job writes it, and the rename alone
   // keeps a kill from leaving it empty.
   return file.isOpen() && file.file().write(line.data(), static_cast<long>(line.size())) && file.putInPlace();

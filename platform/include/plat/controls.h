@@ -60,6 +60,7 @@ constexpr LResult LB_ERR = -1;
 constexpr LResult CB_ERR = -1;
 
 // --- Messages --------------------------------------------------------------------
+// Windows' names; the numbers are this layer's own, as all message numbers.
 enum : unsigned {
   // buttons
   BM_GETCHECK = 0x00F0, BM_SETCHECK, BM_CLICK,
@@ -96,14 +97,6 @@ enum : unsigned {
   LB_SETTABSTOPS,         // wParam: count, lParam: const int* stops in dialog units
   LB_SETCARETINDEX,
   LB_GETCARETINDEX,
-  LB_USERSELECT,          // wParam: count, lParam: const int* indices; selects exactly these as the
-                          // user's click would (single lists: the first), caret to the last,
-                          // then LBN_SELCHANGE; LB_ERR (nothing changed) for a bad index
-  LB_ADDITEMS,            // lParam: const ListItemSource*; each item as LB_ADDSTRING and
-                          // LB_SETITEMDATA would add it, in order; returns the count,
-                          // LB_ERR without a source
-  LB_GETCHANGECOUNT,      // how often the items changed (added, deleted, reset): a view that
-                          // shows them reads them again only when it differs
   // combo box (drop-down list)
   CB_ADDSTRING = 0x0140,
   CB_INSERTSTRING,
@@ -116,8 +109,25 @@ enum : unsigned {
   CB_GETITEMDATA,
   CB_SETCURSEL,
   CB_GETCURSEL,
-  CB_FINDSTRINGEXACT,
-  CB_USERSELECT,          // wParam: index, selected as the user would, then CBN_SELCHANGE
+  CB_FINDSTRINGEXACT
+};
+
+// --- The layer's own messages --------------------------------------------------------
+// No Windows message does these: what a user does to a list, a whole list
+// filled at once, and what a view of the list needs. Numbered on from each
+// control's last Windows-named message.
+enum : unsigned {
+  LB_USERSELECT = LB_GETCARETINDEX + 1,
+                          // wParam: count, lParam: const int* indices; selects exactly these as the
+                          // user's click would (single lists: the first), caret to the last,
+                          // then LBN_SELCHANGE; LB_ERR (nothing changed) for a bad index
+  LB_ADDITEMS,            // lParam: const ListItemSource*; each item as LB_ADDSTRING and
+                          // LB_SETITEMDATA would add it, in order; returns the count,
+                          // LB_ERR without a source
+  LB_GETCHANGECOUNT,      // how often the items changed (added, deleted, reset): a view that
+                          // shows them reads them again only when it differs
+  CB_USERSELECT = CB_FINDSTRINGEXACT + 1,
+                          // wParam: index, selected as the user would, then CBN_SELCHANGE
   CB_GETCHANGECOUNT       // as LB_GETCHANGECOUNT
 };
 

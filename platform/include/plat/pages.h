@@ -92,12 +92,17 @@ static_assert(offsetof(PageTable, pages) == 4);
 PLAT_API std::int32_t HelpContextFor(const HelpMapEntry* map, int control);
 
 // --- Messages between the sheet and its pages -------------------------------------
+// Windows' names; the numbers are this layer's own, as all message numbers.
+enum : unsigned {
+  PSM_CHANGED = WM_USER + 0x101,  // page to sheet: wParam the page
+  WM_DRAWITEM = WM_USER + 0x103,  // to an owner-drawn control's page: lParam the item
+  WM_MEASUREITEM
+};
+// The layer's own: the sheet's notice in a message of its own (in place of
+// a notification record), and the page's word that the working copy stays.
 enum : unsigned {
   PSM_NOTIFY = WM_USER + 0x100,   // sheet to page: wParam a PSN_* code
-  PSM_CHANGED,                    // page to sheet: wParam the page
-  PSM_COMMIT,                     // page to sheet: keep the working copy
-  WM_DRAWITEM,                    // to an owner-drawn control's page: lParam the item
-  WM_MEASUREITEM
+  PSM_COMMIT = WM_USER + 0x102    // page to sheet: keep the working copy
 };
 // Answers of a page to PSM_NOTIFY: 0 agrees; nonzero refuses to lose the
 // focus (PSN_KILLACTIVE), to close (PSN_QUERYCANCEL) or to apply (PSN_APPLY).

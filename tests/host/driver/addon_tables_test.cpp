@@ -8,6 +8,7 @@
 #include "driver/addon_library.h"
 #include "driver/host_context.h"
 #include "fax_records.h"
+#include "host_protocol.h"
 #include "support/real_addons.h"
 
 namespace {
@@ -105,10 +106,10 @@ TEST_F(AddOnTables, WithoutTheFaxAddOnTheCallbacksTouchNothing) {
   RecordingWriter out;
   RecordingWriter::writes = 0;
 
-  for (std::int32_t event : {1, 5, 6})
+  for (std::int32_t event : {1, DocumentEventStartDoc, DocumentEventStartPage})
     EXPECT_EQ(ui.table->documentEventCallback(list.context(), nullptr, nullptr, event, 0, nullptr, 0, nullptr), 1);
   EXPECT_EQ(ui.table->pagesCallback(list.context(), nullptr, jobData.data()), 1);
-  for (std::int32_t phase = 0; phase < 4; ++phase)
+  for (std::int32_t phase : {WritePhaseHeaderStart, WritePhaseHeaderJob, WritePhaseTrailer, WritePhaseTrailerAlternate})
     EXPECT_EQ(render.table->writeCallback(list.context(), &out.writer, jobData.data(), 0, FaxAddOnId, phase, 0,
                                           nullptr, 0),
               1);

@@ -6,6 +6,7 @@
 #include "driver/host_context.h"
 #include "driver/job_device.h"
 #include "driver/page_service.h"
+#include "host_protocol.h"
 #include "plat/gdi.h"
 
 namespace {

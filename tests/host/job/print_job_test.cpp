@@ -11,6 +11,7 @@
 #include "driver/host_context.h"
 #include "driver/job_device.h"
 #include "fax_records.h"
+#include "host_protocol.h"
 #include "job/print_job.h"
 #include "plat/gdi.h"
 #include "plat/system.h"

@@ -21,6 +21,7 @@
 #include "support/scratch_folder.h"
 #include "render/pclxl_stream.h"
 #include "support/printed_sheets.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ class QueueTest : public testing::Test {
     scheduler_ = std::make_unique<PrivateScheduler>();
     device_ = std::make_unique<LoopbackDevice>();
     jobsSeen_ = 0;
-    char folder[] = "/tmp/plov-queue-XXXXXX";
-    windows_ = mkdtemp(folder) ? folder : "";
+    windowsDir_ = std::make_unique<ScratchFolder>("plov-queue");
+    windows_ = windowsDir_->path();
     // The clock and names the host and the queue's filter both see.
     setenv("PLOV_WINDIR", windows_.c_str(), 1);
     setenv("PLOV_LOCAL_TIME", "2026-12-21 08:05:00", 1);
@@ -56,7 +57,7 @@ class QueueTest : public testing::Test {
   static void TearDownTestSuite() {
     scheduler_.reset();
     device_.reset();
-    fs::remove_all(windows_);
+    windowsDir_.reset();
   }
   void SetUp() override {
     ASSERT_TRUE(started_) << "the tests need a scheduler of their own and could not start one: " << why_;
@@ -78,12 +79,14 @@ class QueueTest : public testing::Test {
 
   static std::unique_ptr<PrivateScheduler> scheduler_;
   static std::unique_ptr<LoopbackDevice> device_;
+  static std::unique_ptr<ScratchFolder> windowsDir_;
   static std::string windows_, why_;
   static bool started_;
   static int jobsSeen_;
 };
 std::unique_ptr<PrivateScheduler> QueueTest::scheduler_;
 std::unique_ptr<LoopbackDevice> QueueTest::device_;
+std::unique_ptr<ScratchFolder> QueueTest::windowsDir_;
 std::string QueueTest::windows_, QueueTest::why_;
 bool QueueTest::started_ = false;
 int QueueTest::jobsSeen_ = 0;

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "address_books/address_book_interfaces.h"
+#include "address_book_interfaces.h"
 #include "fake_address_book.h"
+#include "import_protocol.h"
 #include "import_run.h"
 #include "plat/agent.h"
 #include "plat/dialog.h"
@@ -93,18 +94,18 @@ TEST_F(AddressBookTest, MapiContactsGiveOneRecordPerDistinctUsableNumber) {
   fake->chosen = {FakeAnna, FakeBo, FakeCarl, FakeAnnaAgain, FakeLongName, FakeUnusable, FakeFolder};
   plat::StepUser user;
   user.onDialog(Source, Choose(MapiItem)).onDialog(Confirm, [](plat::Wnd d) {
-    EXPECT_EQ(plat::inspect::Text(d, 1002), u"5 faxposterna kommer att importeras:");
-    EXPECT_EQ(plat::inspect::Text(d, 1003), u"7");
-    EXPECT_EQ(plat::inspect::Text(d, 1004), u"4");
-    EXPECT_EQ(plat::inspect::Text(d, 1005), u"5");
-    EXPECT_EQ(plat::inspect::Text(d, 1055), u"Avvisad från urval:");
-    EXPECT_EQ(plat::inspect::Text(d, 1054), u"");
-    EXPECT_EQ(plat::inspect::Items(d, 1001),
+    EXPECT_EQ(plat::inspect::Text(d, IDC_CONFIRM_HEADING), u"5 faxposterna kommer att importeras:");
+    EXPECT_EQ(plat::inspect::Text(d, IDC_EVALUATED_COUNT), u"7");
+    EXPECT_EQ(plat::inspect::Text(d, IDC_REJECTED_COUNT), u"4");
+    EXPECT_EQ(plat::inspect::Text(d, IDC_VALID_COUNT), u"5");
+    EXPECT_EQ(plat::inspect::Text(d, IDC_REJECTED_LABEL), u"Avvisad från urval:");
+    EXPECT_EQ(plat::inspect::Text(d, IDC_CONFIRM_NOTE), u"");
+    EXPECT_EQ(plat::inspect::Items(d, IDC_FINAL_LIST),
               (std::vector<std::u16string>{u"Anna Berg\t08-111", u"Carl (Lind)\t031222", u"Carl (Lind)\t031-333",
                                            u"Carl (Lind)\t040-444", u"Dagmar Alexandra Wilhelmina Sv\t+468555"}));
     plat::user::Click(d, plat::IDOK);
   });
-  EXPECT_EQ(Run(user), std::vector<int>{1022});
+  EXPECT_EQ(Run(user), std::vector<int>{IDM_IMPORT_NAME_NUMBER});
   EXPECT_TRUE(BoxTexts().empty());
   EXPECT_EQ(TakeExchange(), ShortRecords({{"Anna Berg", "08-111"},
                                           {"Carl (Lind)", "031222"},
@@ -134,9 +135,9 @@ TEST_F(AddressBookTest, DistributionListsAreExpandedWithoutCountingThemselves) {
   fake->chosen = {FakeTeam, FakeLoop};
   plat::StepUser user;
   user.onDialog(Source, Choose(MapiItem)).onDialog(Confirm, [](plat::Wnd d) {
-    EXPECT_EQ(plat::inspect::Text(d, 1003), u"4");
-    EXPECT_EQ(plat::inspect::Text(d, 1004), u"2");
-    EXPECT_EQ(plat::inspect::Text(d, 1005), u"4");
+    EXPECT_EQ(plat::inspect::Text(d, IDC_EVALUATED_COUNT), u"4");
+    EXPECT_EQ(plat::inspect::Text(d, IDC_REJECTED_COUNT), u"2");
+    EXPECT_EQ(plat::inspect::Text(d, IDC_VALID_COUNT), u"4");
     plat::user::Click(d, plat::IDOK);
   });
   Run(user);
@@ -163,11 +164,11 @@ TEST_F(AddressBookTest, TheRecipientDialogGetsFiftyOfSixtyNumbers) {
     fake->chosen = {FakeSixty};
     plat::StepUser user;
     user.onDialog(Source, Choose(WabItem, true)).onDialog(Confirm, [&](plat::Wnd d) {
-      EXPECT_EQ(plat::inspect::Text(d, 1002), c.heading);
-      EXPECT_EQ(plat::inspect::Text(d, 1003), u"60");
-      EXPECT_EQ(plat::inspect::Text(d, 1004), u"0");
-      EXPECT_EQ(plat::inspect::Text(d, 1005), c.valid);
-      EXPECT_EQ(plat::inspect::Text(d, 1054), c.note);
+      EXPECT_EQ(plat::inspect::Text(d, IDC_CONFIRM_HEADING), c.heading);
+      EXPECT_EQ(plat::inspect::Text(d, IDC_EVALUATED_COUNT), u"60");
+      EXPECT_EQ(plat::inspect::Text(d, IDC_REJECTED_COUNT), u"0");
+      EXPECT_EQ(plat::inspect::Text(d, IDC_VALID_COUNT), c.valid);
+      EXPECT_EQ(plat::inspect::Text(d, IDC_CONFIRM_NOTE), c.note);
       plat::user::Click(d, plat::IDOK);
     });
     Run(user, c.callerTemplate);
@@ -201,7 +202,7 @@ TEST_F(AddressBookTest, WabOpensTheChosenOrTheDefaultFile) {
 TEST_F(AddressBookTest, WithoutTheMapiLibraryTheUserIsToldSo) {
   plat::StepUser user;
   user.onDialog(Source, Choose(MapiItem)).answer(plat::IDOK).answer(plat::IDOK);
-  EXPECT_EQ(Run(user), std::vector<int>{1022});
+  EXPECT_EQ(Run(user), std::vector<int>{IDM_IMPORT_NAME_NUMBER});
   EXPECT_EQ(BoxTexts(), (std::vector<std::u16string>{
                             u"Det gick inte att hitta den obligatoriska .DLL-filen MAPI32.DLL.", NothingImported}));
   const plat::MessageBoxRecord& box = plat::TheJournal().messageBoxes.at(0);
@@ -254,7 +255,7 @@ TEST_F(AddressBookTest, AnAddressBookThatGivesNothingEndsWithAMessage) {
     user.onDialog(Source, Choose(c.item, c.defaultWab));
     if (c.item == WabItem && !c.defaultWab) user.chooseFile(file);
     for (std::size_t i = 0; i < c.boxes.size(); ++i) user.answer(plat::IDOK);
-    EXPECT_EQ(Run(user), std::vector<int>{1022}) << c.what;
+    EXPECT_EQ(Run(user), std::vector<int>{IDM_IMPORT_NAME_NUMBER}) << c.what;
     EXPECT_EQ(BoxTexts(), c.boxes) << c.what;
     EXPECT_EQ(plat::TheJournal().messageBoxes.at(0).owner, callerWnd) << c.what;
     if (c.boxes.size() == 2) {

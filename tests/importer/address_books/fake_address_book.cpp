@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "address_books/address_book_interfaces.h"
+#include "address_book_interfaces.h"
 
 namespace {
 

@@ -15,10 +15,11 @@
 #include "plat/text.h"
 #include "plat/window.h"
 #include "records/candidate_records.h"
+#include "resources/plovimp_ids.h"
 
 namespace {
 
-const plat::ControlTemplate listControl{plat::ControlKind::ListBox, 1004, u"",
+const plat::ControlTemplate listControl{plat::ControlKind::ListBox, IDC_CANDIDATE_LIST, u"",
                                         plat::WS_VISIBLE | plat::LBS_EXTENDEDSEL, 0, 0, 100, 100};
 const plat::DialogTemplate listDialog{1, u"CSV-import", u"MS Shell Dlg", 8, plat::WS_POPUP, 0, 0, 200, 200,
                                       &listControl, 1};
@@ -44,7 +45,7 @@ TEST_P(CandidateTextsTest, ListTextsAreTheDisplayTextsInUtf16) {
   plat::UnregisterResources(self, &listResources);
   ASSERT_NE(dialog, plat::NoWnd);
   plat::ListBox list;
-  list.Attach(plat::GetDlgItem(dialog, 1004));
+  list.Attach(plat::GetDlgItem(dialog, IDC_CANDIDATE_LIST));
   EXPECT_EQ(list.AddItems(CandidateTexts(records, records.size())), static_cast<int>(parts.size()));
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const std::u16string expected = plat::AnsiToWide(records.displayText(i));

@@ -61,7 +61,7 @@ TEST_F(SelectionDialogTest, CsvAddStopsAtTheLimit) {
   for (int i = 0; i < 52; ++i) candidates.push_back(Candidate(("M" + std::to_string(100 + i)).c_str(), "1"));
   selection.count = 52;
   selection.limit = CallerRecordLimit;
-  user.onDialog(102, [](plat::Wnd d) {
+  user.onDialog(IDD_CSV_SELECT, [](plat::Wnd d) {
         plat::user::Select(d, Candidates, Range(0, 49));
         plat::user::Click(d, Add);
         EXPECT_EQ(plat::inspect::Items(d, Chosen).size(), 49u);
@@ -69,14 +69,14 @@ TEST_F(SelectionDialogTest, CsvAddStopsAtTheLimit) {
         plat::user::Click(d, Add);
       })
       .answer(plat::IDOK)
-      .onDialog(102, [](plat::Wnd d) {
+      .onDialog(IDD_CSV_SELECT, [](plat::Wnd d) {
         const auto chosen = plat::inspect::Items(d, Chosen);
         ASSERT_EQ(chosen.size(), 50u);
         EXPECT_EQ(chosen.back(), u"M149 <1>");
         plat::user::Click(d, Add);   // full already: the warning at once
       })
       .answer(plat::IDOK)
-      .onDialog(102, [](plat::Wnd d) { plat::user::Click(d, plat::IDOK); });
+      .onDialog(IDD_CSV_SELECT, [](plat::Wnd d) { plat::user::Click(d, plat::IDOK); });
   CCsvSelectDlg dialog(u"/data/lista.csv", candidates, selection);
   EXPECT_EQ(dialog.DoModal(), plat::IDOK);
   EXPECT_EQ(BoxTexts(), (std::vector<std::u16string>{LimitWarning, LimitWarning}));
@@ -91,7 +91,7 @@ TEST_F(SelectionDialogTest, CsvPassesOverDuplicatesAndEmptyNumbers) {
                                                Candidate("Anna", "1"), Candidate("Bo", "1"),
                                                Candidate("B\xF6rje [x]", "2")};
   selection.count = 5;
-  user.onDialog(102, [](plat::Wnd d) {
+  user.onDialog(IDD_CSV_SELECT, [](plat::Wnd d) {
         EXPECT_EQ(plat::inspect::Caption(d), u"CSV-import - /data/lista.csv");
         EXPECT_EQ(plat::inspect::Items(d, Candidates),
                   (std::vector<std::u16string>{u"Anna <1>", u"Cecilia <>", u"Anna <1>", u"Bo <1>", u"Börje [x] <2>"}));
@@ -104,7 +104,7 @@ TEST_F(SelectionDialogTest, CsvPassesOverDuplicatesAndEmptyNumbers) {
         EXPECT_EQ(plat::inspect::Selection(d, Candidates), std::vector<int>{4});
         plat::user::Click(d, Add);
       })
-      .onDialog(102, [](plat::Wnd d) { plat::user::Click(d, plat::IDOK); });
+      .onDialog(IDD_CSV_SELECT, [](plat::Wnd d) { plat::user::Click(d, plat::IDOK); });
   CCsvSelectDlg dialog(u"/data/lista.csv", candidates, selection);
   EXPECT_EQ(dialog.DoModal(), plat::IDOK);
   EXPECT_TRUE(BoxTexts().empty());
@@ -116,7 +116,7 @@ TEST_F(SelectionDialogTest, DeleteKeyAndDeleteButtonRemoveTheSelectedChosenRecor
   std::vector<ShortRecord> candidates;
   for (const char* name : {"A", "B", "C", "D", "E"}) candidates.push_back(Candidate(name, "5"));
   selection.count = 5;
-  user.onDialog(102, [](plat::Wnd d) {
+  user.onDialog(IDD_CSV_SELECT, [](plat::Wnd d) {
         plat::user::Select(d, Candidates, Range(0, 5));
         plat::user::Click(d, Add);
         plat::user::Select(d, Chosen, {0, 2, 4});
@@ -126,7 +126,7 @@ TEST_F(SelectionDialogTest, DeleteKeyAndDeleteButtonRemoveTheSelectedChosenRecor
         plat::user::Click(d, Delete);
         EXPECT_EQ(plat::inspect::Items(d, Chosen), (std::vector<std::u16string>{u"B <5>"}));
       })
-      .onDialog(102, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); });
+      .onDialog(IDD_CSV_SELECT, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); });
   CCsvSelectDlg dialog(u"x.csv", candidates, selection);
   EXPECT_EQ(dialog.DoModal(), plat::IDCANCEL);
   EXPECT_EQ(selection.count, 0);
@@ -154,11 +154,11 @@ TEST_F(SelectionDialogTest, SpeedDialAsksBeforeReplacingTheSameNameAndNumber) {
   fixture.add(selection, "2", "Kontoret", "555");
   fixture.add(selection, "10", "Kontoret", "555");
   fixture.add(selection, "3", "Lager", "556");
-  user.onDialog(118, [](plat::Wnd d) {
+  user.onDialog(IDD_SPEED_DIAL_SELECT, [](plat::Wnd d) {
         EXPECT_EQ(plat::inspect::Caption(d), u"CSV-Import för kortnummer - /data/ews.csv");
         EXPECT_EQ(plat::inspect::Items(d, Candidates), (std::vector<std::u16string>{u"10", u"2", u"3"}));
         EXPECT_EQ(plat::inspect::Limit(d, Search), 3);
-        EXPECT_EQ(plat::inspect::Text(d, 1005), u"Kortnummer\tMarkerade mottagare");
+        EXPECT_EQ(plat::inspect::Text(d, IDC_CHOSEN_HEADING), u"Kortnummer\tMarkerade mottagare");
         plat::user::Type(d, Search, u"2");
         EXPECT_EQ(plat::inspect::Selection(d, Candidates), std::vector<int>{1});
         plat::user::Click(d, Add);
@@ -168,13 +168,13 @@ TEST_F(SelectionDialogTest, SpeedDialAsksBeforeReplacingTheSameNameAndNumber) {
         plat::user::Click(d, Add);
       })
       .answer(plat::IDNO)
-      .onDialog(118, [](plat::Wnd d) {
+      .onDialog(IDD_SPEED_DIAL_SELECT, [](plat::Wnd d) {
         EXPECT_EQ(plat::inspect::Items(d, Chosen), std::vector<std::u16string>{u"2\tKontoret <555>"});
         plat::user::Select(d, Candidates, {0, 2});
         plat::user::Click(d, Add);
       })
       .answer(plat::IDYES)
-      .onDialog(118, [](plat::Wnd d) {
+      .onDialog(IDD_SPEED_DIAL_SELECT, [](plat::Wnd d) {
         EXPECT_EQ(plat::inspect::Items(d, Chosen),
                   (std::vector<std::u16string>{u"10\tKontoret <555>", u"3\tLager <556>"}));
         plat::user::Click(d, plat::IDOK);
@@ -197,26 +197,26 @@ TEST_F(SelectionDialogTest, SpeedDialInformationNeedsExactlyOneNumber) {
   fixture.add(selection, "001", "Anna", "08-1");
   fixture.add(selection, "002", "Bo", "08-2");
   selection.limit = CallerRecordLimit;
-  user.onDialog(118, [](plat::Wnd d) {
+  user.onDialog(IDD_SPEED_DIAL_SELECT, [](plat::Wnd d) {
         plat::user::Select(d, Candidates, {0, 1});
         plat::user::Click(d, Information);
       })
       .answer(plat::IDOK)
-      .onDialog(118, [](plat::Wnd d) {
+      .onDialog(IDD_SPEED_DIAL_SELECT, [](plat::Wnd d) {
         plat::user::Select(d, Candidates, {1});
         plat::user::Click(d, Information);
       })
-      .onDialog(119, [](plat::Wnd d) {
+      .onDialog(IDD_SPEED_DIAL_INFO, [](plat::Wnd d) {
         EXPECT_EQ(plat::inspect::Caption(d), u"Kortnummer 002");
-        EXPECT_EQ(plat::inspect::Text(d, 1060), u"Bo");
-        EXPECT_EQ(plat::inspect::Text(d, 1061), u"08-2");
-        EXPECT_EQ(plat::inspect::Text(d, 1062), u"4");
-        EXPECT_EQ(plat::inspect::Text(d, 1063), u"Aj==");
-        EXPECT_EQ(plat::inspect::Text(d, 1064), u"P5/1");
-        EXPECT_EQ(plat::inspect::Text(d, 1065), u"");
+        EXPECT_EQ(plat::inspect::Text(d, IDC_INFO_NAME), u"Bo");
+        EXPECT_EQ(plat::inspect::Text(d, IDC_INFO_NUMBER), u"08-2");
+        EXPECT_EQ(plat::inspect::Text(d, IDC_INFO_COMM_MODE), u"4");
+        EXPECT_EQ(plat::inspect::Text(d, IDC_INFO_SECURE), u"Aj==");
+        EXPECT_EQ(plat::inspect::Text(d, IDC_INFO_RELAY), u"P5/1");
+        EXPECT_EQ(plat::inspect::Text(d, IDC_INFO_FCODE), u"");
         plat::user::Click(d, plat::IDOK);
       })
-      .onDialog(118, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); });
+      .onDialog(IDD_SPEED_DIAL_SELECT, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); });
   CSpeedDialSelectDlg dialog(u"/data/ews.csv", fixture.records, selection);
   EXPECT_EQ(dialog.DoModal(), plat::IDCANCEL);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{
@@ -244,14 +244,14 @@ TEST_F(SelectionDialogTest, ConfirmationShowsTheStatisticsAndTheLimitNote) {
     chosen.chosen.AddTail("Anna Berg <08-1>");
     chosen.chosen.AddTail("A <b <2>");
     plat::StepUser confirmUser;
-    confirmUser.onDialog(101, [&](plat::Wnd d) {
-      EXPECT_EQ(plat::inspect::Text(d, 1002), u"2 faxposterna kommer att importeras:");
-      EXPECT_EQ(plat::inspect::Text(d, 1003), u"60");
-      EXPECT_EQ(plat::inspect::Text(d, 1004), u"3");
-      EXPECT_EQ(plat::inspect::Text(d, 1005), u"60");
-      EXPECT_EQ(plat::inspect::Text(d, 1054), c.note);
-      EXPECT_EQ(plat::inspect::Text(d, 1055), c.rejectedLabel);
-      EXPECT_EQ(plat::inspect::Items(d, 1001), (std::vector<std::u16string>{u"Anna Berg\t08-1", u"A <b\t2"}));
+    confirmUser.onDialog(IDD_CONFIRM, [&](plat::Wnd d) {
+      EXPECT_EQ(plat::inspect::Text(d, IDC_CONFIRM_HEADING), u"2 faxposterna kommer att importeras:");
+      EXPECT_EQ(plat::inspect::Text(d, IDC_EVALUATED_COUNT), u"60");
+      EXPECT_EQ(plat::inspect::Text(d, IDC_REJECTED_COUNT), u"3");
+      EXPECT_EQ(plat::inspect::Text(d, IDC_VALID_COUNT), u"60");
+      EXPECT_EQ(plat::inspect::Text(d, IDC_CONFIRM_NOTE), c.note);
+      EXPECT_EQ(plat::inspect::Text(d, IDC_REJECTED_LABEL), c.rejectedLabel);
+      EXPECT_EQ(plat::inspect::Items(d, IDC_FINAL_LIST), (std::vector<std::u16string>{u"Anna Berg\t08-1", u"A <b\t2"}));
       plat::user::Click(d, plat::IDOK);
     });
     {
@@ -266,7 +266,7 @@ TEST_F(SelectionDialogTest, ConfirmationShowsTheStatisticsAndTheLimitNote) {
 TEST_F(SelectionDialogTest, CancellingTheConfirmationEmptiesTheSelection) {
   selection.count = 1;
   selection.chosen.AddTail("Anna <1>");
-  user.onDialog(101, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); });
+  user.onDialog(IDD_CONFIRM, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); });
   CConfirmDlg dialog(selection, RunStatistics{1, 1, 0}, SourceCsvMapped);
   EXPECT_EQ(dialog.DoModal(), plat::IDCANCEL);
   EXPECT_EQ(selection.count, 0);

@@ -106,7 +106,7 @@ constexpr int FieldList = IDC_FIELD_LIST, NameField = IDC_MAPPED_NAME, NameButto
               FaxField = IDC_MAPPED_FAX, AddName = IDC_ADD_NAME, AddFax = IDC_ADD_FAX;
 
 TEST_F(FieldMapTest, MappedColumnsGiveTheCandidates) {
-  user.onDialog(114, [](plat::Wnd d) {
+  user.onDialog(IDD_FIELD_MAP, [](plat::Wnd d) {
     EXPECT_EQ(plat::ToUtf8(plat::inspect::Caption(d)), "CSV-import - " + plat::ToUtf8(FixturePath("kontakter.csv")));
     EXPECT_EQ(plat::inspect::Items(d, FieldList),
               (std::vector<std::u16string>{u"Förnamn", u"Ort", u"Telefax", u"Mobil"}));
@@ -127,7 +127,7 @@ TEST_F(FieldMapTest, MappedColumnsGiveTheCandidates) {
 }
 
 TEST_F(FieldMapTest, MappingTheNameFieldToTheFaxUnmapsTheName) {
-  user.onDialog(114, [](plat::Wnd d) {
+  user.onDialog(IDD_FIELD_MAP, [](plat::Wnd d) {
     plat::user::Select(d, FieldList, {2});
     plat::user::Click(d, NameButton);
     plat::user::Click(d, FaxButton);
@@ -149,7 +149,7 @@ TEST_F(FieldMapTest, MappingTheNameFieldToTheFaxUnmapsTheName) {
 // fax fields, a candidate for each number a line has. A field added to the
 // one mapping leaves the other.
 TEST_F(FieldMapTest, SeveralNameAndFaxFieldsAreMappedInTheOrderAdded) {
-  user.onDialog(114, [](plat::Wnd d) {
+  user.onDialog(IDD_FIELD_MAP, [](plat::Wnd d) {
     plat::user::Select(d, FieldList, {2});
     plat::user::Click(d, NameButton);
     plat::user::Select(d, FieldList, {0});
@@ -185,12 +185,12 @@ TEST_F(FieldMapTest, SeveralNameAndFaxFieldsAreMappedInTheOrderAdded) {
 }
 
 TEST_F(FieldMapTest, OkWithoutAFaxColumnWarnsAndCancelGivesNothing) {
-  user.onDialog(114, [](plat::Wnd d) {
+  user.onDialog(IDD_FIELD_MAP, [](plat::Wnd d) {
         plat::user::Click(d, NameButton);
         plat::user::Click(d, plat::IDOK);
       })
       .answer(plat::IDOK)
-      .onDialog(114, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); });
+      .onDialog(IDD_FIELD_MAP, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); });
   CsvCandidates candidates;
   EXPECT_EQ(Load(candidates), 0);
   EXPECT_TRUE(candidates.cancelled);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "import_protocol.h"
 #include "plat/agent.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
@@ -71,7 +72,7 @@ TEST_F(ImportFlowTest, WithoutAddressBooksOnlyTheFileSourcesAreOffered) {
   });
   const CallerLog log = Run(RecipientCallerTemplate);
   EXPECT_EQ(log.enables, (std::vector<int>{0, 1}));
-  EXPECT_EQ(log.commands, std::vector<int>{1022});
+  EXPECT_EQ(log.commands, std::vector<int>{IDM_IMPORT_NAME_NUMBER});
   EXPECT_FALSE(Exchange());
   EXPECT_TRUE(BoxTexts().empty());
   const auto& help = plat::TheJournal().help;
@@ -101,7 +102,7 @@ TEST_F(ImportFlowTest, AddressBooksAreOfferedWhenProfileAndLibrarySaySo) {
       .chooseFile(std::nullopt)
       .answer(plat::IDOK);
   const CallerLog log = Run(PhonebookCallerTemplate);
-  EXPECT_EQ(log.commands, std::vector<int>{1022});
+  EXPECT_EQ(log.commands, std::vector<int>{IDM_IMPORT_NAME_NUMBER});
   ASSERT_EQ(plat::TheJournal().fileDialogs.size(), 1u);
   const plat::FileDialogRequest& request = plat::TheJournal().fileDialogs[0].request;
   EXPECT_EQ(request.title, u"Importera WAB-fil");
@@ -122,19 +123,19 @@ TEST_F(ImportFlowTest, CsvImportWritesShortRecords) {
         plat::user::Click(d, plat::IDOK);
       })
       .chooseFile(csv)
-      .onDialog(102, [](plat::Wnd d) {
-        plat::user::Select(d, 1004, {0, 1, 2});
-        plat::user::Click(d, 1001);
+      .onDialog(IDD_CSV_SELECT, [](plat::Wnd d) {
+        plat::user::Select(d, IDC_CANDIDATE_LIST, {0, 1, 2});
+        plat::user::Click(d, IDC_ADD_CHOSEN);
         plat::user::Click(d, plat::IDOK);
       })
-      .onDialog(101, [](plat::Wnd d) {
-        EXPECT_EQ(plat::inspect::Text(d, 1003), u"2");
-        EXPECT_EQ(plat::inspect::Text(d, 1004), u"1");
-        EXPECT_EQ(plat::inspect::Text(d, 1005), u"2");
+      .onDialog(IDD_CONFIRM, [](plat::Wnd d) {
+        EXPECT_EQ(plat::inspect::Text(d, IDC_EVALUATED_COUNT), u"2");
+        EXPECT_EQ(plat::inspect::Text(d, IDC_REJECTED_COUNT), u"1");
+        EXPECT_EQ(plat::inspect::Text(d, IDC_VALID_COUNT), u"2");
         plat::user::Click(d, plat::IDOK);
       });
   const CallerLog log = Run(RecipientCallerTemplate);
-  EXPECT_EQ(log.commands, std::vector<int>{1022});
+  EXPECT_EQ(log.commands, std::vector<int>{IDM_IMPORT_NAME_NUMBER});
   EXPECT_TRUE(BoxTexts().empty());
   EXPECT_EQ(plat::TheJournal().fileDialogs.at(0).request.title, u"Importera CSV-fil");
   const std::string expected = std::string("\x02\0\0\0", 4) + "Anna" + std::string(27, '\0') + "08-1" +
@@ -151,8 +152,8 @@ TEST_F(ImportFlowTest, EveryEndWithoutAFileSaysSoAndNotifies) {
     plat::user::Click(d, plat::IDOK);
   };
   const auto addAll = [](plat::Wnd d) {
-    plat::user::Select(d, 1004, {0});
-    plat::user::Click(d, 1001);
+    plat::user::Select(d, IDC_REJECTED_COUNT, {0});
+    plat::user::Click(d, IDC_FINAL_LIST);
     plat::user::Click(d, plat::IDOK);
   };
   struct Case {
@@ -163,28 +164,28 @@ TEST_F(ImportFlowTest, EveryEndWithoutAFileSaysSoAndNotifies) {
   };
   const Case cases[] = {
       {"file dialog cancelled (speed dial)", [&](plat::StepUser& u) { u.onDialog(Source, chooseSpeedDial).chooseFile(std::nullopt).answer(plat::IDOK); },
-       1028, {NothingImported}},
+       IDM_IMPORT_WHOLE_ENTRIES, {NothingImported}},
       {"reader error", [&](plat::StepUser& u) {
          u.onDialog(Source, [](plat::Wnd d) { plat::user::SetCheck(d, AutomaticCsv, true); plat::user::Click(d, plat::IDOK); })
              .chooseFile(noFax).answer(plat::IDOK).answer(plat::IDOK);
        },
-       1022, {u"Det gick inte att hitta faxnummer i " + noFax + u".\nIngen post importeras.", NothingImported}},
+       IDM_IMPORT_NAME_NUMBER, {u"Det gick inte att hitta faxnummer i " + noFax + u".\nIngen post importeras.", NothingImported}},
       {"not a speed-dial export", [&](plat::StepUser& u) { u.onDialog(Source, chooseSpeedDial).chooseFile(list).answer(plat::IDOK).answer(plat::IDOK); },
-       1028, {u"Ogiltigt EWS CSV-dataformat för kortnummer!\nDet går inte att importera data från " + list + u".", NothingImported}},
+       IDM_IMPORT_WHOLE_ENTRIES, {u"Ogiltigt EWS CSV-dataformat för kortnummer!\nDet går inte att importera data från " + list + u".", NothingImported}},
       {"field mapping cancelled", [&](plat::StepUser& u) {
-         u.onDialog(Source, chooseCsv).chooseFile(list).onDialog(114, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); }).answer(plat::IDOK);
+         u.onDialog(Source, chooseCsv).chooseFile(list).onDialog(IDD_FIELD_MAP, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); }).answer(plat::IDOK);
        },
-       1022, {NothingImported}},
+       IDM_IMPORT_NAME_NUMBER, {NothingImported}},
       {"selection cancelled", [&](plat::StepUser& u) {
          u.onDialog(Source, [](plat::Wnd d) { plat::user::SetCheck(d, AutomaticCsv, true); plat::user::Click(d, plat::IDOK); })
-             .chooseFile(list).onDialog(102, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); }).answer(plat::IDOK);
+             .chooseFile(list).onDialog(IDD_CSV_SELECT, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); }).answer(plat::IDOK);
        },
-       1022, {NothingImported}},
+       IDM_IMPORT_NAME_NUMBER, {NothingImported}},
       {"confirmation cancelled", [&](plat::StepUser& u) {
          u.onDialog(Source, [](plat::Wnd d) { plat::user::SetCheck(d, AutomaticCsv, true); plat::user::Click(d, plat::IDOK); })
-             .chooseFile(list).onDialog(102, addAll).onDialog(101, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); }).answer(plat::IDOK);
+             .chooseFile(list).onDialog(IDD_CSV_SELECT, addAll).onDialog(IDD_CONFIRM, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); }).answer(plat::IDOK);
        },
-       1022, {NothingImported}},
+       IDM_IMPORT_NAME_NUMBER, {NothingImported}},
   };
   for (const Case& c : cases) {
     plat::StepUser caseUser;
@@ -208,14 +209,14 @@ TEST_F(ImportFlowTest, WithoutACommandTailNothingIsWritten) {
         plat::user::Click(d, plat::IDOK);
       })
       .chooseFile(list)
-      .onDialog(102, [](plat::Wnd d) {
-        plat::user::Click(d, 1001);
+      .onDialog(IDD_CSV_SELECT, [](plat::Wnd d) {
+        plat::user::Click(d, IDC_ADD_CHOSEN);
         plat::user::Click(d, plat::IDOK);
       })
-      .onDialog(101, [](plat::Wnd d) { plat::user::Click(d, plat::IDOK); })
+      .onDialog(IDD_CONFIRM, [](plat::Wnd d) { plat::user::Click(d, plat::IDOK); })
       .answer(plat::IDOK);
   const CallerLog log = Run(PhonebookCallerTemplate, false);
-  EXPECT_EQ(log.commands, std::vector<int>{1022});
+  EXPECT_EQ(log.commands, std::vector<int>{IDM_IMPORT_NAME_NUMBER});
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{NothingImported});
   EXPECT_FALSE(Exchange());
 }

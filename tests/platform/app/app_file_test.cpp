@@ -1,25 +1,16 @@
 // File objects: the open modes, reading at the end, and the exclusive share.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "plat/app/app_file.h"
 #include "plat/text.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
 class AppFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("plov-appfile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir);
-    path = plat::FromUtf8((dir / "ut.dat").string());
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-  std::filesystem::path dir;
-  std::u16string path;
+  ScratchFolder dir{"plov-appfile"};
+  std::u16string path = dir.wideFile("ut.dat");
 };
 
 TEST_F(AppFileTest, CreateWriteReadAndTruncate) {

@@ -25,6 +25,7 @@
 #include "plat/dialog.h"
 #include "plat/system.h"
 #include "plat/window.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -57,17 +58,14 @@ plat::LResult CallerProc(Wnd dialog, unsigned msg, plat::WParam wParam, plat::LP
 class DesktopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = fs::temp_directory_path() /
-           ("plov-desktop-test-" + std::to_string(getpid()) + "-" + test->name());
-    fs::create_directories(root);
+    ASSERT_TRUE(scratch.made());
+    root = scratch.path();
     useDesktop(root / "desktop", 0700);
     plat::TheJournal().clear();
   }
   void TearDown() override {
     plat::SetUserAgent(nullptr);
     unsetenv("PLOV_DESKTOP");
-    fs::remove_all(root);
   }
   void useDesktop(const fs::path& dir, mode_t mode) {
     fs::create_directories(dir);
@@ -78,6 +76,7 @@ class DesktopTest : public ::testing::Test {
   void writeRecord(int pid, Wnd wnd) {
     std::ofstream(desktop / "foreground") << pid << ' ' << wnd << '\n';
   }
+  ScratchFolder scratch{"plov-desktop-test"};
   fs::path root, desktop;
 };
 

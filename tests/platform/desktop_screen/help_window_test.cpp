@@ -20,6 +20,7 @@
 #include "addon_on_screen.h"
 #include "person.h"
 #include "phonebook_dialogs/entry_dialog.h"
+#include "phonebook_dialogs/phonebook_dialog.h"
 #include "plat/agent.h"
 #include "plat/dialog.h"
 #include "plat/pages.h"
@@ -41,7 +42,7 @@ struct F1Case {
   const char* name;
   int dialogId;
   plat::DialogProc proc;
-  const char* caption;
+  const char* caption;   // how the window's title begins
   int closeId;
   unsigned context;
   const char* heading;   // the page's first words
@@ -86,7 +87,7 @@ TEST_P(HelpByF1, OpensTheDialogsPageBesideIt) {
   Person person;
   person.at(c.dialogId, [&](QWidget* w) {
           window = w->window();
-          ASSERT_TRUE(keys_.focus(keys_.window(c.caption)));
+          ASSERT_TRUE(keys_.focus(keys_.windowTitledFrom(c.caption)));
           keys_.press("F1");
         }, HasTheKeyboard)
       .at(c.dialogId, [&](QWidget* w) {
@@ -107,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                15508, "Kommunikationsinställning"},
         F1Case{"FaxPrompt", IDD_FAX_PROMPT, FaxPromptDlgProc, "Bekräfta faxjobb", IDC_PROMPT_CANCEL, 15609,
                "Bekräfta faxjobb"},
+        F1Case{"Phonebook", IDD_PHONEBOOK, PhonebookDlgProc, "Faxbok", plat::IDCANCEL, 115, "Faxbok"},
         F1Case{"Entry", IDD_ENTRY, EditDBInfoDlgProc, "Ny enskild post", plat::IDCANCEL, 15601,
                "Enskild post"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -121,7 +123,7 @@ TEST_F(HelpByF1, OnTheSheetTheFocusedControlsContextElseThePages) {
   job.faxDocSettings()->outputMode = OutputModeFax;
   Person person;
   person.at(IDD_FAX_OPTIONS_PAGE, [&](QWidget* w) {
-          ClickOn(w, 210);   // Sänd sidhuvud: the focus in the page
+          ClickOn(w, IDC_SEND_HEADER);   // the focus in the page
           ASSERT_TRUE(keys_.focus(keys_.window("Egenskaper för skrivare")));
           keys_.press("F1");
         }, HasTheKeyboard)

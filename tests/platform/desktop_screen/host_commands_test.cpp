@@ -20,6 +20,8 @@
 #include "plat/dialog.h"
 #include "plat/screen.h"
 #include "plat/system.h"
+#include "plat/text.h"
+#include "command/screenshot_scenes.h"
 #include "command/settings_command.h"
 #include "command/settings_page_ids.h"
 #include "resources/plovui_ids.h"
@@ -78,11 +80,12 @@ TEST_P(SettingsCommand, SavesWhatTheSheetKept) {
     return static_cast<QPushButton*>(nullptr);
   };
   Person person;
-  person.at(IDD_OUTPUT_PAGE, [](QWidget* w) { ShowTab(w, FaxTab); }).at(102, [](QWidget* w) { ClickOn(w, 204); });
+  person.at(IDD_OUTPUT_PAGE, [](QWidget* w) { ShowTab(w, FaxTab); })
+      .at(IDD_FAX_OPTIONS_PAGE, [](QWidget* w) { ClickOn(w, IDC_RESOLUTION_SUPERFINE); });
   if (c.applyFirst)
-    person.at(102, [&](QWidget* w) { QTest::mouseClick(buttonOf(w, "Verkställ"), Qt::LeftButton); },
+    person.at(IDD_FAX_OPTIONS_PAGE, [&](QWidget* w) { QTest::mouseClick(buttonOf(w, "Verkställ"), Qt::LeftButton); },
               [&](QWidget* w) { return buttonOf(w, "Verkställ")->isEnabled(); });
-  person.at(102, [&](QWidget* w) { QTest::mouseClick(buttonOf(w, c.closing), Qt::LeftButton); },
+  person.at(IDD_FAX_OPTIONS_PAGE, [&](QWidget* w) { QTest::mouseClick(buttonOf(w, c.closing), Qt::LeftButton); },
             [&](QWidget* w) { return buttonOf(w, "Verkställ")->isEnabled() != c.applyFirst; });
   std::ostringstream messages;
   EXPECT_EQ(RunSettingsCommand(GetFuncTable(), messages), 0) << messages.str();
@@ -149,6 +152,26 @@ TEST_F(HostCommand, SettingsSheetSwitchesTheModeAndSavesIt) {
     EXPECT_NE(saved.find(line), std::string::npos) << line << " in\n" << saved;
 }
 
+// The pictures with content: the real dialogs driven through a fax job and
+// the phonebook, every step taken, on a copy of the phonebook.
+TEST_F(HostCommand, ScenesPhotographTheDialogsWithTheirContent) {
+  const std::string book = windows_.file("KONTOR.TFD");
+  WriteBytes(book, Phonebook(EntryRecord("Berg", "0811") + EntryRecord("Ahl", "0822") +
+                             GroupRecord("Kontor", {{"Berg", "0811"}, {"Ahl", "0822"}})));
+  const std::string before = ReadBytes(book);
+  std::string error;
+  auto ui = LoadAddOnLibrary(PLOVUI_PATH, error);
+  ASSERT_TRUE(ui) << error;
+  ScratchFolder pictures;
+  std::vector<std::string> failed;
+  PhotographScenes(pictures.path(), *ui, {book, "Kontor", SAMPLE_PDF, PLOVRD_PATH}, failed);
+  EXPECT_TRUE(failed.empty()) << failed.front();
+  for (const char* picture : {"plovui-101.png", "plovui-600.png", "plovui-108.png", "plovui-106.png", "plovui-107.png"})
+    EXPECT_GT(ReadBytes(pictures.file(picture)).size(), 1000u) << picture;
+  EXPECT_EQ(ReadBytes(book), before);
+  EXPECT_FALSE(plat::FileExists(plat::FromUtf8(windows_.file("TFD.INI"))));
+}
+
 TEST_F(HostCommand, PhonebookOpensTheNamedFileAndMakesItCurrent) {
   const std::string book = windows_.file("KONTOR.TFD");
   WriteBytes(book, Phonebook(EntryRecord("Berg", "0811") + EntryRecord("Ahl", "0822")));
@@ -157,9 +180,9 @@ TEST_F(HostCommand, PhonebookOpensTheNamedFileAndMakesItCurrent) {
   ASSERT_TRUE(ui) << error;
   QStringList shown;
   Person person;
-  person.at(106, [&shown](QWidget* w) {
-    shown = ShownItems(w, 601);
-    ClickOn(w, 2);
+  person.at(IDD_PHONEBOOK, [&shown](QWidget* w) {
+    shown = ShownItems(w, IDC_PHONEBOOK_LIST);
+    ClickOn(w, plat::IDCANCEL);
   });
   std::ostringstream messages;
   EXPECT_EQ(RunPhonebookCommand(*ui, book, messages), 0) << messages.str();

@@ -7,10 +7,13 @@
 #include <QLineEdit>
 #include <QtTest/QTest>
 
+#include "command/hold_key_window_ids.h"
 #include "person.h"
+#include "plat/dialog.h"
 #include "print_at_the_screen.h"
 #include "plat/system.h"
 #include "plat/text.h"
+#include "resources/plovui_ids.h"
 #include "support/phonebook_records.h"
 
 namespace {
@@ -22,29 +25,29 @@ TEST_F(PrintAtTheScreen, TypedAndPhonebookRecipientsWithDelayedSendingReachThePj
 
   Person person;
   person
-      .at(101, [](QWidget* w) {
-        TypeInto(w, 1001, "Anna Berg");
-        TypeInto(w, 1004, "08-55512");
-        ClickOn(w, 1006);
+      .at(IDD_RECIPIENTS, [](QWidget* w) {
+        TypeInto(w, IDC_RECIPIENT_NAME, "Anna Berg");
+        TypeInto(w, IDC_NUMBER, "08-55512");
+        ClickOn(w, IDC_ADD_RECIPIENT);
       })
-      .at(101, [](QWidget* w) { ClickOn(w, 1010); }, [](QWidget* w) { return ShownItems(w, 1008).size() == 1; })
-      .at(600, [](QWidget* w) {
-        ClickItem(w, 601, 0);
-        ClickOn(w, 608);
+      .at(IDD_RECIPIENTS, [](QWidget* w) { ClickOn(w, IDC_PHONEBOOK); }, [](QWidget* w) { return ShownItems(w, IDC_RECIPIENT_LIST).size() == 1; })
+      .at(IDD_PHONEBOOK_SELECTION, [](QWidget* w) {
+        ClickItem(w, IDC_PHONEBOOK_LIST, 0);
+        ClickOn(w, IDC_ADD_TO_SELECTION);
       })
-      .at(600, [](QWidget* w) { ClickOn(w, 1); }, [](QWidget* w) { return ShownItems(w, 605).size() == 2; })
-      .at(101, [](QWidget* w) { ClickOn(w, 1); }, [](QWidget* w) { return ShownItems(w, 1008).size() == 2; })
-      .at(108, [](QWidget* w) { ClickOn(w, 803); })
-      .at(108, [](QWidget* w) {
-        for (auto [id, text] : {std::pair{804, "21"}, std::pair{805, "45"}}) {
+      .at(IDD_PHONEBOOK_SELECTION, [](QWidget* w) { ClickOn(w, plat::IDOK); }, [](QWidget* w) { return ShownItems(w, IDC_SELECTED_LIST).size() == 2; })
+      .at(IDD_RECIPIENTS, [](QWidget* w) { ClickOn(w, plat::IDOK); }, [](QWidget* w) { return ShownItems(w, IDC_RECIPIENT_LIST).size() == 2; })
+      .at(IDD_FAX_PROMPT, [](QWidget* w) { ClickOn(w, IDC_DELAYED_SEND); })
+      .at(IDD_FAX_PROMPT, [](QWidget* w) {
+        for (auto [id, text] : {std::pair{IDC_DELAY_HOUR, "21"}, std::pair{IDC_DELAY_MINUTE, "45"}}) {
           auto* field = Control<QLineEdit>(w, id);
           QTest::mouseClick(field, Qt::LeftButton);
           QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
           QTest::keyClicks(field, text);
         }
-      }, [](QWidget* w) { return Control<QLineEdit>(w, 804)->isEnabled(); })
-      .at(108, [](QWidget* w) { ClickOn(w, 801); },
-          [](QWidget* w) { return Control<QLineEdit>(w, 805)->text() == "45" && Control<QCheckBox>(w, 803)->isChecked(); });
+      }, [](QWidget* w) { return Control<QLineEdit>(w, IDC_DELAY_HOUR)->isEnabled(); })
+      .at(IDD_FAX_PROMPT, [](QWidget* w) { ClickOn(w, IDC_PROMPT_OK); },
+          [](QWidget* w) { return Control<QLineEdit>(w, IDC_DELAY_MINUTE)->text() == "45" && Control<QCheckBox>(w, IDC_DELAYED_SEND)->isChecked(); });
 
   std::string messages;
   const std::string header = Print({"OutputMode=3"}, messages);
@@ -60,12 +63,12 @@ TEST_F(PrintAtTheScreen, HoldKeyIsTypedInAMaskedField) {
   Person person;
   person
       // The field takes four characters at most.
-      .at(200, [&masked](QWidget* w) {
-        masked = Control<QLineEdit>(w, 201)->echoMode() == QLineEdit::Password;
-        TypeInto(w, 201, "47119");
+      .at(IDD_HOLD_KEY, [&masked](QWidget* w) {
+        masked = Control<QLineEdit>(w, IDC_HOLD_KEY)->echoMode() == QLineEdit::Password;
+        TypeInto(w, IDC_HOLD_KEY, "47119");
       })
-      .at(200, [](QWidget* w) { ClickOn(w, 1); },
-          [](QWidget* w) { return Control<QLineEdit>(w, 201)->text() == "4711"; });
+      .at(IDD_HOLD_KEY, [](QWidget* w) { ClickOn(w, plat::IDOK); },
+          [](QWidget* w) { return Control<QLineEdit>(w, IDC_HOLD_KEY)->text() == "4711"; });
 
   std::string messages;
   const std::string header = Print({"OutputMode=1", "UserID=anna"}, messages);

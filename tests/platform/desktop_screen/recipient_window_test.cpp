@@ -22,6 +22,7 @@
 #include "plat/system.h"
 #include "plat/window.h"
 #include "recipient_dialog/recipient_dialog.h"
+#include "resources/plovui_ids.h"
 #include "support/scratch_folder.h"
 #include "dialog_support/recipient_list_state.h"
 
@@ -36,15 +37,15 @@ constexpr plat::LResult Cancelled = 0;
 
 class RecipientWindow : public AddOnOnTheScreen {
  protected:
-  plat::LResult Run() { return plat::DialogBoxParam(moduleInstance, 101, plat::NoWnd, RecipientDlgProc, 0); }
+  plat::LResult Run() { return plat::DialogBoxParam(moduleInstance, IDD_RECIPIENTS, plat::NoWnd, RecipientDlgProc, 0); }
   static int FocusedControl() { return plat::GetDlgCtrlID(plat::GetFocus()); }
 };
 
 TEST_F(RecipientWindow, RefusedCharacterBeepsAndNeverShows) {
   Person person;
-  person.at(101, [](QWidget* w) { TypeInto(w, 1004, "12,3"); })
-      .at(101, [](QWidget* w) { QTest::keyClick(Control<QWidget>(w, 1004), Qt::Key_Escape); },
-          [](QWidget* w) { return Control<QLineEdit>(w, 1004)->text() == "123"; });
+  person.at(IDD_RECIPIENTS, [](QWidget* w) { TypeInto(w, IDC_NUMBER, "12,3"); })
+      .at(IDD_RECIPIENTS, [](QWidget* w) { QTest::keyClick(Control<QWidget>(w, IDC_NUMBER), Qt::Key_Escape); },
+          [](QWidget* w) { return Control<QLineEdit>(w, IDC_NUMBER)->text() == "123"; });
   EXPECT_EQ(Run(), Cancelled);
   EXPECT_TRUE(person.finished());
   EXPECT_EQ(plat::TheJournal().beeps.size(), 1u);
@@ -53,12 +54,12 @@ TEST_F(RecipientWindow, RefusedCharacterBeepsAndNeverShows) {
 TEST_F(RecipientWindow, MessageBoxIsAnsweredByClickingItsButton) {
   QStringList buttons;
   Person person;
-  person.at(101, [](QWidget* w) { ClickOn(w, 1); })
+  person.at(IDD_RECIPIENTS, [](QWidget* w) { ClickOn(w, plat::IDOK); })
       .atMessageBox([&buttons](QMessageBox* box) {
         for (QAbstractButton* button : box->buttons()) buttons << button->text();
         QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
       })
-      .at(101, [](QWidget* w) { ClickOn(w, 2); });
+      .at(IDD_RECIPIENTS, [](QWidget* w) { ClickOn(w, plat::IDCANCEL); });
   EXPECT_EQ(Run(), Cancelled);
   EXPECT_TRUE(person.finished());
   ASSERT_EQ(plat::TheJournal().messageBoxes.size(), 1u);
@@ -72,13 +73,13 @@ TEST_F(RecipientWindow, MnemonicReturnAndEscape) {
   person
       // Alt+F: the label "&Faxnummer:" gives the focus to its field.
       // Mnemonics need the window to be the active one.
-      .at(101, [](QWidget* w) { QTest::keyClick(Control<QWidget>(w, 1001), Qt::Key_F, Qt::AltModifier); },
+      .at(IDD_RECIPIENTS, [](QWidget* w) { QTest::keyClick(Control<QWidget>(w, IDC_RECIPIENT_NAME), Qt::Key_F, Qt::AltModifier); },
           [](QWidget* w) { return w->window()->isActiveWindow(); })
-      .at(101, [](QWidget* w) { QTest::keyClick(Control<QWidget>(w, 1004), Qt::Key_Return); },
-          [](QWidget*) { return FocusedControl() == 1004; })
+      .at(IDD_RECIPIENTS, [](QWidget* w) { QTest::keyClick(Control<QWidget>(w, IDC_NUMBER), Qt::Key_Return); },
+          [](QWidget*) { return FocusedControl() == IDC_NUMBER; })
       // Return clicked the default button, OK: with no recipient, a box says so.
       .atMessageBox([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); })
-      .at(101, [](QWidget* w) { QTest::keyClick(Control<QWidget>(w, 1004), Qt::Key_Escape); });
+      .at(IDD_RECIPIENTS, [](QWidget* w) { QTest::keyClick(Control<QWidget>(w, IDC_NUMBER), Qt::Key_Escape); });
   EXPECT_EQ(Run(), Cancelled);
   EXPECT_TRUE(person.finished());
   ASSERT_EQ(plat::TheJournal().messageBoxes.size(), 1u);
@@ -91,22 +92,22 @@ TEST_F(RecipientWindow, MnemonicReturnAndEscape) {
 TEST_F(RecipientWindow, KeysTypedAheadFollowTheFocus) {
   QString name, number;
   Person person;
-  person.at(101, [](QWidget* w) { ClickOn(w, 1001); }, [](QWidget* w) { return w->window()->isActiveWindow(); })
-      .at(101,
+  person.at(IDD_RECIPIENTS, [](QWidget* w) { ClickOn(w, IDC_RECIPIENT_NAME); }, [](QWidget* w) { return w->window()->isActiveWindow(); })
+      .at(IDD_RECIPIENTS,
           [](QWidget*) {
             QWidget* focused = QApplication::focusWidget();
             QTest::keyClicks(focused, "Anna");
             QTest::keyClick(focused, Qt::Key_Tab);
             QTest::keyClicks(focused, "0812");
           },
-          [](QWidget* w) { return FocusedControl() == 1001 && QApplication::focusWidget() == Control<QWidget>(w, 1001); })
-      .at(101,
+          [](QWidget* w) { return FocusedControl() == IDC_RECIPIENT_NAME && QApplication::focusWidget() == Control<QWidget>(w, IDC_RECIPIENT_NAME); })
+      .at(IDD_RECIPIENTS,
           [&](QWidget* w) {
-            name = Control<QLineEdit>(w, 1001)->text();
-            number = Control<QLineEdit>(w, 1004)->text();
-            ClickOn(w, 2);
+            name = Control<QLineEdit>(w, IDC_RECIPIENT_NAME)->text();
+            number = Control<QLineEdit>(w, IDC_NUMBER)->text();
+            ClickOn(w, plat::IDCANCEL);
           },
-          [](QWidget* w) { return Control<QLineEdit>(w, 1004)->text().size() == 4; });
+          [](QWidget* w) { return Control<QLineEdit>(w, IDC_NUMBER)->text().size() == 4; });
   EXPECT_EQ(Run(), Cancelled);
   EXPECT_TRUE(person.finished());
   EXPECT_EQ(name, "Anna");
@@ -122,22 +123,22 @@ TEST_F(RecipientWindow, AnotherProcessDisablesAndEnablesTheWindowLive) {
   int status = -1;
   Person person;
   person
-      .at(101, [&caller](QWidget*) {
+      .at(IDD_RECIPIENTS, [&caller](QWidget*) {
         const char* argv[] = {DESKTOP_CALLER, nullptr};
         ASSERT_EQ(posix_spawn(&caller, DESKTOP_CALLER, nullptr, nullptr, const_cast<char**>(argv), environ), 0);
       })
       .sees("the window disabled by the caller", [] {
-        QWidget* window = DialogWindow(101);
+        QWidget* window = DialogWindow(IDD_RECIPIENTS);
         return window && !window->isEnabled();
       })
       // The caller enables the window again and posts its command before it
       // ends; only then may the person close the dialog.
       .sees("the window enabled again by the caller", [] {
-        QWidget* window = DialogWindow(101);
+        QWidget* window = DialogWindow(IDD_RECIPIENTS);
         return window && window->isEnabled();
       })
       .sees("the caller ended", [&caller, &status] { return waitpid(caller, &status, WNOHANG) == caller; })
-      .at(101, [](QWidget* w) { ClickOn(w, 2); });
+      .at(IDD_RECIPIENTS, [](QWidget* w) { ClickOn(w, plat::IDCANCEL); });
   EXPECT_EQ(Run(), Cancelled);
   EXPECT_TRUE(person.finished());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;

@@ -19,6 +19,7 @@
 #include "plat/screen.h"
 #include "plat/shell.h"
 #include "plat/system.h"
+#include "resources/plovui_ids.h"
 
 namespace {
 
@@ -45,21 +46,21 @@ TEST(SheetWindow, PagesAsTabsAndHelpByF1) {
   Person person;
   person
       // F1 on "Fin - 200 x 200 dpi": the help of the resolutions.
-      .at(102, [](QWidget* w) { QTest::keyClick(Control<QWidget>(w, 203), Qt::Key_F1); })
+      .at(IDD_FAX_OPTIONS_PAGE, [](QWidget* w) { QTest::keyClick(Control<QWidget>(w, IDC_RESOLUTION_FINE), Qt::Key_F1); })
       // A help request for a context without a page, then a click that the
       // screen follows up.
-      .at(102, [](QWidget* w) {
+      .at(IDD_FAX_OPTIONS_PAGE, [](QWidget* w) {
             plat::WinHelp(plat::NoWnd, u"/nowhere/PLOVHELP.HLP", plat::HELP_CONTEXT, 4711);
-            ClickOn(w, 204);
+            ClickOn(w, IDC_RESOLUTION_SUPERFINE);
           },
           [](QWidget*) { return HelpShows("Välj upplösningen"); })
-      .at(102, [&tabs](QWidget* w) {
+      .at(IDD_FAX_OPTIONS_PAGE, [&tabs](QWidget* w) {
             auto* bar = w->window()->findChild<QTabBar*>("tabs");
             for (int i = 0; i < bar->count(); ++i) tabs << bar->tabText(i);
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
           },
           [](QWidget*) { return HelpShows("har inget avsnitt 4711"); })
-      .at(109, [](QWidget* w) { QTest::keyClick(w->window(), Qt::Key_Escape); });
+      .at(IDD_ABOUT_PAGE, [](QWidget* w) { QTest::keyClick(w->window(), Qt::Key_Escape); });
 
   PageSheet sheet;
   ASSERT_EQ(AddOnPagesCallback(list.context(), &sheet, job.bytes().data()), 1);

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "plat/system.h"
+#include "support/scratch_folder.h"
 #include "support/xvfb_server.h"
 
 namespace {
@@ -18,9 +18,9 @@ namespace {
 class XvfbDisplay : public ::testing::Environment {
  public:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "plov-screen-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    desktop_ = pattern;
+    scratch_.emplace("plov-screen");
+    ASSERT_TRUE(scratch_->made());
+    desktop_ = scratch_->path();
     // In the environment too: the programs a test starts share the desktop.
     setenv("PLOV_DESKTOP", (desktop_ + "/desktop").c_str(), 1);
     plat::SetSetting("PLOV_DESKTOP", desktop_ + "/desktop");
@@ -30,8 +30,7 @@ class XvfbDisplay : public ::testing::Environment {
     if (server_) StopXvfb(*server_);
     plat::ClearSetting("PLOV_DESKTOP");
     unsetenv("PLOV_DESKTOP");
-    std::error_code ignored;
-    std::filesystem::remove_all(desktop_, ignored);
+    scratch_.reset();
   }
 
  private:
@@ -46,6 +45,7 @@ class XvfbDisplay : public ::testing::Environment {
   }
 
   std::optional<XvfbServer> server_;
+  std::optional<ScratchFolder> scratch_;
   std::string desktop_;
 };
 

@@ -136,8 +136,10 @@ TEST_F(CommSettings, ChosenModeAndFilteredFieldsAreStored) {
 }
 
 TEST_F(CommSettings, RelayAndSecureExcludeEachOtherAndSwapTheGroups) {
-  const int secureGroup[] = {405, 406, 407, 408};
-  const int relayGroup[] = {409, 410, 411, 412, 413, 414, 415, 416, 417, 418};
+  const int secureGroup[] = {IDC_MAILBOX_ID_LABEL, IDC_MAILBOX_ID, IDC_MAILBOX_PASSWORD_LABEL, IDC_MAILBOX_PASSWORD};
+  const int relayGroup[] = {IDC_RELAY_STATION_LABEL, IDC_RELAY_STATION, IDC_PRINT_AT_RELAY, IDC_DESTINATION,
+                            IDC_DESTINATION_LIST_LABEL, IDC_DESTINATION_LIST, IDC_ADD_DESTINATION,
+                            IDC_REMOVE_DESTINATION, IDC_GROUP_SEND, IDC_SINGLE_DESTINATION_LABEL};
   auto expectGroups = [&](plat::Wnd d, bool secure, bool relay) {
     EXPECT_EQ(plat::inspect::Checked(d, IDC_SECURE), secure);
     EXPECT_EQ(plat::inspect::Checked(d, IDC_RELAY), relay);

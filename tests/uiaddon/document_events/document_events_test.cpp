@@ -15,6 +15,7 @@
 #include "document_events/fax_confirmation.h"
 #include "fake_monitor.h"
 #include "fax_records.h"
+#include "host_protocol.h"
 #include "frame/addon_entry.h"
 #include "plat/agent.h"
 #include "plat/controls.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr std::int32_t StartDoc = 5, StartPage = 6;
 constexpr int RecipientDialog = IDD_RECIPIENTS, FaxPrompt = IDD_FAX_PROMPT;
 constexpr int PromptOk = IDC_PROMPT_OK, PromptDelayed = IDC_DELAYED_SEND, PromptHour = IDC_DELAY_HOUR;
 
@@ -125,7 +125,7 @@ class DocumentEvents : public ::testing::Test {
   std::int32_t startDocument(RecordingPrinter& printer, const char16_t* documentName) {
     plat::DocInfo docInfo{sizeof(plat::DocInfo), documentName};
     plat::DocInfo* pointer = &docInfo;
-    return event(printer, StartDoc, &pointer);
+    return event(printer, DocumentEventStartDoc, &pointer);
   }
 
   static const char* stamp(const std::vector<unsigned char>& data) {
@@ -151,7 +151,7 @@ TEST_F(DocumentEvents, OtherEventsAndHostsWithoutTheFaxAddOnAreLeftAlone) {
   for (std::int32_t code : {1, 2, 4, 7, 13}) EXPECT_EQ(event(printer, code), 1) << code;
   context_->blockCount = 0;
   EXPECT_EQ(startDocument(printer, u"Brev.doc"), 1);
-  EXPECT_EQ(event(printer, StartPage), 1);
+  EXPECT_EQ(event(printer, DocumentEventStartPage), 1);
   EXPECT_TRUE(printer.escapes.empty());
   EXPECT_TRUE(plat::TheJournal().dialogsOpened.empty());
 }
@@ -164,7 +164,7 @@ TEST_F(DocumentEvents, AJobTheHostKeepsToItselfIsNeitherNotedNorStampedNorConfir
   std::strcpy(capturedNames.portName, "before");
   EXPECT_EQ(startDocument(printer, u"Brev.doc"), 1);
   EXPECT_STREQ(capturedNames.portName, "before");
-  EXPECT_EQ(event(printer, StartPage), 1);
+  EXPECT_EQ(event(printer, DocumentEventStartPage), 1);
   EXPECT_EQ(printer.escapes, (std::vector<int>{EscapeJobDataSize, EscapeReadJobData, EscapeStartPageWorkDue,
                                                 EscapeJobDataSize, EscapeReadJobData}));
   EXPECT_TRUE(plat::TheJournal().dialogsOpened.empty());
@@ -189,20 +189,20 @@ TEST_F(DocumentEvents, StartOfDocumentNotesPrecomposedNamesOnlyWithTheMonitorOn)
 TEST_F(DocumentEvents, NothingHappensAtAPageWhoseWorkIsNotDue) {
   RecordingPrinter printer(NewJobData(OutputModeFax, 1));
   printer.workDue = 0;
-  EXPECT_EQ(event(printer, StartPage), 1);
+  EXPECT_EQ(event(printer, DocumentEventStartPage), 1);
   EXPECT_EQ(printer.escapes, std::vector<int>{EscapeStartPageWorkDue});
 }
 
 TEST_F(DocumentEvents, TheStampIsWrittenOnceAndHandedBackOnlyWhenItWasEmpty) {
   RecordingPrinter fresh(NewJobData(0, 0));
-  EXPECT_EQ(event(fresh, StartPage), 1);
+  EXPECT_EQ(event(fresh, DocumentEventStartPage), 1);
   ASSERT_EQ(fresh.stored.size(), 1u);
   EXPECT_STREQ(stamp(fresh.stored[0]), "anna\\KONTOR-7");
 
   auto data = NewJobData(0, 0);
   std::strcpy(reinterpret_cast<HostPrinterSettings*>(data.data() + SettingsOffset)->accountStamp, "ek\\ANNAN");
   RecordingPrinter stamped(data);
-  EXPECT_EQ(event(stamped, StartPage), 1);
+  EXPECT_EQ(event(stamped, DocumentEventStartPage), 1);
   EXPECT_TRUE(stamped.stored.empty());
   EXPECT_STREQ(stamp(stamped.jobData), "ek\\ANNAN");
 }
@@ -221,7 +221,7 @@ TEST_F(DocumentEvents, AConfirmedFaxJobCarriesItsRecipientsToTheHostAndTheMonito
     plat::user::Type(d, PromptHour, u"7");
     plat::user::Click(d, PromptOk);
   });
-  EXPECT_EQ(event(printer, StartPage), 1);
+  EXPECT_EQ(event(printer, DocumentEventStartPage), 1);
 
   // The stamp, then the confirmed job with the monitor's client ID.
   ASSERT_EQ(printer.stored.size(), 2u);
@@ -256,7 +256,7 @@ TEST_F(DocumentEvents, ACancelledFaxJobIsAbortedWithAWarningAndNotHandedBack) {
   RecordingPrinter printer(data);
   user.onDialog(RecipientDialog, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); }).answer(plat::IDOK);
 
-  EXPECT_EQ(event(printer, StartPage), -1);
+  EXPECT_EQ(event(printer, DocumentEventStartPage), -1);
   EXPECT_EQ(printer.aborts, 1);
   EXPECT_TRUE(printer.stored.empty());
   EXPECT_EQ(plat::TheJournal().beeps, std::vector<unsigned>{plat::BEEP_SIMPLE});
@@ -285,7 +285,7 @@ TEST_F(DocumentEvents, AnOrdinaryJobTellsTheMonitorItsBinAndOption) {
     reinterpret_cast<HostJobData*>(data.data())->outputBin = c.bin;
     reinterpret_cast<HostJobData*>(data.data())->optionWord = c.optionWord;
     RecordingPrinter printer(data);
-    EXPECT_EQ(event(printer, StartPage), 1);
+    EXPECT_EQ(event(printer, DocumentEventStartPage), 1);
     ASSERT_EQ(printer.stored.size(), 2u) << c.bin;
     EXPECT_STREQ(doc(printer.stored[1]).jobClientId, "CLIENT42.JOB-0001");
     const TvnDataDestination destination = Destination(*fake);

@@ -78,8 +78,8 @@ TEST_F(ConfirmFax, WritesTheJobOnlyAfterBothDialogsEndWithOk) {
   };
   const Case cases[] = {
       {plat::IDCANCEL, 0, 0, {RecipientDialog}},
-      {plat::IDOK, 802, 0, {RecipientDialog, FaxPrompt}},
-      {plat::IDOK, 801, 1, {RecipientDialog, FaxPrompt}},
+      {plat::IDOK, IDC_PROMPT_CANCEL, 0, {RecipientDialog, FaxPrompt}},
+      {plat::IDOK, IDC_PROMPT_OK, 1, {RecipientDialog, FaxPrompt}},
   };
   recipientDialogProc = PickOneRecipient;
   for (const Case& c : cases) {
@@ -88,9 +88,9 @@ TEST_F(ConfirmFax, WritesTheJobOnlyAfterBothDialogsEndWithOk) {
     user.onDialog(RecipientDialog, [&](plat::Wnd d) { plat::user::Click(d, c.recipientButton); });
     if (c.promptButton) {
       user.onDialog(FaxPrompt, [&](plat::Wnd d) {
-        plat::user::Click(d, 803);
-        plat::user::ClearText(d, 804);
-        plat::user::Type(d, 804, u"7");
+        plat::user::Click(d, IDC_DELAYED_SEND);
+        plat::user::ClearText(d, IDC_DELAY_HOUR);
+        plat::user::Type(d, IDC_DELAY_HOUR, u"7");
         plat::user::Click(d, c.promptButton);
       });
     }

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "host_records.h"
+#include "host_protocol.h"
 
 RecordingPrinter::RecordingPrinter(std::vector<unsigned char> data)
     : jobData(std::move(data)), dc_(plat::RegisterDeviceContext(this)), printer_(plat::RegisterPrinter(this)) {}

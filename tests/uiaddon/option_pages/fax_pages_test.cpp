@@ -11,6 +11,7 @@
 #include "option_pages/fax_pages.h"
 #include "plat/agent.h"
 #include "plat/system.h"
+#include "resources/plovui_ids.h"
 #include "support/scratch_folder.h"
 #include "support/user_scope.h"
 
@@ -51,13 +52,15 @@ TEST_F(FaxPages, WithoutTheFaxModeEveryControlIsDisabledButShowsItsValue) {
   kept().report = 0;
   kept().header = 0;
   user.onDialog(SheetTemplateId, [](plat::Wnd s) {
-    for (int id : {201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 1010}) {
+    for (int id : {IDC_RESOLUTION_GROUP, IDC_RESOLUTION_NORMAL, IDC_RESOLUTION_FINE, IDC_RESOLUTION_SUPERFINE,
+                   IDC_RESOLUTION_ULTRAFINE, IDC_REPORT_GROUP, IDC_REPORT_ALWAYS, IDC_REPORT_ON_ERROR, IDC_REPORT_NONE,
+                   IDC_SEND_HEADER, IDC_RESTORE_DEFAULTS, IDC_PHONEBOOK}) {
       EXPECT_FALSE(plat::inspect::Enabled(page(s), id)) << id;
     }
-    EXPECT_TRUE(plat::inspect::Checked(page(s), 204));
-    EXPECT_FALSE(plat::inspect::Checked(page(s), 203));
-    EXPECT_TRUE(plat::inspect::Checked(page(s), 207));
-    EXPECT_FALSE(plat::inspect::Checked(page(s), 210));
+    EXPECT_TRUE(plat::inspect::Checked(page(s), IDC_RESOLUTION_SUPERFINE));
+    EXPECT_FALSE(plat::inspect::Checked(page(s), IDC_RESOLUTION_FINE));
+    EXPECT_TRUE(plat::inspect::Checked(page(s), IDC_REPORT_ALWAYS));
+    EXPECT_FALSE(plat::inspect::Checked(page(s), IDC_SEND_HEADER));
     plat::user::Click(s, plat::IDCANCEL);
   });
   EXPECT_EQ(show(), plat::IDCANCEL);
@@ -65,22 +68,22 @@ TEST_F(FaxPages, WithoutTheFaxModeEveryControlIsDisabledButShowsItsValue) {
 
 TEST_F(FaxPages, OnlyARealChangeMarksThePageAndOkKeepsIt) {
   user.onDialog(SheetTemplateId, [](plat::Wnd s) {
-        EXPECT_TRUE(plat::inspect::Checked(page(s), 203));
-        EXPECT_TRUE(plat::inspect::Checked(page(s), 208));
-        EXPECT_TRUE(plat::inspect::Checked(page(s), 210));
-        plat::user::Click(page(s), 203);
-        plat::user::Click(page(s), 208);
-        plat::user::Click(page(s), 210);
-        plat::user::Click(page(s), 210);
+        EXPECT_TRUE(plat::inspect::Checked(page(s), IDC_RESOLUTION_FINE));
+        EXPECT_TRUE(plat::inspect::Checked(page(s), IDC_REPORT_ON_ERROR));
+        EXPECT_TRUE(plat::inspect::Checked(page(s), IDC_SEND_HEADER));
+        plat::user::Click(page(s), IDC_RESOLUTION_FINE);
+        plat::user::Click(page(s), IDC_REPORT_ON_ERROR);
+        plat::user::Click(page(s), IDC_SEND_HEADER);
+        plat::user::Click(page(s), IDC_SEND_HEADER);
         EXPECT_TRUE(applyEnabled(s));   // the header went off and on again
       })
       .onDialog(SheetTemplateId, [](plat::Wnd s) {
         plat::user::Click(s, plat::pages::ApplyButton);
-        plat::user::Click(page(s), 203);
-        plat::user::Click(page(s), 208);
+        plat::user::Click(page(s), IDC_RESOLUTION_FINE);
+        plat::user::Click(page(s), IDC_REPORT_ON_ERROR);
         EXPECT_FALSE(applyEnabled(s));
-        plat::user::Click(page(s), 205);
-        plat::user::Click(page(s), 209);
+        plat::user::Click(page(s), IDC_RESOLUTION_ULTRAFINE);
+        plat::user::Click(page(s), IDC_REPORT_NONE);
         EXPECT_TRUE(applyEnabled(s));
         plat::user::Click(s, plat::IDOK);
       });
@@ -92,7 +95,7 @@ TEST_F(FaxPages, OnlyARealChangeMarksThePageAndOkKeepsIt) {
 
 TEST_F(FaxPages, CancelDiscardsTheChanges) {
   user.onDialog(SheetTemplateId, [](plat::Wnd s) {
-    plat::user::Click(page(s), 202);
+    plat::user::Click(page(s), IDC_RESOLUTION_NORMAL);
     plat::user::Click(s, plat::IDCANCEL);
   });
   EXPECT_EQ(show(), plat::IDCANCEL);
@@ -102,18 +105,18 @@ TEST_F(FaxPages, CancelDiscardsTheChanges) {
 TEST_F(FaxPages, RestoreDefaultsMarksThePageEvenWhenNothingDiffers) {
   std::strcpy(kept().userId, "anna");
   user.onDialog(SheetTemplateId, [](plat::Wnd s) {
-        plat::user::Click(page(s), 211);
+        plat::user::Click(page(s), IDC_RESTORE_DEFAULTS);
         EXPECT_TRUE(applyEnabled(s));
         plat::user::Click(s, plat::pages::ApplyButton);
       })
       .onDialog(SheetTemplateId, [](plat::Wnd s) {
-        plat::user::Click(page(s), 204);
-        plat::user::Click(page(s), 207);
-        plat::user::Click(page(s), 210);
-        plat::user::Click(page(s), 211);
-        EXPECT_TRUE(plat::inspect::Checked(page(s), 203));
-        EXPECT_TRUE(plat::inspect::Checked(page(s), 208));
-        EXPECT_TRUE(plat::inspect::Checked(page(s), 210));
+        plat::user::Click(page(s), IDC_RESOLUTION_SUPERFINE);
+        plat::user::Click(page(s), IDC_REPORT_ALWAYS);
+        plat::user::Click(page(s), IDC_SEND_HEADER);
+        plat::user::Click(page(s), IDC_RESTORE_DEFAULTS);
+        EXPECT_TRUE(plat::inspect::Checked(page(s), IDC_RESOLUTION_FINE));
+        EXPECT_TRUE(plat::inspect::Checked(page(s), IDC_REPORT_ON_ERROR));
+        EXPECT_TRUE(plat::inspect::Checked(page(s), IDC_SEND_HEADER));
         plat::user::Click(s, plat::IDOK);
       });
   EXPECT_EQ(show(), plat::IDOK);
@@ -126,7 +129,7 @@ TEST_F(FaxPages, RestoreDefaultsMarksThePageEvenWhenNothingDiffers) {
 
 TEST_F(FaxPages, HelpFollowsTheHelpMapOfThePageShown) {
   user.onDialog(SheetTemplateId, [](plat::Wnd s) {
-        plat::SetFocus(plat::GetDlgItem(page(s), 208));
+        plat::SetFocus(plat::GetDlgItem(page(s), IDC_REPORT_ON_ERROR));
         plat::user::PressDialogKey(page(s), plat::VK_F1);
         plat::user::Click(s, plat::pages::HelpButton);
         EXPECT_TRUE(plat::pages::SelectPage(s, 1));
@@ -141,7 +144,7 @@ TEST_F(FaxPages, HelpFollowsTheHelpMapOfThePageShown) {
 
 // F1 in a control of the page opens the help map's context for it.
 TEST_F(FaxPages, F1InAControlOpensItsContextOfTheHelpMap) {
-  user.onDialog(SheetTemplateId, [](plat::Wnd s) { plat::user::PressKey(page(s), 208, plat::VK_F1); })
+  user.onDialog(SheetTemplateId, [](plat::Wnd s) { plat::user::PressKey(page(s), IDC_REPORT_ON_ERROR, plat::VK_F1); })
       .onDialog(SheetTemplateId, [](plat::Wnd s) { plat::user::Click(s, plat::IDCANCEL); });
   EXPECT_EQ(show(), plat::IDCANCEL);
   ASSERT_EQ(plat::TheJournal().help.size(), 1u);
@@ -153,9 +156,9 @@ TEST_F(FaxPages, FaxbokOpensThePhonebookOverThePage) {
   plat::Wnd faxPage = plat::NoWnd, owner = plat::NoWnd;
   user.onDialog(SheetTemplateId, [&](plat::Wnd s) {
         faxPage = page(s);
-        plat::user::Click(faxPage, 1010);
+        plat::user::Click(faxPage, IDC_PHONEBOOK);
       })
-      .onDialog(106, [&](plat::Wnd d) {
+      .onDialog(IDD_PHONEBOOK, [&](plat::Wnd d) {
         owner = plat::GetOwner(d);
         plat::EndDialog(d, 0);
       })
@@ -182,7 +185,7 @@ TEST_F(FaxPages, WithoutTheFaxFunctionOnlyTheAboutPagesAreAdded) {
   EXPECT_TRUE(user.failures().empty());
   ASSERT_EQ(plat::TheJournal().drawings.size(), 1u);
   const plat::DrawRecord& picture = plat::TheJournal().drawings[0];
-  EXPECT_EQ(picture.bitmapId, 101);
+  EXPECT_EQ(picture.bitmapId, IDB_ABOUT);
   EXPECT_EQ(picture.source, (plat::Rect{0, 0, 324, 188}));
   const int left = width / 2 - 162;
   EXPECT_EQ(picture.target, (plat::Rect{left, 20, left + 324, 208}));
@@ -190,8 +193,9 @@ TEST_F(FaxPages, WithoutTheFaxFunctionOnlyTheAboutPagesAreAdded) {
 
 TEST(FaxPageTables, HoldThePagesInOrder) {
   struct Expected { const plat::pages::PageTable* table; std::vector<std::array<int, 3>> pages; };
-  for (const Expected& e : {Expected{&FaxPageTable, {{102, 3, 111}, {109, 3, 10000}, {109, 1, 10000}}},
-                            Expected{&AboutOnlyPageTable, {{109, 3, 10000}, {109, 1, 10000}}}}) {
+  constexpr int Fax = IDD_FAX_OPTIONS_PAGE, About = IDD_ABOUT_PAGE;
+  for (const Expected& e : {Expected{&FaxPageTable, {{Fax, 3, 111}, {About, 3, 10000}, {About, 1, 10000}}},
+                            Expected{&AboutOnlyPageTable, {{About, 3, 10000}, {About, 1, 10000}}}}) {
     ASSERT_EQ(e.table->pageCount, static_cast<int>(e.pages.size()));
     for (std::size_t i = 0; i < e.pages.size(); ++i) {
       const auto& record = e.table->pages[i];
@@ -199,15 +203,15 @@ TEST(FaxPageTables, HoldThePagesInOrder) {
       EXPECT_EQ(record.sheetFlags, e.pages[i][1]);
       EXPECT_EQ(record.helpContext, e.pages[i][2]);
       EXPECT_EQ(record.minusOne, -1);
-      EXPECT_EQ(record.helpMap, record.dialogId == 102 ? FaxHelpMap : AboutHelpMap);
-      EXPECT_EQ(record.controlCount, record.dialogId == 102 ? 12 : 4);
+      EXPECT_EQ(record.helpMap, record.dialogId == Fax ? FaxHelpMap : AboutHelpMap);
+      EXPECT_EQ(record.controlCount, record.dialogId == Fax ? 12 : 4);
     }
   }
   const auto* faxControls = FaxPageTable.pages[0].controls;
-  EXPECT_EQ(faxControls[10].control, 1010);
+  EXPECT_EQ(faxControls[10].control, IDC_PHONEBOOK);
   EXPECT_EQ(faxControls[10].kind, plat::pages::KindPushButton);
-  EXPECT_EQ(faxControls[10].descriptionString, 2015);
-  EXPECT_EQ(faxControls[11].descriptionString, 1008);
+  EXPECT_EQ(faxControls[10].descriptionString, IDS_PHONEBOOK_DESCRIPTION);
+  EXPECT_EQ(faxControls[11].descriptionString, IDS_RESTORE_DEFAULTS_DESCRIPTION);
   EXPECT_EQ(faxControls[9].helpContext, 214);
 }
 
@@ -224,12 +228,12 @@ TEST(FaxPageTables, KeepTheKitsByteLayout) {
   EXPECT_EQ(static_cast<std::uintptr_t>(wordAt(table, 4)), reinterpret_cast<std::uintptr_t>(FaxPageTable.pages));
   for (std::size_t offset = 8; offset < 32; offset += 4) EXPECT_EQ(wordAt(table, offset), 0);
   const auto* about = reinterpret_cast<const char*>(FaxPageTable.pages) + 48;   // the second record
-  EXPECT_EQ(wordAt(about, 0), 109);
+  EXPECT_EQ(wordAt(about, 0), IDD_ABOUT_PAGE);
   EXPECT_EQ(wordAt(about, 16), -1);
   EXPECT_EQ(static_cast<std::uintptr_t>(wordAt(about, 20)), reinterpret_cast<std::uintptr_t>(AboutHelpMap));
   EXPECT_EQ(wordAt(about, 24), 4);
   const auto* controls = reinterpret_cast<const char*>(FaxPageTable.pages[0].controls);
-  EXPECT_EQ(wordAt(controls + 60 * 11, 4), 211);
+  EXPECT_EQ(wordAt(controls + 60 * 11, 4), IDC_RESTORE_DEFAULTS);
 }
 #endif
 

@@ -41,16 +41,16 @@ TEST_F(EntryDialogs, NewEntryIsStoredListedAndSelected) {
   StartNew();
   user_.onDialog(EntryDialog, [](plat::Wnd d) {
     EXPECT_EQ(plat::inspect::Caption(d), u"Ny enskild post");
-    EXPECT_EQ(plat::inspect::Limit(d, 311), 254);
-    plat::user::Type(d, 301, u"  Ce[cilia ");
-    plat::user::Type(d, 305, u"12a,3");
-    plat::user::Type(d, 303, u" Firma ");
+    EXPECT_EQ(plat::inspect::Limit(d, IDC_ENTRY_NOTE), 254);
+    plat::user::Type(d, IDC_ENTRY_NAME, u"  Ce[cilia ");
+    plat::user::Type(d, IDC_ENTRY_NUMBER, u"12a,3");
+    plat::user::Type(d, IDC_ENTRY_COMPANY, u" Firma ");
     plat::user::Click(d, plat::IDOK);
   });
-  EXPECT_EQ(EditEntry(owner_, 601, u""), PhonebookStatus::Ok);
+  EXPECT_EQ(EditEntry(owner_, IDC_PHONEBOOK_LIST, u""), PhonebookStatus::Ok);
   EXPECT_EQ(plat::TheJournal().beeps.size(), 2u);   // "[" and ","
-  EXPECT_EQ(Items(601), (std::vector<std::u16string>{u"Anna <555>", u"Bo <777>", u"Cecilia <12A3>", u"[Team]"}));
-  EXPECT_EQ(plat::inspect::Selection(owner_, 601), std::vector<int>{2});
+  EXPECT_EQ(Items(IDC_PHONEBOOK_LIST), (std::vector<std::u16string>{u"Anna <555>", u"Bo <777>", u"Cecilia <12A3>", u"[Team]"}));
+  EXPECT_EQ(plat::inspect::Selection(owner_, IDC_PHONEBOOK_LIST), std::vector<int>{2});
   EXPECT_NE(FileBytes().find("\1Cecilia\3" "12A3\3Firma\3"), std::string::npos);
   EXPECT_EQ(editMode, 0);   // restored
 }
@@ -67,38 +67,38 @@ TEST_F(EntryDialogs, RefusedInputKeepsTheDialogOpen) {
     plat::TheJournal().clear();
     StartNew();
     user_.onDialog(EntryDialog, [&](plat::Wnd d) {
-      plat::user::Type(d, 301, c.name);
-      plat::user::Type(d, 305, c.number);
+      plat::user::Type(d, IDC_ENTRY_NAME, c.name);
+      plat::user::Type(d, IDC_ENTRY_NUMBER, c.number);
       plat::user::Click(d, plat::IDOK);
     });
     user_.answer(plat::IDOK);
     user_.onDialog(EntryDialog, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); });
-    EXPECT_EQ(EditEntry(owner_, 601, u""), PhonebookStatus::Ok);
+    EXPECT_EQ(EditEntry(owner_, IDC_PHONEBOOK_LIST, u""), PhonebookStatus::Ok);
     ExpectOneBox(c.text, u"Ny enskild post", plat::MB_ICONWARNING);
   }
-  EXPECT_EQ(Items(601).size(), 3u);
+  EXPECT_EQ(Items(IDC_PHONEBOOK_LIST).size(), 3u);
 }
 
 TEST_F(EntryDialogs, RenamingReplacesTheLineAndTheGroupMembers) {
   user_.onDialog(EntryDialog, [](plat::Wnd d) {
     EXPECT_EQ(plat::inspect::Caption(d), u"Redigera egenskaper för enskild post");
-    EXPECT_EQ(plat::inspect::Text(d, 301), u"Anna");
-    Retype(d, 305, u"556");
+    EXPECT_EQ(plat::inspect::Text(d, IDC_ENTRY_NAME), u"Anna");
+    Retype(d, IDC_ENTRY_NUMBER, u"556");
     plat::user::Click(d, plat::IDOK);
   });
-  ShowEntryProperties(owner_, 601, u"Anna <555>");
+  ShowEntryProperties(owner_, IDC_PHONEBOOK_LIST, u"Anna <555>");
   EXPECT_TRUE(plat::TheJournal().messageBoxes.empty());
-  EXPECT_EQ(Items(601), (std::vector<std::u16string>{u"Anna <556>", u"Bo <777>", u"[Team]"}));
+  EXPECT_EQ(Items(IDC_PHONEBOOK_LIST), (std::vector<std::u16string>{u"Anna <556>", u"Bo <777>", u"[Team]"}));
   EXPECT_NE(FileBytes().find("\2Team\3" "Anna\3" "556\3\4"), std::string::npos);
 }
 
 TEST_F(EntryDialogs, ChangingOnlyTheCaseRewritesTheRecordButKeepsTheLine) {
   user_.onDialog(EntryDialog, [](plat::Wnd d) {
-    Retype(d, 301, u"ANNA");
+    Retype(d, IDC_ENTRY_NAME, u"ANNA");
     plat::user::Click(d, plat::IDOK);
   });
-  ShowEntryProperties(owner_, 601, u"Anna <555>");
-  EXPECT_EQ(Items(601), (std::vector<std::u16string>{u"Anna <555>", u"Bo <777>", u"[Team]"}));
+  ShowEntryProperties(owner_, IDC_PHONEBOOK_LIST, u"Anna <555>");
+  EXPECT_EQ(Items(IDC_PHONEBOOK_LIST), (std::vector<std::u16string>{u"Anna <555>", u"Bo <777>", u"[Team]"}));
   const std::string bytes = FileBytes();
   EXPECT_EQ(bytes.find("\1Anna\3"), std::string::npos);
   EXPECT_NE(bytes.find("\1ANNA\3" "555\3"), std::string::npos);
@@ -107,31 +107,31 @@ TEST_F(EntryDialogs, ChangingOnlyTheCaseRewritesTheRecordButKeepsTheLine) {
 
 TEST_F(EntryDialogs, OutsideThePhonebookListNameAndNumberAreLocked) {
   user_.onDialog(EntryDialog, [](plat::Wnd d) {
-    plat::user::Type(d, 301, u"X");
-    plat::user::Type(d, 305, u"9");
-    plat::user::Type(d, 309, u"a@b");
-    EXPECT_EQ(plat::inspect::Text(d, 301), u"Anna");
-    EXPECT_EQ(plat::inspect::Text(d, 305), u"555");
+    plat::user::Type(d, IDC_ENTRY_NAME, u"X");
+    plat::user::Type(d, IDC_ENTRY_NUMBER, u"9");
+    plat::user::Type(d, IDC_ENTRY_EMAIL, u"a@b");
+    EXPECT_EQ(plat::inspect::Text(d, IDC_ENTRY_NAME), u"Anna");
+    EXPECT_EQ(plat::inspect::Text(d, IDC_ENTRY_NUMBER), u"555");
     plat::user::Click(d, plat::IDOK);
   });
-  ShowEntryProperties(owner_, 605, u"Anna <555>");
+  ShowEntryProperties(owner_, IDC_SELECTED_LIST, u"Anna <555>");
   EXPECT_NE(FileBytes().find("\1Anna\3" "555\3\3\3a@b\3"), std::string::npos);
 }
 
 TEST_F(EntryDialogs, CancelledCommSettingsAreRestored) {
-  user_.onDialog(EntryDialog, [](plat::Wnd d) { plat::user::Click(d, 1005); })
+  user_.onDialog(EntryDialog, [](plat::Wnd d) { plat::user::Click(d, IDC_COMM_SETTINGS); })
       .onDialog(CommDialog, [](plat::Wnd d) {
         plat::user::Click(d, IDC_SECURE);
         plat::user::Click(d, plat::IDCANCEL);
       })
       .onDialog(EntryDialog, [](plat::Wnd d) { plat::user::Click(d, plat::IDOK); });
-  ShowEntryProperties(owner_, 601, u"Anna <555>");
+  ShowEntryProperties(owner_, IDC_PHONEBOOK_LIST, u"Anna <555>");
   EXPECT_EQ(commEntry.sendMode, SendModeNormal);
 }
 
 TEST_F(EntryDialogs, MissingEntryIsReported) {
   user_.answer(plat::IDOK);
-  ShowEntryProperties(owner_, 601, u"Zed <1>");
+  ShowEntryProperties(owner_, IDC_PHONEBOOK_LIST, u"Zed <1>");
   ExpectOneBox(u"Namn: Zed\nFaxnr: 1\n\nDatabasfel.\nDet går inte att hitta den enskilda posten i faxbokens "
                u"datafil - " + path_,
                u"Redigera egenskaper för enskild post", plat::MB_ICONERROR);
@@ -144,11 +144,11 @@ TEST_F(EntryDialogs, ReadOnlyViewShowsTheRecipient) {
   user_.onDialog(EntryDialog, [](plat::Wnd d) {
     EXPECT_EQ(plat::inspect::Caption(d), u"Mottagarinformation");
     EXPECT_EQ(plat::inspect::Text(d, 2), u"Stäng");
-    EXPECT_EQ(plat::inspect::Text(d, 313), u"555");
-    for (const int id : {305, 1005, 1, 312}) EXPECT_FALSE(plat::inspect::Visible(d, id)) << id;
-    plat::user::Type(d, 301, u"X");
-    EXPECT_EQ(plat::inspect::Text(d, 301), u"Anna");
-    plat::user::Click(d, 2);
+    EXPECT_EQ(plat::inspect::Text(d, IDC_ENTRY_FULL_NUMBER), u"555");
+    for (const int id : {IDC_ENTRY_NUMBER, IDC_COMM_SETTINGS, int{plat::IDOK}, IDC_ENTRY_HELP}) EXPECT_FALSE(plat::inspect::Visible(d, id)) << id;
+    plat::user::Type(d, IDC_ENTRY_NAME, u"X");
+    EXPECT_EQ(plat::inspect::Text(d, IDC_ENTRY_NAME), u"Anna");
+    plat::user::Click(d, plat::IDCANCEL);
   });
   EXPECT_EQ(plat::DialogBoxParam(moduleInstance, EntryDialog, owner_, ShowDBInfoDlgProc, 0), 2);
 }

@@ -6,6 +6,7 @@
 #include "plat/system.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "resources/plovui_ids.h"
 #include "store/phonebook_store.h"
 #include "support/file_bytes.h"
 
@@ -16,7 +17,7 @@ plat::LResult QuietProc(plat::Wnd, unsigned, plat::WParam, plat::LParam) { retur
 void PhonebookDialogTest::SetUp() {
   DllInitialize(plat::ModuleOf(reinterpret_cast<const void*>(&QuietProc)), ProcessAttach, nullptr);
   plat::SetAnsiCodePage("windows-1252");
-  owner_ = plat::CreateDialogParam(moduleInstance, 600, plat::NoWnd, QuietProc, 0);
+  owner_ = plat::CreateDialogParam(moduleInstance, IDD_PHONEBOOK_SELECTION, plat::NoWnd, QuietProc, 0);
   ASSERT_NE(owner_, plat::NoWnd);
   plat::ShowWindow(owner_, plat::SW_SHOW);
   phonebookIniPath = windowsDir_.wideFile("TFD.INI");
@@ -29,7 +30,7 @@ void PhonebookDialogTest::TearDown() {
 void PhonebookDialogTest::UsePhonebook(const std::string& records) {
   path_ = windowsDir_.write("BOOK.TFD", Phonebook(records));
   UsePhonebookPath(path_);
-  ASSERT_EQ(LoadPhonebookList(owner_, 601), 1);
+  ASSERT_EQ(LoadPhonebookList(owner_, IDC_PHONEBOOK_LIST), 1);
 }
 
 std::string PhonebookDialogTest::FileBytes() const { return ReadBytes(path_); }

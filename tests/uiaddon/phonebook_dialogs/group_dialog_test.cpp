@@ -33,29 +33,29 @@ TEST_F(GroupDialogs, OtherGroupsAddOnlyTheirMissingMembersAndRenameIsChecked) {
   workingGroupName = u"Team";
   user_.onDialog(GroupDialog, [](plat::Wnd d) {
     EXPECT_EQ(plat::inspect::Caption(d), u"Redigera gruppegenskaper");
-    EXPECT_EQ(plat::inspect::Items(d, 601),
+    EXPECT_EQ(plat::inspect::Items(d, IDC_PHONEBOOK_LIST),
               (std::vector<std::u16string>{u"Anna <555>", u"Bo <777>", u"Cia <888>", u"[Other]"}));
-    EXPECT_EQ(plat::inspect::Items(d, 605), std::vector<std::u16string>{u"Anna <555>"});
-    plat::user::Type(d, 606, u"[o");
-    EXPECT_EQ(plat::inspect::Selection(d, 601), std::vector<int>{3});
-    plat::user::Click(d, 608);
-    EXPECT_EQ(plat::inspect::Items(d, 605), (std::vector<std::u16string>{u"Anna <555>", u"Bo <777>"}));
-    plat::user::ClearText(d, 701);
-    plat::user::Type(d, 701, u"oTHER");
+    EXPECT_EQ(plat::inspect::Items(d, IDC_SELECTED_LIST), std::vector<std::u16string>{u"Anna <555>"});
+    plat::user::Type(d, IDC_SEARCH, u"[o");
+    EXPECT_EQ(plat::inspect::Selection(d, IDC_PHONEBOOK_LIST), std::vector<int>{3});
+    plat::user::Click(d, IDC_ADD_TO_SELECTION);
+    EXPECT_EQ(plat::inspect::Items(d, IDC_SELECTED_LIST), (std::vector<std::u16string>{u"Anna <555>", u"Bo <777>"}));
+    plat::user::ClearText(d, IDC_GROUP_NAME);
+    plat::user::Type(d, IDC_GROUP_NAME, u"oTHER");
     plat::user::Click(d, plat::IDOK);
   });
   user_.answer(plat::IDOK);
   user_.onDialog(GroupDialog, [](plat::Wnd d) {
-    plat::user::ClearText(d, 701);
-    plat::user::Type(d, 701, u" Cr[ew ");
+    plat::user::ClearText(d, IDC_GROUP_NAME);
+    plat::user::Type(d, IDC_GROUP_NAME, u" Cr[ew ");
     plat::user::Click(d, plat::IDOK);
   });
-  EXPECT_EQ(EditGroup(owner_, 601, u"[Team]"), PhonebookStatus::Ok);
+  EXPECT_EQ(EditGroup(owner_, IDC_PHONEBOOK_LIST, u"[Team]"), PhonebookStatus::Ok);
   ExpectOneBox(u"Gruppnamnet finns redan i den aktuella faxbokens datafil.\nAnge ett annat namn.",
                u"Redigera gruppegenskaper", plat::MB_ICONWARNING);
-  EXPECT_EQ(Items(601),
+  EXPECT_EQ(Items(IDC_PHONEBOOK_LIST),
             (std::vector<std::u16string>{u"Anna <555>", u"Bo <777>", u"Cia <888>", u"[Crew]", u"[Other]"}));
-  EXPECT_EQ(plat::inspect::Selection(owner_, 601), std::vector<int>{3});
+  EXPECT_EQ(plat::inspect::Selection(owner_, IDC_PHONEBOOK_LIST), std::vector<int>{3});
   const std::string bytes = FileBytes();
   EXPECT_EQ(bytes.find("\2Team\3"), std::string::npos);
   EXPECT_NE(bytes.find("\2Crew\3" "Anna\3" "555\3" "Bo\3" "777\3\4"), std::string::npos);
@@ -65,16 +65,16 @@ TEST_F(GroupDialogs, NewGroupNeedsANameButNoMembers) {
   workingGroupName.clear();
   user_.onDialog(GroupDialog, [](plat::Wnd d) {
     EXPECT_EQ(plat::inspect::Caption(d), u"Ny gruppost");
-    EXPECT_EQ(plat::inspect::Items(d, 601).size(), 5u);
-    plat::user::Type(d, 701, u"   ");
+    EXPECT_EQ(plat::inspect::Items(d, IDC_PHONEBOOK_LIST).size(), 5u);
+    plat::user::Type(d, IDC_GROUP_NAME, u"   ");
     plat::user::Click(d, plat::IDOK);
   });
   user_.answer(plat::IDOK);
   user_.onDialog(GroupDialog, [](plat::Wnd d) {
-    plat::user::Type(d, 701, u"Tom");
+    plat::user::Type(d, IDC_GROUP_NAME, u"Tom");
     plat::user::Click(d, plat::IDOK);
   });
-  EXPECT_EQ(EditGroup(owner_, 601, u""), PhonebookStatus::Ok);
+  EXPECT_EQ(EditGroup(owner_, IDC_PHONEBOOK_LIST, u""), PhonebookStatus::Ok);
   ExpectOneBox(u"Ange ett gruppnamn.", u"Ny gruppost", plat::MB_ICONWARNING);
   EXPECT_NE(FileBytes().find("\2Tom\3\4"), std::string::npos);
 }
@@ -82,15 +82,15 @@ TEST_F(GroupDialogs, NewGroupNeedsANameButNoMembers) {
 TEST_F(GroupDialogs, MembersAreRemovedOnlyAfterConfirmation) {
   workingGroupName = u"Other";
   user_.onDialog(GroupDialog, [](plat::Wnd d) {
-    plat::user::Select(d, 605, {0});
-    plat::user::PressKey(d, 605, plat::VK_DELETE);
-    EXPECT_EQ(plat::inspect::Items(d, 605).size(), 2u);
-    plat::user::Click(d, 1024);
-    EXPECT_EQ(plat::inspect::Items(d, 605), std::vector<std::u16string>{u"Bo <777>"});
+    plat::user::Select(d, IDC_SELECTED_LIST, {0});
+    plat::user::PressKey(d, IDC_SELECTED_LIST, plat::VK_DELETE);
+    EXPECT_EQ(plat::inspect::Items(d, IDC_SELECTED_LIST).size(), 2u);
+    plat::user::Click(d, IDC_REMOVE_FROM_LIST);
+    EXPECT_EQ(plat::inspect::Items(d, IDC_SELECTED_LIST), std::vector<std::u16string>{u"Bo <777>"});
     plat::user::Click(d, plat::IDCANCEL);
   });
   user_.answer(plat::IDNO).answer(plat::IDYES);
-  EXPECT_EQ(EditGroup(owner_, 601, u"[Other]"), PhonebookStatus::Ok);
+  EXPECT_EQ(EditGroup(owner_, IDC_PHONEBOOK_LIST, u"[Other]"), PhonebookStatus::Ok);
   const auto& boxes = plat::TheJournal().messageBoxes;
   ASSERT_EQ(boxes.size(), 2u);
   for (const auto& box : boxes) {
@@ -109,28 +109,28 @@ TEST_F(GroupDialogs, MemberViewEditsAnEntryWithNameAndNumberLocked) {
     const auto& drawings = plat::TheJournal().drawings;
     const int height = plat::GetClientRect(d).height();
     ASSERT_EQ(drawings.size(), 2u);
-    EXPECT_EQ(drawings[0].bitmapId, 103);
+    EXPECT_EQ(drawings[0].bitmapId, IDB_SEPARATOR);
     EXPECT_EQ(drawings[0].target, (plat::Rect{0, height / 9, plat::GetClientRect(d).width(), height / 9 + 5}));
     EXPECT_EQ(drawings[1].target.top, height * 8 / 9);
-    plat::user::Click(d, 603);   // nothing selected
-    plat::user::Select(d, 601, {3});
-    plat::user::Click(d, 603);
+    plat::user::Click(d, IDC_PROPERTIES);   // nothing selected
+    plat::user::Select(d, IDC_PHONEBOOK_LIST, {3});
+    plat::user::Click(d, IDC_PROPERTIES);
   });
   user_.answer(plat::IDOK);
   user_.onDialog(MemberView, [](plat::Wnd d) {
     EXPECT_EQ(plat::inspect::Caption(d), u"Other Gruppegenskaper");
-    plat::user::Type(d, 606, u"b");
-    plat::user::Click(d, 603);
+    plat::user::Type(d, IDC_SEARCH, u"b");
+    plat::user::Click(d, IDC_PROPERTIES);
   });
   user_.onDialog(EntryDialog, [](plat::Wnd d) {
-    plat::user::Type(d, 301, u"X");
-    plat::user::Type(d, 303, u"Firma");
-    EXPECT_EQ(plat::inspect::Text(d, 301), u"Bo");
+    plat::user::Type(d, IDC_ENTRY_NAME, u"X");
+    plat::user::Type(d, IDC_ENTRY_COMPANY, u"Firma");
+    EXPECT_EQ(plat::inspect::Text(d, IDC_ENTRY_NAME), u"Bo");
     plat::user::Click(d, plat::IDOK);
   });
-  user_.onDialog(MemberView, [](plat::Wnd d) { plat::user::Click(d, 2); });
+  user_.onDialog(MemberView, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); });
   user_.onDialog(GroupDialog, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); });
-  EXPECT_EQ(EditGroup(owner_, 601, u"[Team]"), PhonebookStatus::Ok);
+  EXPECT_EQ(EditGroup(owner_, IDC_PHONEBOOK_LIST, u"[Team]"), PhonebookStatus::Ok);
   ExpectOneBox(SingleEntryNeeded, EntryPropertiesCaption, plat::MB_ICONERROR);
   EXPECT_NE(FileBytes().find("\1Bo\3" "777\3Firma\3"), std::string::npos);
 }

@@ -44,10 +44,10 @@ class PhonebookDialog : public PhonebookWindowTest {
 TEST_F(PhonebookDialog, AddedLinesArriveInReverseAndOkFillsThemFromThePhonebook) {
   user_.onDialog(Selection, [](plat::Wnd d) {
     EXPECT_EQ(plat::inspect::Caption(d), u"Faxbok - " + currentPhonebookPath);
-    EXPECT_EQ(plat::inspect::Limit(d, 606), 32);
-    plat::user::Select(d, 601, {0, 1, 2});
-    plat::user::Click(d, 608);
-    EXPECT_EQ(plat::inspect::Items(d, 605), (Lines{u"Cia <888>", u"Bo <777>", u"Anna <555>"}));
+    EXPECT_EQ(plat::inspect::Limit(d, IDC_SEARCH), 32);
+    plat::user::Select(d, IDC_PHONEBOOK_LIST, {0, 1, 2});
+    plat::user::Click(d, IDC_ADD_TO_SELECTION);
+    EXPECT_EQ(plat::inspect::Items(d, IDC_SELECTED_LIST), (Lines{u"Cia <888>", u"Bo <777>", u"Anna <555>"}));
     plat::user::Click(d, plat::IDOK);
   });
   EXPECT_EQ(RunDialog(Selection), 1);
@@ -67,10 +67,10 @@ TEST_F(PhonebookDialog, AGroupBeyondTheLimitAddsWhatFitsAndWarns) {
     std::strcpy(workingList.entries[k].faxNumber, "1");
   }
   user_.onDialog(Selection, [](plat::Wnd d) {
-    plat::user::Select(d, 601, {3});
-    plat::user::Click(d, 608);
-    EXPECT_EQ(plat::inspect::Items(d, 605).size(), 50u);
-    EXPECT_EQ(plat::inspect::Items(d, 605).back(), u"Anna <555>");
+    plat::user::Select(d, IDC_PHONEBOOK_LIST, {3});
+    plat::user::Click(d, IDC_ADD_TO_SELECTION);
+    EXPECT_EQ(plat::inspect::Items(d, IDC_SELECTED_LIST).size(), 50u);
+    EXPECT_EQ(plat::inspect::Items(d, IDC_SELECTED_LIST).back(), u"Anna <555>");
     plat::user::Click(d, plat::IDCANCEL);
   });
   user_.answer(plat::IDOK);
@@ -85,8 +85,8 @@ TEST_F(PhonebookDialog, AGroupBeyondTheLimitAddsWhatFitsAndWarns) {
 
 TEST_F(PhonebookDialog, OkWithADeletedPlaceholderKeepsTheLineAndReportsADatabaseError) {
   user_.onDialog(Selection, [this](plat::Wnd d) {
-    plat::user::Select(d, 601, {0});
-    plat::user::Click(d, 608);
+    plat::user::Select(d, IDC_PHONEBOOK_LIST, {0});
+    plat::user::Click(d, IDC_ADD_TO_SELECTION);
     WriteBook(EntryRecord("Bo", "777"));   // someone else deleted Anna meanwhile
     plat::user::Click(d, plat::IDOK);
   });
@@ -106,8 +106,8 @@ TEST_F(PhonebookDialog, OkWithADeletedPlaceholderKeepsTheLineAndReportsADatabase
 TEST_F(PhonebookDialog, OpeningTheCurrentFileDoesNotEvenReload) {
   user_.onDialog(Management, [this](plat::Wnd d) {
     WriteBook(EntryRecord("Dan", "999"));
-    plat::user::Click(d, 1013);
-    EXPECT_EQ(plat::inspect::Items(d, 601).size(), 4u);
+    plat::user::Click(d, IDC_OPEN_PHONEBOOK);
+    EXPECT_EQ(plat::inspect::Items(d, IDC_PHONEBOOK_LIST).size(), 4u);
     plat::user::Click(d, plat::IDCANCEL);
   });
   user_.chooseFile(Path("DEFAULT"));   // the extension is found without being typed
@@ -119,12 +119,12 @@ TEST_F(PhonebookDialog, SaveAsCopiesWithoutReloadingAndIgnoresItsOwnName) {
   const std::u16string copy = Path("COPY.TFD");
   std::ofstream(plat::ToUtf8(copy)) << "old";
   user_.onDialog(Management, [&](plat::Wnd d) {
-    plat::user::Click(d, 1014);   // its own name: nothing
+    plat::user::Click(d, IDC_SAVE_PHONEBOOK_AS);   // its own name: nothing
     EXPECT_EQ(currentPhonebookPath, book_);
     WriteBook(EntryRecord("Dan", "999"));
-    plat::user::Click(d, 1014);   // COPY exists: No, then Yes
+    plat::user::Click(d, IDC_SAVE_PHONEBOOK_AS);   // COPY exists: No, then Yes
     EXPECT_EQ(plat::inspect::Caption(d), u"Faxbok - " + copy);
-    EXPECT_EQ(plat::inspect::Items(d, 601).size(), 4u);
+    EXPECT_EQ(plat::inspect::Items(d, IDC_PHONEBOOK_LIST).size(), 4u);
     plat::user::Click(d, plat::IDCANCEL);
   });
   user_.chooseFile(book_);
@@ -155,8 +155,8 @@ TEST_F(PhonebookDialog, CancelAtTheSecondDuplicateStopsTheImportAndDeletesTheFil
   exchangePath = Path("DB120000.TMP");
   WriteNameNumberFile(exchangePath, 4, {{"Anna", "555"}, {"Dan", "999"}, {"Bo", "777"}, {"Eva", "111"}});
   user_.onDialog(Management, [](plat::Wnd d) {
-    plat::SendMessage(d, plat::WM_COMMAND, 1022, 0);
-    EXPECT_EQ(plat::inspect::Items(d, 601),
+    plat::SendMessage(d, plat::WM_COMMAND, IDM_IMPORT_NAME_NUMBER, 0);
+    EXPECT_EQ(plat::inspect::Items(d, IDC_PHONEBOOK_LIST),
               (Lines{u"Anna <555>", u"Bo <777>", u"Cia <888>", u"Dan <999>", u"[Team]"}));
     plat::user::Click(d, plat::IDCANCEL);
   });

@@ -6,6 +6,7 @@
 #include "plat/dialog.h"
 #include "plat/system.h"
 #include "recipient_dialog/recipient_dialog.h"
+#include "resources/plovui_ids.h"
 #include "support/user_scope.h"
 
 void RecipientDialogTest::SetUp() {
@@ -19,11 +20,11 @@ void RecipientDialogTest::TearDown() {
 
 plat::LResult RecipientDialogTest::Run(plat::StepUser& user) {
   UserScope scope(user);
-  return plat::DialogBoxParam(moduleInstance, 101, plat::NoWnd, RecipientDlgProc, 0);
+  return plat::DialogBoxParam(moduleInstance, IDD_RECIPIENTS, plat::NoWnd, RecipientDlgProc, 0);
 }
 
 void AddTyped(plat::Wnd dialog, std::u16string_view name, std::u16string_view number) {
-  plat::user::Type(dialog, 1001, name);
-  plat::user::Type(dialog, 1004, number);
-  plat::user::Click(dialog, 1006);
+  plat::user::Type(dialog, IDC_RECIPIENT_NAME, name);
+  plat::user::Type(dialog, IDC_NUMBER, number);
+  plat::user::Click(dialog, IDC_ADD_RECIPIENT);
 }

@@ -13,7 +13,7 @@ class RecipientDialogTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // Runs template 101 with the user's steps; returns the dialog's result.
+  // Runs the recipient dialog with the user's steps; returns the dialog's result.
   plat::LResult Run(plat::StepUser& user);
 
   ScratchWindowsDir windowsDir;

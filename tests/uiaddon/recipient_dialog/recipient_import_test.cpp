@@ -16,12 +16,13 @@
 #include "plat/text.h"
 #include "plat/window.h"
 #include "recipient_dialog_fixture.h"
+#include "resources/plovui_ids.h"
 
 namespace {
 using Lines = std::vector<std::u16string>;
 
 struct ExchangeFile {
-  int command;             // 1022: name and number, 1028: whole entries
+  int command;             // IDM_IMPORT_NAME_NUMBER or IDM_IMPORT_WHOLE_ENTRIES
   std::int32_t stated;     // the count at the start of the file
   int written;             // records actually in the file
 };
@@ -35,7 +36,7 @@ void WriteExchangeFile(const std::string& path, const ExchangeFile& file) {
     std::memcpy(entry.name, name.c_str(), name.size() + 1);
     std::memcpy(entry.faxNumber, "900", 4);
     entry.commMode = CommModeF4800;
-    if (file.command == 1028) out.write(reinterpret_cast<const char*>(&entry), sizeof entry);
+    if (file.command == IDM_IMPORT_WHOLE_ENTRIES) out.write(reinterpret_cast<const char*>(&entry), sizeof entry);
     else out.write(entry.name, FaxTextField).write(entry.faxNumber, FaxTextField);
   }
 }
@@ -64,29 +65,29 @@ TEST_F(ImportResultTest, ReplacesTheListWithTheWholeRecordsOfTheFile) {
     int expected;
   };
   const Case cases[] = {
-      {{1028, 3, 3}, 3},
-      {{1022, 3, 3}, 3},
-      {{1028, 60, 60}, 50},
-      {{1028, 5, 2}, 2},
-      {{1022, -4, 0}, 0},
+      {{IDM_IMPORT_WHOLE_ENTRIES, 3, 3}, 3},
+      {{IDM_IMPORT_NAME_NUMBER, 3, 3}, 3},
+      {{IDM_IMPORT_WHOLE_ENTRIES, 60, 60}, 50},
+      {{IDM_IMPORT_WHOLE_ENTRIES, 5, 2}, 2},
+      {{IDM_IMPORT_NAME_NUMBER, -4, 0}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.command * 1000 + c.file.stated);
     plat::StepUser user;
-    user.onDialog(101, [&](plat::Wnd d) {
+    user.onDialog(IDD_RECIPIENTS, [&](plat::Wnd d) {
           AddTen(d);
           WriteExchangeFile(windowsDir.file("DB143005.TMP"), c.file);
           PostResult(d, c.file.command);
         })
-        .onDialog(101, [&](plat::Wnd d) {
-          const Lines items = plat::inspect::Items(d, 1008);
+        .onDialog(IDD_RECIPIENTS, [&](plat::Wnd d) {
+          const Lines items = plat::inspect::Items(d, IDC_RECIPIENT_LIST);
           ASSERT_EQ(items.size(), static_cast<std::size_t>(c.expected));
           if (c.expected > 0) {
             EXPECT_EQ(items.back(), u"Import " + plat::AnsiToWide(std::to_string(c.expected - 1)) + u" <900>");
-            EXPECT_EQ(plat::inspect::Selection(d, 1008), std::vector<int>{0});
+            EXPECT_EQ(plat::inspect::Selection(d, IDC_RECIPIENT_LIST), std::vector<int>{0});
           }
-          EXPECT_EQ(plat::inspect::Enabled(d, 1006), c.expected < 50);
-          EXPECT_EQ(plat::inspect::Enabled(d, 1024), c.expected > 0);
+          EXPECT_EQ(plat::inspect::Enabled(d, IDC_ADD_RECIPIENT), c.expected < 50);
+          EXPECT_EQ(plat::inspect::Enabled(d, IDC_REMOVE_FROM_LIST), c.expected > 0);
           plat::user::Click(d, plat::IDCANCEL);
         });
     Run(user);
@@ -94,7 +95,7 @@ TEST_F(ImportResultTest, ReplacesTheListWithTheWholeRecordsOfTheFile) {
     EXPECT_FALSE(plat::FileExists(exchangePath));
     if (c.expected > 0) {
       // Name-and-number records start from the template; whole entries keep their settings.
-      EXPECT_EQ(recipientList.entries[0].commMode, c.file.command == 1028 ? CommModeF4800 : CommModeG3Auto);
+      EXPECT_EQ(recipientList.entries[0].commMode, c.file.command == IDM_IMPORT_WHOLE_ENTRIES ? CommModeF4800 : CommModeG3Auto);
       EXPECT_EQ(recipientList.entries[0].sendMode, '0');
     }
   }
@@ -102,12 +103,12 @@ TEST_F(ImportResultTest, ReplacesTheListWithTheWholeRecordsOfTheFile) {
 
 TEST_F(ImportResultTest, AMissingExchangeFileLeavesTheList) {
   plat::StepUser user;
-  user.onDialog(101, [](plat::Wnd d) {
+  user.onDialog(IDD_RECIPIENTS, [](plat::Wnd d) {
         AddTen(d);
-        PostResult(d, 1028);
+        PostResult(d, IDM_IMPORT_WHOLE_ENTRIES);
       })
-      .onDialog(101, [](plat::Wnd d) {
-        EXPECT_EQ(plat::inspect::Items(d, 1008).size(), 10u);
+      .onDialog(IDD_RECIPIENTS, [](plat::Wnd d) {
+        EXPECT_EQ(plat::inspect::Items(d, IDC_RECIPIENT_LIST).size(), 10u);
         plat::user::Click(d, plat::IDOK);
       });
   EXPECT_EQ(Run(user), 1);
@@ -117,13 +118,13 @@ TEST_F(ImportResultTest, AMissingExchangeFileLeavesTheList) {
 // Cancelling the question starts nothing and keeps the list.
 TEST_F(ImportResultTest, StartingAnImportOverAListAsksFirst) {
   plat::StepUser user;
-  user.onDialog(101, [](plat::Wnd d) {
+  user.onDialog(IDD_RECIPIENTS, [](plat::Wnd d) {
         AddTyped(d, u"Anna", u"1");
-        plat::user::Click(d, 1018);
+        plat::user::Click(d, IDC_IMPORT);
       })
       .answer(plat::IDCANCEL)
-      .onDialog(101, [](plat::Wnd d) {
-        EXPECT_EQ(plat::inspect::Items(d, 1008), Lines{u"Anna <1>"});
+      .onDialog(IDD_RECIPIENTS, [](plat::Wnd d) {
+        EXPECT_EQ(plat::inspect::Items(d, IDC_RECIPIENT_LIST), Lines{u"Anna <1>"});
         plat::user::Click(d, plat::IDCANCEL);
       });
   Run(user);

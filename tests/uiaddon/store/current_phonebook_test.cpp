@@ -105,6 +105,20 @@ TEST_F(CurrentPhonebook, ANewDefaultPhonebookIsTheUsersAlone) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
+// A settings file that already names the book keeps its line, and is made
+// the user's alone as a rewritten one would be.
+TEST_F(CurrentPhonebook, AnUnchangedSettingsFileBecomesTheUsersAlone) {
+  WriteBytes(PathOf("DEFAULT.TFD"), Phonebook());
+  const std::string ini = Ansi(PathOf("DEFAULT.TFD")) + "\n";
+  WriteBytes(PathOf("TFD.INI"), ini);
+  ASSERT_EQ(chmod(plat::ToUtf8(PathOf("TFD.INI")).c_str(), 0644), 0);
+  ASSERT_EQ(InitCurrentPhonebook(window_), 1);
+  EXPECT_EQ(Ini(), ini);
+  struct stat st {};
+  ASSERT_EQ(stat(plat::ToUtf8(PathOf("TFD.INI")).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
 TEST_F(CurrentPhonebook, ASettingsFileHeldBeyondTheWaitIsInUseNeverMissing) {
   WriteBytes(PathOf("Mina.TFD"), Phonebook());
   const std::string ini = Ansi(PathOf("Mina.TFD")) + "\n";

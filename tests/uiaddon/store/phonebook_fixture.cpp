@@ -9,6 +9,7 @@
 #include "plat/system.h"
 #include "plat/text.h"
 #include "plat/window.h"
+#include "resources/plovui_ids.h"
 #include "store/phonebook_store.h"
 
 namespace {
@@ -29,7 +30,7 @@ void Signal(int fd) {
 void PhonebookTest::SetUp() {
   plat::SetAnsiCodePage("windows-1252");
   DllInitialize(plat::ModuleOf(reinterpret_cast<const void*>(&QuietProc)), ProcessAttach, nullptr);
-  window_ = plat::CreateDialogParam(moduleInstance, 600, plat::NoWnd, QuietProc, 0);
+  window_ = plat::CreateDialogParam(moduleInstance, IDD_PHONEBOOK_SELECTION, plat::NoWnd, QuietProc, 0);
   ASSERT_NE(window_, plat::NoWnd);
   phonebookIniPath = PathOf("TFD.INI");
 }

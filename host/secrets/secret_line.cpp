@@ -1,4 +1,4 @@
-#include "command/secret_line.h"
+#include "secrets/secret_line.h"
 
 #include <signal.h>
 #include <termios.h>

@@ -1,4 +1,4 @@
-#include "command/secret_scope.h"
+#include "secrets/secret_scope.h"
 
 #include <string.h>
 #include <sys/prctl.h>

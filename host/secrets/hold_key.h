@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "command/secret_line.h"
+#include "secrets/secret_line.h"
 
 // The device takes a key of exactly this many decimal digits.
 constexpr std::size_t HoldKeyDigits = 4;

@@ -1,6 +1,6 @@
 // A hold key file holds exactly one line, and the key is what the device
 // takes: four decimal digits.
-#include "command/hold_key.h"
+#include "secrets/hold_key.h"
 
 #include <gtest/gtest.h>
 

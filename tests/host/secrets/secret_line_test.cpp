@@ -10,8 +10,8 @@
 
 #include <sstream>
 
-#include "command/hold_key.h"
-#include "command/secret_line.h"
+#include "secrets/hold_key.h"
+#include "secrets/secret_line.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // While a secret is held: no core dump, no tracing by the user's other
 // processes; afterwards both as they were, and the secret's bytes wiped.
-#include "command/secret_scope.h"
+#include "secrets/secret_scope.h"
 
 #include <gtest/gtest.h>
 #include <sys/prctl.h>

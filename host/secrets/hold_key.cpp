@@ -1,4 +1,4 @@
-#include "command/hold_key.h"
+#include "secrets/hold_key.h"
 
 #include <algorithm>
 

@@ -1,8 +1,9 @@
-// The records and interfaces of the address books as this program calls
-// them: Extended MAPI (library MAPI32.DLL) and the Windows Address Book
-// (WAB32.DLL or the library the registry names). Both are loaded at run
-// time; only the methods the program uses are declared, in the order the
-// interfaces publish them. All text is 8-bit ANSI.
+// The records and interfaces of the address books as the import program
+// calls them and the providers serve them: Extended MAPI (library
+// MAPI32.DLL) and the Windows Address Book (WAB32.DLL or the library the
+// registry names). Both are loaded at run time; only the methods the
+// program uses are declared, in the order the interfaces publish them. All
+// text is 8-bit ANSI.
 #pragma once
 #include <cstddef>
 #include <cstdint>
