@@ -13,9 +13,9 @@ inline constexpr char AgentModuleEntry[] = "PlovAgentCommand";
 // add-ons' folder. The program's exit status.
 using AgentModuleCommand = int (*)(const std::vector<std::string>& args, const std::string& addOnDirectory);
 
-// The commands of the module, for plovhost's usage.
+// The commands of the module, for their wrong use and plovhost's usage.
 inline constexpr const char* AgentUsage =
-    "            plovhost agent\n"
+    "användning: plovhost agent\n"
     "            plovhost jobs\n"
     "            plovhost release JOBB (mottagare... | --hold-key-file FIL|-)\n"
     "            plovhost cancel JOBB\n";

@@ -50,7 +50,7 @@ const std::string UsageText = "användning: plovhost tables [UI-BIBLIOTEK RENDER
                               "            plovhost settings\n"
                               "            plovhost phonebook [FAXBOK]\n"
                               "            plovhost screenshots MAPP [FAXBOK GRUPP DOKUMENT]\n" +
-                              WithoutHeading(QueueUsage) + AgentUsage +
+                              WithoutHeading(QueueUsage) + WithoutHeading(AgentUsage) +
                               "            plovhost --help | --version\n";
 
 int Usage() {

@@ -11,7 +11,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -19,6 +18,7 @@
 
 #include "backend/hold_marker.h"
 #include "command/device_user.h"
+#include "filter/cancellation.h"
 #include "driver/addon_library.h"
 #include "filter/fax_options.h"
 #include "filter/job_options.h"
@@ -82,13 +82,12 @@ class QueueDirectory {
     }
     const std::string tmp = Environment("TMPDIR");
     std::string folder = (tmp.empty() ? "/tmp" : tmp) + "/plovfilter-XXXXXX";
-    if (!mkdtemp(folder.data())) return;
+    if (!MakeRemovedFolder(folder)) return;
     private_ = folder;
     use(folder);
   }
   ~QueueDirectory() {
-    std::error_code ignored;
-    if (!private_.empty()) std::filesystem::remove_all(private_, ignored);
+    if (!private_.empty()) RemoveMade(private_);
   }
   QueueDirectory(const QueueDirectory&) = delete;
   QueueDirectory& operator=(const QueueDirectory&) = delete;
@@ -120,7 +119,7 @@ class Document {
     }
     const std::string tmp = Environment("TMPDIR");
     std::string name = (tmp.empty() ? "/tmp" : tmp) + "/plovfilter-XXXXXX";
-    const int fd = mkstemp(name.data());
+    const int fd = MakeRemovedFile(name);
     if (fd < 0) return;
     temporary_ = name;
     std::vector<char> block(1 << 16);
@@ -133,7 +132,7 @@ class Document {
     if (close(fd) == 0) path_ = name;
   }
   ~Document() {
-    if (!temporary_.empty()) unlink(temporary_.c_str());
+    if (!temporary_.empty()) RemoveMade(temporary_);
   }
   Document(const Document&) = delete;
   Document& operator=(const Document&) = delete;
@@ -268,6 +267,7 @@ int main(int argc, char** argv) {
     std::cerr << Usage;
     return plat::UsageStatus;
   }
+  RemoveOnCancel();
   // The options may hold the hold key: kept out of core dumps and other
   // processes' reach, and blanked at once in the command line that any
   // local user can read.

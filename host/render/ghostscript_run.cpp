@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -33,6 +35,19 @@ constexpr int OutputDescriptor = 3;
 constexpr std::size_t FirstOutputBytes = 64 << 10;
 
 using Deadline = std::chrono::steady_clock::time_point;
+
+// The Ghostscripts started and not yet waited for: a pid leaves the set
+// before it is reaped, so that it is never one another process has since got.
+std::mutex runningLock;
+std::set<int>& Running() {
+  static std::set<int>* running = new std::set<int>;  // outlives the last run
+  return *running;
+}
+
+void Forget(int pid) {
+  const std::lock_guard lock(runningLock);
+  Running().erase(pid);
+}
 
 std::string FindOnPath(const std::string& program) {
   const char* path = std::getenv("PATH");
@@ -61,10 +76,21 @@ int Start(const std::vector<std::string>& argv, int output) {
   posix_spawn_file_actions_adddup2(&actions, output, OutputDescriptor);
   // Started while the host may still read a key from its standard input: never Ghostscript's.
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  // Signals the host blocks for its own handling are Ghostscript's as usual.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
   pid_t pid = -1;
-  const int failed = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, arguments.data(), environ);
+  const std::lock_guard lock(runningLock);
+  const int failed = posix_spawn(&pid, argv[0].c_str(), &actions, &attributes, arguments.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
-  return failed ? -1 : static_cast<int>(pid);
+  if (failed) return -1;
+  Running().insert(pid);
+  return static_cast<int>(pid);
 }
 
 // Ghostscript's output as it comes, walked on the way. Waiting on the pipe
@@ -140,6 +166,7 @@ int WaitWithLimit(int pid, int process, Deadline deadline) {
     if (polled < 0 && errno != EINTR) break;
   }
   int status = 0;
+  Forget(pid);
   if (!ended) {
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
@@ -158,9 +185,15 @@ int OpenProcess(int pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 
 GhostscriptRun::~GhostscriptRun() {
   if (output_ >= 0) close(output_);
   if (pid_ > 0) {
+    Forget(pid_);
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
+}
+
+void StopGhostscriptRuns() {
+  const std::lock_guard lock(runningLock);
+  for (int pid : Running()) kill(pid, SIGKILL);
 }
 
 bool GhostscriptRun::start(const RenderRequest& request, std::string& error) {

@@ -26,3 +26,7 @@ class GhostscriptRun {
   int output_ = -1;   // the pipe's reading end
   bool roomyPipe_ = false;   // it holds a megabyte: emptied now and then, not at every write
 };
+
+// Stops every Ghostscript this process has running, for a job cancelled
+// from outside: a process that ends at once leaves none behind it.
+void StopGhostscriptRuns();

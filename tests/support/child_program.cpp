@@ -128,17 +128,36 @@ std::string WaitingProgram::procFile(const std::string& name) const {
   return ReadBytes("/proc/" + std::to_string(pid_) + "/" + name);
 }
 
-int WaitingProgram::finish(const std::string& input) {
-  if (pid_ <= 0) return -1;
-  const bool written = write(input_, input.data(), input.size()) == static_cast<ssize_t>(input.size());
-  close(input_);
+bool WaitingProgram::send(const std::string& input) {
+  return input_ >= 0 && write(input_, input.data(), input.size()) == static_cast<ssize_t>(input.size());
+}
+
+void WaitingProgram::endInput() {
+  if (input_ >= 0) close(input_);
   input_ = -1;
-  int status = 0;
+}
+
+// Its wait status once it ends; false after a minute.
+bool WaitingProgram::awaitEnd(int& status) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   while (waitpid(pid_, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) return -1;
+    if (std::chrono::steady_clock::now() > deadline) return false;
     usleep(5000);
   }
   pid_ = -1;
-  return written && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return true;
+}
+
+int WaitingProgram::finish(const std::string& input) {
+  if (pid_ <= 0) return -1;
+  const bool written = send(input);
+  endInput();
+  int status = 0;
+  return awaitEnd(status) && written && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int WaitingProgram::stop(int signal) {
+  if (pid_ <= 0 || kill(pid_, signal) != 0) return -1;
+  int status = 0;
+  return awaitEnd(status) && WIFSIGNALED(status) ? WTERMSIG(status) : -1;
 }

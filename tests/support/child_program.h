@@ -28,8 +28,16 @@ class WaitingProgram {
   std::string procFile(const std::string& name) const;
   // Writes the input, closes the pipe and waits for the exit status (-1 after a minute).
   int finish(const std::string& input);
+  int pid() const { return pid_; }
+  // Writes part of the input, the pipe left open; then closes it.
+  bool send(const std::string& input);
+  void endInput();
+  // Sends the signal and waits up to a minute for the end: the signal that
+  // ended the program, or -1 when it ended otherwise or not at all.
+  int stop(int signal);
 
  private:
+  bool awaitEnd(int& status);
   int pid_ = -1, input_ = -1;
 };
 // The same run as an unprivileged user (nobody), so that rights bind it as

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "backend/hold_marker.h"
 #include "private_scheduler.h"
@@ -215,9 +217,22 @@ TEST_F(HeldJobTest, AnotherLocalUserCanNeitherSeeNorReleaseNorCancelTheJob) {
   EXPECT_TRUE(scheduler_->waitCompleted("OWNED", id));
 }
 
+// What is wrong, then the usage of these commands as plovhost's other
+// commands give theirs: the heading once, every further line under it.
 TEST_F(HeldJobTest, WrongUsageSaysSo) {
-  EXPECT_EQ(plovhost({"release", "x", "--to-number", "1"}).status, 2);
-  EXPECT_EQ(plovhost({"cancel"}).status, 2);
+  const std::vector<std::vector<std::string>> wrongUses = {
+      {"release", "x", "--to-number", "1"}, {"release", "7"}, {"cancel"}, {"cancel", "x"}, {"jobs", "x"}};
+  for (const std::vector<std::string>& args : wrongUses) {
+    const ProgramRun run = plovhost(args);
+    EXPECT_EQ(run.status, 2) << args[0];
+    std::istringstream lines(run.err);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_TRUE(line.starts_with("plovhost: ")) << run.err;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "användning: plovhost agent") << run.err;
+    while (std::getline(lines, line)) EXPECT_TRUE(line.starts_with("            plovhost ")) << run.err;
+  }
   EXPECT_EQ(plovhost({"release", "--help"}).status, 0);
 }
 
