@@ -10,15 +10,15 @@
 
 namespace mapi {
 
-using Result = std::int32_t;            // negative: failure; zero or positive: success
+using Result = std::int32_t;  // negative: failure; zero or positive: success
 using PropTag = std::uint32_t;
-using WindowParam = std::uintptr_t;     // the parent window as the interfaces take it
+using WindowParam = std::uintptr_t;  // the parent window as the interfaces take it
 
 constexpr Result Success = 0;
 constexpr Result NotFound = static_cast<Result>(0x8004010F);
 constexpr Result UserCancel = static_cast<Result>(0x80040113);
 constexpr Result CallFailed = static_cast<Result>(0x80004005);
-constexpr Result ErrorsReturned = 0x00040380;   // some properties came back as errors
+constexpr Result ErrorsReturned = 0x00040380;  // some properties came back as errors
 
 constexpr PropTag PR_DISPLAY_NAME = 0x3001001E;
 constexpr PropTag PR_PRIMARY_FAX_NUMBER = 0x3A23001E;
@@ -42,7 +42,7 @@ constexpr std::int32_t BOOKMARK_BEGINNING = 0;
 
 struct EntryId {
   std::uint8_t flags[4];
-  std::uint8_t ab[1];                   // the provider's bytes, as many as the size says
+  std::uint8_t ab[1];  // the provider's bytes, as many as the size says
 };
 
 struct Binary {
@@ -55,7 +55,7 @@ union PropData {
   char* lpszA;
   Binary bin;
   Result err;
-  std::int64_t li;                      // keeps the union 8 bytes wide in both widths
+  std::int64_t li;  // keeps the union 8 bytes wide in both widths
 };
 
 struct PropValue {
@@ -66,7 +66,7 @@ struct PropValue {
 
 struct PropTagArray {
   std::uint32_t cValues;
-  PropTag aulPropTag[1];                // cValues of them
+  PropTag aulPropTag[1];  // cValues of them
 };
 constexpr std::size_t PropTagArraySize(std::uint32_t count) {
   return offsetof(PropTagArray, aulPropTag) + count * sizeof(PropTag);
@@ -80,7 +80,7 @@ struct Row {
 
 struct RowSet {
   std::uint32_t cRows;
-  Row aRow[1];                          // cRows of them
+  Row aRow[1];  // cRows of them
 };
 
 struct AdrEntry {
@@ -91,7 +91,7 @@ struct AdrEntry {
 
 struct AdrList {
   std::uint32_t cEntries;
-  AdrEntry aEntries[1];                 // cEntries of them
+  AdrEntry aEntries[1];  // cEntries of them
 };
 constexpr std::size_t AdrListSize(std::uint32_t count) {
   return offsetof(AdrList, aEntries) + count * sizeof(AdrEntry);
@@ -131,8 +131,7 @@ class Unknown {
 
 class MapiProp : public Unknown {
  public:
-  virtual Result GetProps(const PropTagArray* tags, std::uint32_t flags, std::uint32_t* count,
-                          PropValue** values) = 0;
+  virtual Result GetProps(const PropTagArray* tags, std::uint32_t flags, std::uint32_t* count, PropValue** values) = 0;
 
  protected:
   ~MapiProp() = default;
@@ -161,8 +160,8 @@ class AddrBook : public MapiProp {
  public:
   virtual Result OpenEntry(std::uint32_t idSize, const EntryId* id, const void* interfaceId, std::uint32_t flags,
                            std::uint32_t* objectType, Unknown** object) = 0;
-  virtual Result CompareEntryIDs(std::uint32_t idSize1, const EntryId* id1, std::uint32_t idSize2,
-                                 const EntryId* id2, std::uint32_t flags, std::uint32_t* same) = 0;
+  virtual Result CompareEntryIDs(std::uint32_t idSize1, const EntryId* id1, std::uint32_t idSize2, const EntryId* id2,
+                                 std::uint32_t flags, std::uint32_t* same) = 0;
   virtual Result Address(WindowParam parent, AdrParm* parameters, AdrList** entries) = 0;
 
  protected:
@@ -171,8 +170,7 @@ class AddrBook : public MapiProp {
 
 class MapiSession : public Unknown {
  public:
-  virtual Result OpenAddressBook(WindowParam parent, const void* interfaceId, std::uint32_t flags,
-                                 AddrBook** book) = 0;
+  virtual Result OpenAddressBook(WindowParam parent, const void* interfaceId, std::uint32_t flags, AddrBook** book) = 0;
   virtual Result Logoff(WindowParam parent, std::uint32_t flags, std::uint32_t reserved) = 0;
 
  protected:
@@ -192,7 +190,7 @@ class WabObject : public Unknown {
 struct WabParam {
   std::uint32_t cbSize;
   WindowParam hwnd;
-  char* szFileName;                     // empty: the default address book
+  char* szFileName;  // empty: the default address book
   std::uint32_t ulFlags;
 };
 static_assert(sizeof(void*) != 4 || sizeof(WabParam) == 16);
@@ -200,8 +198,8 @@ static_assert(sizeof(void*) != 4 || sizeof(WabParam) == 16);
 // The entry points, looked up by these names.
 using MapiInitializeProc = Result (*)(void* parameters);
 using MapiUninitializeProc = void (*)();
-using MapiLogonExProc = Result (*)(WindowParam parent, const char* profile, const char* password,
-                                   std::uint32_t flags, MapiSession** session);
+using MapiLogonExProc = Result (*)(WindowParam parent, const char* profile, const char* password, std::uint32_t flags,
+                                   MapiSession** session);
 using MapiAllocateBufferProc = Result (*)(std::uint32_t size, void** buffer);
 using MapiFreeBufferProc = std::uint32_t (*)(void* buffer);
 using WabOpenProc = Result (*)(AddrBook** book, WabObject** wab, WabParam* parameters, std::uint32_t reserved);

@@ -4,8 +4,7 @@
 #include "addon_table.h"
 #include "fax_records.h"
 
-constexpr AddOnTable MakeFaxAddOnTable(PagesCallback pages, WriteCallback write,
-                                       DocumentEventCallback documentEvents) {
+constexpr AddOnTable MakeFaxAddOnTable(PagesCallback pages, WriteCallback write, DocumentEventCallback documentEvents) {
   return AddOnTable{
       .magic = AddOnTableMagic,
       .tableSize = sizeof(AddOnTable),

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-constexpr int FaxTextField = 31;        // names and fax numbers: 30 characters and a zero
+constexpr int FaxTextField = 31;  // names and fax numbers: 30 characters and a zero
 constexpr int MaxRecipients = 50;
 constexpr int MaxDestinations = 20;
 
@@ -45,21 +45,21 @@ struct RecipientList {
 };
 
 struct FaxDocSettings {
-  std::int32_t outputMode;        // 0: mirror of the host's output mode
-  std::int32_t resolution;        // 4: 0 normal, 1 fine, 2 superfine 400, 3 superfine 600
-  std::int32_t report;            // 8: 0 always, 1 on error, 2 never
-  std::int32_t header;            // 12: 1 send the header
-  char jobClientId[101];          // 16
-  char userId[25];                // 117
-  char holdKey[5];                // 142: secure print's hold key, at most 4 characters
-  char documentName[25];          // 147
+  std::int32_t outputMode;  // 0: mirror of the host's output mode
+  std::int32_t resolution;  // 4: 0 normal, 1 fine, 2 superfine 400, 3 superfine 600
+  std::int32_t report;      // 8: 0 always, 1 on error, 2 never
+  std::int32_t header;      // 12: 1 send the header
+  char jobClientId[101];    // 16
+  char userId[25];          // 117
+  char holdKey[5];          // 142: secure print's hold key, at most 4 characters
+  char documentName[25];    // 147
 };
 
 struct FaxSendSettings {
-  std::int32_t delayedSend;       // 0: 1 on
-  std::int32_t sendHour;          // 4
-  std::int32_t sendMinute;        // 8
-  RecipientList recipients;       // 12
+  std::int32_t delayedSend;  // 0: 1 on
+  std::int32_t sendHour;     // 4
+  std::int32_t sendMinute;   // 8
+  RecipientList recipients;  // 12
 };
 #pragma pack(pop)
 

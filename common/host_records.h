@@ -8,54 +8,52 @@
 #include "plat/types.h"
 
 // The procedure of an add-on's property page.
-using PageProc = plat::LResult (*)(plat::Wnd window, unsigned msg, plat::WParam wParam,
-                                   plat::LParam lParam);
+using PageProc = plat::LResult (*)(plat::Wnd window, unsigned msg, plat::WParam wParam, plat::LParam lParam);
 // The host's page service: (page-sheet argument, page table, 0, instance,
 // instance, page procedure, 0, 0, 0).
-using PageService = std::int32_t (*)(void* pageSheet, const void* pageTable, std::int32_t zero,
-                                     plat::Instance instance, plat::Instance resourceInstance,
-                                     PageProc proc, std::int32_t zero1, std::int32_t zero2,
-                                     std::int32_t zero3);
+using PageService = std::int32_t (*)(void* pageSheet, const void* pageTable, std::int32_t zero, plat::Instance instance,
+                                     plat::Instance resourceInstance, PageProc proc, std::int32_t zero1,
+                                     std::int32_t zero2, std::int32_t zero3);
 
 struct HostServiceTable {
-  const void* hostServices[14];       // bytes 0 to 55
-  PageService addPages;               // byte 56
+  const void* hostServices[14];  // bytes 0 to 55
+  PageService addPages;          // byte 56
 };
 
-struct ModuleControlBlock {           // 40 bytes in the 32-bit build
+struct ModuleControlBlock {  // 40 bytes in the 32-bit build
   std::uint8_t hostBytes[16];
-  const AddOnTable* table;            // 16
-  std::int32_t recordAOffset;         // 20: FaxDocSettings in HostJobData
-  std::int32_t recordBOffset;         // 24
-  std::int32_t recordCOffset;         // 28: FaxSendSettings in HostJobData
+  const AddOnTable* table;     // 16
+  std::int32_t recordAOffset;  // 20: FaxDocSettings in HostJobData
+  std::int32_t recordBOffset;  // 24
+  std::int32_t recordCOffset;  // 28: FaxSendSettings in HostJobData
   std::uint8_t hostBytes2[8];
 };
 
 struct HostContext {
   std::uint8_t hostBytes[44];
-  std::int32_t blockCount;            // 44
+  std::int32_t blockCount;  // 44
   std::uint8_t hostBytes2[36];
-  const HostServiceTable* services;   // 84
+  const HostServiceTable* services;  // 84
   std::uint8_t hostBytes3[132];
-  ModuleControlBlock blocks[];        // 220: blockCount entries
+  ModuleControlBlock blocks[];  // 220: blockCount entries
 };
 
 // The host's private job data. Its size comes from escape 15002; these are
 // the fields the add-ons use, all 32-bit integers.
 struct HostJobData {
   std::uint8_t hostBytes[548];
-  std::int32_t printerSettingsOffset; // 548: HostPrinterSettings from the start
-  std::int32_t jobControlOffset;      // 552: HostJobControl from the start
+  std::int32_t printerSettingsOffset;  // 548: HostPrinterSettings from the start
+  std::int32_t jobControlOffset;       // 552: HostJobControl from the start
   std::uint8_t hostBytes2[16];
-  std::int32_t copyCount;             // 572
+  std::int32_t copyCount;  // 572
   std::uint8_t hostBytes3[16];
-  std::int32_t quantityAlways;        // 592
+  std::int32_t quantityAlways;  // 592
   std::uint8_t hostBytes4[44];
-  std::int32_t outputBin;             // 640: 0 to 3
+  std::int32_t outputBin;  // 640: 0 to 3
   std::uint8_t hostBytes5[1156];
-  std::int32_t outputMode;            // 1800: 1 secure, 2 sample, 3 fax
-  std::int32_t optionWord;            // 1804
-  std::int32_t jobMonitor;            // 1808: 1 = enabled
+  std::int32_t outputMode;  // 1800: 1 secure, 2 sample, 3 fax
+  std::int32_t optionWord;  // 1804
+  std::int32_t jobMonitor;  // 1808: 1 = enabled
 };
 
 constexpr std::int32_t OutputModeSecure = 1;
@@ -64,33 +62,32 @@ constexpr std::int32_t OutputModeFax = 3;
 
 struct HostPrinterSettings {
   std::uint8_t hostBytes[4];
-  std::int32_t quantityMaster;        // 4
+  std::int32_t quantityMaster;  // 4
   std::uint8_t hostBytes2[668];
-  std::int32_t quantityOneCopyBin1;   // 676
-  std::int32_t g4Offered;             // 680
-  std::int32_t quantityOneCopyOption; // 684
+  std::int32_t quantityOneCopyBin1;    // 676
+  std::int32_t g4Offered;              // 680
+  std::int32_t quantityOneCopyOption;  // 684
   std::uint8_t hostBytes3[4];
-  std::int32_t faxPageOffered;        // 692
+  std::int32_t faxPageOffered;  // 692
   std::uint8_t hostBytes4[60];
-  char accountStamp[32];              // 756: user "\" computer, at most 31 characters
+  char accountStamp[32];  // 756: user "\" computer, at most 31 characters
   std::uint8_t hostBytes5[44];
-  std::int32_t extendedSpeedDial;     // 832: speed dials to 999, else 200
+  std::int32_t extendedSpeedDial;  // 832: speed dials to 999, else 200
 };
 
 struct HostJobControl {
   std::uint8_t hostBytes[164];
-  std::int32_t leaveJobAlone;         // 164
+  std::int32_t leaveJobAlone;  // 164
 };
 
 struct HostWriter;
 // The host's output writer: appends bytes to the job stream in call order.
-using WriteEntry = std::int32_t (*)(HostWriter* writer, std::int32_t one, const void* bytes,
-                                    std::int32_t count);
+using WriteEntry = std::int32_t (*)(HostWriter* writer, std::int32_t one, const void* bytes, std::int32_t count);
 struct HostWriter {
   std::uint8_t hostBytes[64];
-  WriteEntry write;                   // 64
+  WriteEntry write;  // 64
   std::uint8_t hostBytes2[168];
-  char documentName[32];              // 236: the render add-on uses at most 24 bytes
+  char documentName[32];  // 236: the render add-on uses at most 24 bytes
 };
 
 static_assert(offsetof(HostJobData, printerSettingsOffset) == 548);

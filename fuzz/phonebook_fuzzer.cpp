@@ -80,8 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       LookupEntry(line, recipient, info);
     }
   }
-  if (!lines.empty())
-    DeleteRecord(lines.front(), lines.front().front() == u'[' ? GroupItem : IndividualItem);
+  if (!lines.empty()) DeleteRecord(lines.front(), lines.front().front() == u'[' ? GroupItem : IndividualItem);
 
   FaxRecipient added = DefaultFaxRecipient;
   PhonebookInfo info{};

@@ -13,8 +13,8 @@
 // The texts the program asks for.
 struct PickerTexts {
   std::u16string caption;
-  std::u16string chosenTitle;        // over the chosen entries
-  std::u16string destinationTitle;   // the add button's, before " ->"
+  std::u16string chosenTitle;       // over the chosen entries
+  std::u16string destinationTitle;  // the add button's, before " ->"
 };
 
 class CAddressPickerDlg : public plat::Dialog {

@@ -2,6 +2,9 @@
 // resource script and by the code; each is defined here only.
 #pragma once
 
+// The numbers stand in one column, as the resource scripts have them.
+// clang-format off
+
 #define IDD_ADDRESS_PICKER          300
 #define IDC_PICKER_SEARCH           301
 #define IDC_PICKER_ENTRIES          302

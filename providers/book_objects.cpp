@@ -32,8 +32,7 @@ std::u16string Wide(const char* ansi, std::u16string_view fallback) {
 
 // The values of one entry for the tags, in one buffer with the bytes they
 // point at behind them; a tag the entry has no value for is an error value.
-mapi::PropValue* EntryValues(const BookEntry& entry, const mapi::PropTag* tags, std::uint32_t count,
-                             bool& missing) {
+mapi::PropValue* EntryValues(const BookEntry& entry, const mapi::PropTag* tags, std::uint32_t count, bool& missing) {
   std::vector<std::string> texts(count);
   std::size_t extra = 0;
   for (std::uint32_t i = 0; i < count; ++i) {
@@ -56,8 +55,8 @@ mapi::PropValue* EntryValues(const BookEntry& entry, const mapi::PropTag* tags, 
     const mapi::PropTag tag = tags[i];
     values[i].ulPropTag = tag;
     std::memcpy(text, texts[i].c_str(), texts[i].size() + 1);
-    const bool isFax = tag == mapi::PR_PRIMARY_FAX_NUMBER || tag == mapi::PR_BUSINESS_FAX_NUMBER ||
-                       tag == mapi::PR_HOME_FAX_NUMBER;
+    const bool isFax =
+        tag == mapi::PR_PRIMARY_FAX_NUMBER || tag == mapi::PR_BUSINESS_FAX_NUMBER || tag == mapi::PR_HOME_FAX_NUMBER;
     if (tag == mapi::PR_ENTRYID) {
       values[i].Value.bin = {static_cast<std::uint32_t>(texts[i].size()), reinterpret_cast<std::uint8_t*>(text)};
     } else if (tag == mapi::PR_OBJECT_TYPE) {
@@ -174,8 +173,8 @@ class VcardAddressBook final : public Counted<mapi::AddrBook> {
   mapi::Result HandOut(const std::vector<std::size_t>& chosen, mapi::AdrList** entries) const {
     static constexpr mapi::PropTag Columns[] = {mapi::PR_ENTRYID, mapi::PR_OBJECT_TYPE, mapi::PR_DISPLAY_NAME};
     const auto count = static_cast<std::uint32_t>(chosen.size());
-    auto* list = static_cast<mapi::AdrList*>(AllocateProviderBuffer(static_cast<std::uint32_t>(
-        mapi::AdrListSize(std::max<std::uint32_t>(count, 1)))));
+    auto* list = static_cast<mapi::AdrList*>(
+        AllocateProviderBuffer(static_cast<std::uint32_t>(mapi::AdrListSize(std::max<std::uint32_t>(count, 1)))));
     if (!list) return mapi::CallFailed;
     for (std::uint32_t i = 0; i < count; ++i) {
       bool missing = false;

@@ -132,7 +132,7 @@ void ContactBook::AddCards(const std::vector<Vcard>& cards) {
 // Address books that keep groups as categories export a contact's groups in
 // its CATEGORIES: each category is a list holding its contacts in card order.
 void ContactBook::AddCategoryLists(const std::vector<Vcard>& cards, const std::vector<std::size_t>& cardEntries) {
-  std::vector<std::string> names;   // lower case, by list
+  std::vector<std::string> names;  // lower case, by list
   std::vector<std::size_t> lists;
   for (std::size_t c = 0; c < cards.size(); ++c) {
     if (entries_[cardEntries[c]].isList) continue;

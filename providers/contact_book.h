@@ -14,11 +14,11 @@ enum FaxKind : std::size_t { PrimaryFax = 0, BusinessFax = 1, HomeFax = 2, FaxKi
 
 struct BookEntry {
   std::string key;
-  std::string name;                    // UTF-8
+  std::string name;  // UTF-8
   bool isList = false;
-  std::string fax[FaxKinds];           // UTF-8; empty when the card has none
-  std::vector<std::size_t> members;    // indexes of entries, in card order
-  bool listed = true;                  // false for a member a list names but no card holds
+  std::string fax[FaxKinds];         // UTF-8; empty when the card has none
+  std::vector<std::size_t> members;  // indexes of entries, in card order
+  bool listed = true;                // false for a member a list names but no card holds
 };
 
 class ContactBook {
@@ -47,8 +47,8 @@ class ContactBook {
   std::size_t Unlisted(std::string key, std::string_view name);
 
   std::vector<BookEntry> entries_;
-  std::vector<std::string> uids_;      // by entry, normalised, empty for none
-  std::vector<std::vector<std::string>> mails_;   // by entry, lower case
+  std::vector<std::string> uids_;                // by entry, normalised, empty for none
+  std::vector<std::vector<std::string>> mails_;  // by entry, lower case
 };
 
 // Reads a vCard file, or every .vcf and .vcard file of a folder in name

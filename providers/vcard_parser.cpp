@@ -28,8 +28,10 @@ bool EqualNoCase(std::string_view a, std::string_view b) { return Upper(a) == Up
 std::size_t FindUnquoted(std::string_view text, char c, std::size_t from = 0) {
   bool quoted = false;
   for (std::size_t i = from; i < text.size(); ++i) {
-    if (text[i] == '"') quoted = !quoted;
-    else if (text[i] == c && !quoted) return i;
+    if (text[i] == '"')
+      quoted = !quoted;
+    else if (text[i] == c && !quoted)
+      return i;
   }
   return std::string_view::npos;
 }
@@ -92,15 +94,13 @@ VcardParam ParseParam(std::string_view text) {
   if (equals == std::string_view::npos) {
     // 2.1 writes the value alone: TEL;WORK;FAX, or an encoding.
     const std::string value = Upper(text);
-    param.name = value == "QUOTED-PRINTABLE" || value == "BASE64" || value == "8BIT" || value == "7BIT"
-                     ? "ENCODING"
-                     : "TYPE";
+    param.name =
+        value == "QUOTED-PRINTABLE" || value == "BASE64" || value == "8BIT" || value == "7BIT" ? "ENCODING" : "TYPE";
     param.values.push_back(std::string(text));
     return param;
   }
   param.name = Upper(text.substr(0, equals));
-  for (std::string_view value : SplitUnquoted(text.substr(equals + 1), ','))
-    param.values.push_back(Unquote(value));
+  for (std::string_view value : SplitUnquoted(text.substr(equals + 1), ',')) param.values.push_back(Unquote(value));
   return param;
 }
 

@@ -9,14 +9,14 @@
 #include <vector>
 
 struct VcardParam {
-  std::string name;                  // upper case; a bare 2.1 parameter is a TYPE
-  std::vector<std::string> values;   // quotes removed, split at commas
+  std::string name;                 // upper case; a bare 2.1 parameter is a TYPE
+  std::vector<std::string> values;  // quotes removed, split at commas
 };
 
 struct VcardProperty {
-  std::string name;                  // upper case, without its group
+  std::string name;  // upper case, without its group
   std::vector<VcardParam> params;
-  std::string value;                 // UTF-8, escapes kept
+  std::string value;  // UTF-8, escapes kept
 
   // The values of the parameter, empty when it is missing.
   std::vector<std::string> Param(std::string_view paramName) const;
@@ -26,7 +26,7 @@ struct VcardProperty {
 
 struct Vcard {
   std::vector<VcardProperty> properties;
-  std::string text;                  // the card's unfolded lines, for a digest
+  std::string text;  // the card's unfolded lines, for a digest
 
   // The first property of that name, or nullptr.
   const VcardProperty* Find(std::string_view name) const;

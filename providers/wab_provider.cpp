@@ -33,8 +33,7 @@ extern "C" __attribute__((visibility("default"))) mapi::Result WABOpen(mapi::Add
   *book = nullptr;
   *wab = nullptr;
   const char* file = parameters ? parameters->szFileName : nullptr;
-  const std::string path =
-      file && *file ? plat::ToUtf8(plat::AnsiToWide(file)) : DefaultAddressBookPath();
+  const std::string path = file && *file ? plat::ToUtf8(plat::AnsiToWide(file)) : DefaultAddressBookPath();
   std::shared_ptr<const ContactBook> contacts = OpenContactBook(path);
   if (!contacts) return mapi::NotFound;
   *book = NewVcardAddressBook(std::move(contacts));

@@ -19,8 +19,7 @@ std::string_view Keyword(std::span<const std::string_view> keywords, std::int32_
 
 }  // namespace
 
-void WriteFaxCommands(HostWriter* writer, const FaxDocSettings& settings,
-                      const FaxSendSettings& sending) {
+void WriteFaxCommands(HostWriter* writer, const FaxDocSettings& settings, const FaxSendSettings& sending) {
   // By value (+): a packed field may lie unaligned.
   const int count = std::min(+sending.recipients.count, MaxRecipients);
   if (count <= 0) return;

@@ -7,5 +7,4 @@ struct HostWriter;
 
 // One address line per recipient, then resolution, report, header and the
 // delayed send time; nothing at all without recipients.
-void WriteFaxCommands(HostWriter* writer, const FaxDocSettings& settings,
-                      const FaxSendSettings& sending);
+void WriteFaxCommands(HostWriter* writer, const FaxDocSettings& settings, const FaxSendSettings& sending);

@@ -19,8 +19,7 @@ int LeaveOutBreakers(char* text, int length, PjlValue kind) {
 
 std::string_view FieldText(const char* field, std::size_t width) {
   const void* terminator = std::memchr(field, 0, width);
-  return {field, terminator ? static_cast<std::size_t>(static_cast<const char*>(terminator) - field)
-                            : width};
+  return {field, terminator ? static_cast<std::size_t>(static_cast<const char*>(terminator) - field) : width};
 }
 
 void WritePiece(HostWriter* writer, std::string_view bytes) {

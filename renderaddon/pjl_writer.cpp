@@ -54,9 +54,9 @@ void WriteJobSettings(HostWriter* writer, const HostJobData& job, const HostPrin
 
 }  // namespace
 
-std::int32_t AddOnWriteCallback(HostContext* context, HostWriter* writer, void* jobData,
-                                std::int32_t, std::int32_t addOnId, std::int32_t phase,
-                                std::int32_t suppress, FaxDocSettings* docSettings, std::int32_t) {
+std::int32_t AddOnWriteCallback(HostContext* context, HostWriter* writer, void* jobData, std::int32_t,
+                                std::int32_t addOnId, std::int32_t phase, std::int32_t suppress,
+                                FaxDocSettings* docSettings, std::int32_t) {
   if (addOnId != FaxAddOnId) return 1;
   const ModuleControlBlock* block = GetFaxAddonMCB(context);
   if (!block) return 1;
@@ -71,9 +71,7 @@ std::int32_t AddOnWriteCallback(HostContext* context, HostWriter* writer, void* 
       if (suppress == 0) WriteJobSettings(writer, job, printer, *docSettings, sending);
       break;
     case WritePhaseTrailer:
-    case WritePhaseTrailerAlternate:
-      WriteTimeComment(writer, PJL_CommentEndJob);
-      break;
+    case WritePhaseTrailerAlternate: WriteTimeComment(writer, PJL_CommentEndJob); break;
     default: break;
   }
   return 1;

@@ -21,10 +21,10 @@ struct HeldJob {
 
 // The end of a job, as far as the scheduler knows it.
 struct JobEnd {
-  bool ended = false;        // completed, stopped, cancelled or aborted
+  bool ended = false;  // completed, stopped, cancelled or aborted
   bool completed = false;
-  bool held = false;         // held again (for instance by the backend)
-  std::string message;       // the job's last printer message (the filter's error)
+  bool held = false;    // held again (for instance by the backend)
+  std::string message;  // the job's last printer message (the filter's error)
 };
 
 // Attributes a job gets on release: name and its values, in order.

@@ -53,8 +53,8 @@ class CupsScheduler : public Scheduler {
     User(request);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "not-completed");
     ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
-    static const char* const wanted[] = {"job-id", "job-name", "job-state", "job-printer-state-message",
-                                         "job-printer-uri", "job-originating-user-name"};
+    static const char* const wanted[] = {
+        "job-id", "job-name", "job-state", "job-printer-state-message", "job-printer-uri", "job-originating-user-name"};
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", std::size(wanted), nullptr,
                   wanted);
     Answer answer(cupsDoRequest(http_.get(), request, "/"));
@@ -84,11 +84,16 @@ class CupsScheduler : public Scheduler {
         take();
         continue;
       }
-      if (!std::strcmp(name, "job-id")) job.id = ippGetInteger(a, 0);
-      else if (!std::strcmp(name, "job-state")) state = ippGetInteger(a, 0);
-      else if (!std::strcmp(name, "job-name")) job.title = ippGetString(a, 0, nullptr);
-      else if (!std::strcmp(name, "job-printer-state-message")) message = ippGetString(a, 0, nullptr);
-      else if (!std::strcmp(name, "job-originating-user-name")) user = ippGetString(a, 0, nullptr);
+      if (!std::strcmp(name, "job-id"))
+        job.id = ippGetInteger(a, 0);
+      else if (!std::strcmp(name, "job-state"))
+        state = ippGetInteger(a, 0);
+      else if (!std::strcmp(name, "job-name"))
+        job.title = ippGetString(a, 0, nullptr);
+      else if (!std::strcmp(name, "job-printer-state-message"))
+        message = ippGetString(a, 0, nullptr);
+      else if (!std::strcmp(name, "job-originating-user-name"))
+        user = ippGetString(a, 0, nullptr);
       else if (!std::strcmp(name, "job-printer-uri")) {
         const std::string uri = ippGetString(a, 0, nullptr);
         job.queue = uri.substr(uri.rfind('/') + 1);
@@ -228,7 +233,7 @@ class CupsScheduler : public Scheduler {
       any = true;
     }
     if (ippGetStatusCode(answer.get()) > IPP_STATUS_OK_CONFLICTING) {
-      subscription_ = 0;   // gone (the scheduler restarted): subscribed again at the next wait
+      subscription_ = 0;  // gone (the scheduler restarted): subscribed again at the next wait
       return true;
     }
     return any;
@@ -236,7 +241,7 @@ class CupsScheduler : public Scheduler {
 
   std::unique_ptr<http_t, HttpClose> http_;
   int subscription_ = 0;
-  int signalling_ = 0;   // the subscription whose events come as D-Bus signals
+  int signalling_ = 0;  // the subscription whose events come as D-Bus signals
   std::unique_ptr<SchedulerSignals> signals_;
   int sequence_ = 0;
 };

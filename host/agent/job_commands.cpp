@@ -137,7 +137,7 @@ int ReleaseJob(const std::vector<std::string>& args, const std::string& addOnDir
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) int PlovAgentCommand(const std::vector<std::string>& args,
-                                                                     const std::string& addOnDirectory) {
+                                                                       const std::string& addOnDirectory) {
   const std::string& command = args.front();
   if (command == "jobs" && args.size() == 1) return ListJobs();
   if (command == "cancel") return CancelJob(args);

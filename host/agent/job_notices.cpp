@@ -6,7 +6,7 @@
 
 namespace {
 constexpr const char* AppName = "plovhost";
-constexpr int NoticeTimeoutMs = -1;   // the notification server's own
+constexpr int NoticeTimeoutMs = -1;  // the notification server's own
 constexpr int CallTimeoutMs = 2000;
 }  // namespace
 
@@ -35,7 +35,8 @@ JobNotices::~JobNotices() {
 }
 
 void JobNotices::tell(const HeldJob& job, const JobEnd& end) {
-  const std::string summary = (job.reason == HoldReason::Recipients ? "Faxjobbet " : "Den säkra utskriften ") + job.title;
+  const std::string summary =
+      (job.reason == HoldReason::Recipients ? "Faxjobbet " : "Den säkra utskriften ") + job.title;
   const std::string body = NoticeText(job.reason, end);
   std::cerr << "plovhost agent: " << summary << ": " << body << "\n";
   if (!bus_->connection) return;

@@ -50,7 +50,9 @@ class TitledUser : public plat::UserAgent {
 
 std::string Field(const char* text, int size) { return plat::ToUtf8(plat::AnsiFieldToWide(text, size)); }
 
-std::string TwoDigits(int value) { return std::string(1, static_cast<char>('0' + value / 10 % 10)) + static_cast<char>('0' + value % 10); }
+std::string TwoDigits(int value) {
+  return std::string(1, static_cast<char>('0' + value / 10 % 10)) + static_cast<char>('0' + value % 10);
+}
 
 // The names of the mode lists, in the order of their positions.
 constexpr const char* ModeNames[] = {"G3 auto", "F4800", "G4 auto"};
@@ -58,7 +60,8 @@ constexpr const char* ModeNames[] = {"G3 auto", "F4800", "G4 auto"};
 std::optional<CommRequest> CommOf(const FaxRecipient& entry) {
   CommRequest comm;
   bool any = false;
-  if (entry.commMode != CommModeG3Auto && entry.commMode >= 0 && entry.commMode < static_cast<int>(std::size(ModeNames))) {
+  if (entry.commMode != CommModeG3Auto && entry.commMode >= 0 &&
+      entry.commMode < static_cast<int>(std::size(ModeNames))) {
     comm.mode = ModeNames[entry.commMode];
     any = true;
   }
@@ -106,7 +109,8 @@ std::optional<FaxSendSettings> AskFaxRecipients(const AddOnTable* ui, const std:
   HostContext* context = list.context();
   const DocumentEventCallback event = ui->documentEventCallback;
   bool confirmed = event(context, device.printer(), device.dc(), DocumentEventStartDoc, sizeof docInfoPointer,
-                         &docInfoPointer, 0, nullptr) >= 0 && !device.aborted();
+                         &docInfoPointer, 0, nullptr) >= 0 &&
+                   !device.aborted();
   if (confirmed) {
     device.startPage();
     confirmed = event(context, device.printer(), device.dc(), DocumentEventStartPage, 0, nullptr, 0, nullptr) >= 0 &&

@@ -108,7 +108,7 @@ class SessionAgent {
 
   const AddOnTable* ui_;
   JobNotices& notices_;
-  std::map<int, HeldJob> following_;   // the released jobs
+  std::map<int, HeldJob> following_;  // the released jobs
 };
 
 }  // namespace

@@ -26,9 +26,10 @@ constexpr int BackendOk = 0;
 constexpr int BackendFailed = 1;
 constexpr int BackendHold = 3;
 
-constexpr const char* Usage = "användning: plov JOBB ANVÄNDARE TITEL EXEMPLAR FLAGGOR [FIL]\n"
-                              "Faxköns bakände: håller ett faxjobb som väntar på sin ägare, skickar annars jobbet\n"
-                              "till enhetens egen bakände (enhetens URI efter \"plov:\"). Startas av CUPS.\n";
+constexpr const char* Usage =
+    "användning: plov JOBB ANVÄNDARE TITEL EXEMPLAR FLAGGOR [FIL]\n"
+    "Faxköns bakände: håller ett faxjobb som väntar på sin ägare, skickar annars jobbet\n"
+    "till enhetens egen bakände (enhetens URI efter \"plov:\"). Startas av CUPS.\n";
 
 pid_t device = -1;
 
@@ -77,7 +78,7 @@ int Finished(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : Back
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 1) return BackendOk;   // no devices of its own to list
+  if (argc == 1) return BackendOk;  // no devices of its own to list
   if (argc < 6 || argc > 7) {
     std::cerr << Usage;
     return BackendFailed;

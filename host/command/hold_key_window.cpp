@@ -32,14 +32,9 @@ plat::LResult HoldKeyDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam
   }
   if (msg != plat::WM_COMMAND) return 0;
   switch (plat::LoWord(wParam)) {
-    case plat::IDOK:
-      OnOk(dialog);
-      return 1;
-    case plat::IDCANCEL:
-      plat::EndDialog(dialog, plat::IDCANCEL);
-      return 1;
-    default:
-      return 0;
+    case plat::IDOK: OnOk(dialog); return 1;
+    case plat::IDCANCEL: plat::EndDialog(dialog, plat::IDCANCEL); return 1;
+    default: return 0;
   }
 }
 

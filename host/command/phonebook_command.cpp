@@ -19,7 +19,8 @@ constexpr std::string_view PhonebookMagicStem = "LORIM_TESK_TYBO_FAX_DATA_FILE_"
 // Why the file cannot be the phonebook the dialog opens; nothing when it can.
 std::optional<std::string> Refusal(const std::string& file) {
   const std::u16string path = plat::FromUtf8(file);
-  plat::File book = plat::File::open(path, plat::FileAccess::Read, plat::FileShare::Shared, plat::FileCreate::OpenExisting);
+  plat::File book =
+      plat::File::open(path, plat::FileAccess::Read, plat::FileShare::Shared, plat::FileCreate::OpenExisting);
   if (!book) {
     return book.failure() == plat::FileFailure::NotFound ? "faxboken " + file + " finns inte"
            : book.failure() == plat::FileFailure::Denied ? "faxboken " + file + " får inte läsas av dig"

@@ -45,13 +45,12 @@ std::string WithoutHeading(std::string lines) {
   return lines;
 }
 
-const std::string UsageText = "användning: plovhost tables [UI-BIBLIOTEK RENDER-BIBLIOTEK]\n" +
-                              WithoutHeading(PrintUsage) +
-                              "            plovhost settings\n"
-                              "            plovhost phonebook [FAXBOK]\n"
-                              "            plovhost screenshots MAPP [FAXBOK GRUPP DOKUMENT]\n" +
-                              WithoutHeading(QueueUsage) + WithoutHeading(AgentUsage) +
-                              "            plovhost --help | --version\n";
+const std::string UsageText =
+    "användning: plovhost tables [UI-BIBLIOTEK RENDER-BIBLIOTEK]\n" + WithoutHeading(PrintUsage) +
+    "            plovhost settings\n"
+    "            plovhost phonebook [FAXBOK]\n"
+    "            plovhost screenshots MAPP [FAXBOK GRUPP DOKUMENT]\n" +
+    WithoutHeading(QueueUsage) + WithoutHeading(AgentUsage) + "            plovhost --help | --version\n";
 
 int Usage() {
   std::cerr << UsageText;
@@ -61,9 +60,15 @@ int Usage() {
 int ShowTables(const std::string& uiPath, const std::string& renderPath) {
   std::string error;
   auto ui = LoadAddOnLibrary(uiPath, error);
-  if (!ui) { std::cerr << "plovhost: " << error << "\n"; return 1; }
+  if (!ui) {
+    std::cerr << "plovhost: " << error << "\n";
+    return 1;
+  }
   auto render = LoadAddOnLibrary(renderPath, error);
-  if (!render) { std::cerr << "plovhost: " << error << "\n"; return 1; }
+  if (!render) {
+    std::cerr << "plovhost: " << error << "\n";
+    return 1;
+  }
 
   for (const AddOnLibrary* addOn : {&*ui, &*render}) {
     std::cout << addOn->path << "\n";
@@ -76,9 +81,8 @@ int ShowTables(const std::string& uiPath, const std::string& renderPath) {
   list.add(render->table);
   const ModuleControlBlock* fax = GetFaxAddonMCB(list.context());
   const int index = fax ? static_cast<int>(fax - list.context()->blocks) : -1;
-  std::cout << "värdens lista: " << list.count() << " block, faxtilläggets block är nummer " << index
-            << " (post A på " << (fax ? fax->recordAOffset : 0) << ", C på "
-            << (fax ? fax->recordCOffset : 0) << ")\n";
+  std::cout << "värdens lista: " << list.count() << " block, faxtilläggets block är nummer " << index << " (post A på "
+            << (fax ? fax->recordAOffset : 0) << ", C på " << (fax ? fax->recordCOffset : 0) << ")\n";
 
   return fax ? 0 : 1;
 }
@@ -97,8 +101,9 @@ int Print(const std::vector<std::string>& args) {
     if (!render) return std::nullopt;
     return std::vector{ui->table, render->table};
   };
-  plat::SetNoUserAdvice("Kör i en skrivbordssession, eller ange mottagarna med --to, --to-number, --speed-dial, "
-                        "--entry eller --group (plovhost print --help).");
+  plat::SetNoUserAdvice(
+      "Kör i en skrivbordssession, eller ange mottagarna med --to, --to-number, --speed-dial, "
+      "--entry eller --group (plovhost print --help).");
   const int terminal = isatty(STDIN_FILENO) ? STDIN_FILENO : -1;
   return RunPrintCommand(*options, load, std::cin, std::cout, std::cerr, terminal);
 }
@@ -106,7 +111,10 @@ int Print(const std::vector<std::string>& args) {
 int WithUiAddOn(const std::function<int(const AddOnLibrary&)>& run) {
   std::string error;
   auto ui = LoadAddOnLibrary(AddOnPath("plovui.so"), error);
-  if (!ui) { std::cerr << "plovhost: " << error << "\n"; return 1; }
+  if (!ui) {
+    std::cerr << "plovhost: " << error << "\n";
+    return 1;
+  }
   return run(*ui);
 }
 }  // namespace

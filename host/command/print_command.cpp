@@ -50,7 +50,8 @@ void ReportRecipients(std::ostream& report, const std::string& job, const std::v
 
 int RunPrintCommand(const PrintOptions& options, const std::vector<const AddOnTable*>& addOns, std::istream& in,
                     std::ostream& out, std::ostream& messages, int terminal) {
-  return RunPrintCommand(options, [&](std::string&) { return std::optional(addOns); }, in, out, messages, terminal);
+  return RunPrintCommand(
+      options, [&](std::string&) { return std::optional(addOns); }, in, out, messages, terminal);
 }
 
 int RunPrintCommand(const PrintOptions& options, const AddOnLoader& loadAddOns, std::istream& in, std::ostream& out,
@@ -75,8 +76,9 @@ int RunPrintCommand(const PrintOptions& options, const AddOnLoader& loadAddOns, 
   // At a terminal the key may be typed; from a pipe or a file it must be asked for.
   const std::string holdKeyFile = options.holdKeyFile.empty() && secure && terminal >= 0 ? "-" : options.holdKeyFile;
   if (secure && holdKeyFile.empty() && !plat::PersonAtScreen()) {
-    return Fail(messages, "säker utskrift kräver en kod: ange --hold-key-file FIL, eller --hold-key-file - "
-                          "för standardinmatningen");
+    return Fail(messages,
+                "säker utskrift kräver en kod: ange --hold-key-file FIL, eller --hold-key-file - "
+                "för standardinmatningen");
   }
   if (!secure && !holdKeyFile.empty()) {
     return Fail(messages, "en kod hör bara till säker utskrift (OutputMode=1)");
@@ -124,7 +126,8 @@ int RunPrintCommand(const PrintOptions& options, const AddOnLoader& loadAddOns, 
   const int printed = job->pages * job->copies;
   const std::string pages = std::to_string(printed) + (printed == 1 ? " sida" : " sidor");
   if (!options.queue.empty()) {
-    const std::optional<int> id = SendJobToQueue(options.queue, plat::ToUtf8(request.documentName), job->parts(), error);
+    const std::optional<int> id =
+        SendJobToQueue(options.queue, plat::ToUtf8(request.documentName), job->parts(), error);
     if (!id) return Fail(messages, error);
     if (job->documentChanged()) return Fail(messages, ChangedWhileSent(options.input));
     report << "begäran-id är " << options.queue << "-" << *id << " (" << pages << ", " << job->size() << " byte)\n";

@@ -9,15 +9,15 @@
 
 struct PrintOptions {
   std::string input;
-  std::string output;                     // a file, or "-" for standard output
-  std::optional<DeviceAddress> device;    // instead of an output
-  std::string queue;                      // a print queue of the scheduler, instead of both
-  std::vector<std::string> settings;      // "KEY=VALUE", applied in order
-  std::optional<std::string> documentName;// else the input's file name
-  std::string holdKeyFile;                // "-": standard input
+  std::string output;                       // a file, or "-" for standard output
+  std::optional<DeviceAddress> device;      // instead of an output
+  std::string queue;                        // a print queue of the scheduler, instead of both
+  std::vector<std::string> settings;        // "KEY=VALUE", applied in order
+  std::optional<std::string> documentName;  // else the input's file name
+  std::string holdKeyFile;                  // "-": standard input
   bool color = false;
-  bool collate = false;                   // copies of the whole document (--set Copies=N)
-  FaxRequest fax;                         // recipients from the command line
+  bool collate = false;  // copies of the whole document (--set Copies=N)
+  FaxRequest fax;        // recipients from the command line
 };
 
 constexpr const char* PrintUsage =

@@ -65,9 +65,12 @@ std::optional<AddRequest> ParseAdd(const std::vector<std::string>& args, std::st
       request.name = args[i];
     }
   }
-  if (request.name.empty()) error = "kön saknas";
-  else if (request.deviceUri.empty()) error = "--device URI saknas";
-  else if (!IsUri(request.deviceUri)) error = "\"" + request.deviceUri + "\" är ingen URI (till exempel socket://192.168.1.20:9100)";
+  if (request.name.empty())
+    error = "kön saknas";
+  else if (request.deviceUri.empty())
+    error = "--device URI saknas";
+  else if (!IsUri(request.deviceUri))
+    error = "\"" + request.deviceUri + "\" är ingen URI (till exempel socket://192.168.1.20:9100)";
   if (!error.empty()) return std::nullopt;
   return request;
 }
@@ -89,8 +92,8 @@ int Add(const AddRequest& request, std::ostream& out, std::ostream& err) {
       << "  skrivarbeskrivning: " << ppdPath << "\n";
   for (const QueueSetting& setting : plan.settings) {
     if (setting.kind != SettingKind::DeviceWrapper) {
-      out << "  " << (setting.kind == SettingKind::PpdValue ? "*" : "") << setting.name << ": " << setting.value
-          << " (" << setting.why << ")\n";
+      out << "  " << (setting.kind == SettingKind::PpdValue ? "*" : "") << setting.name << ": " << setting.value << " ("
+          << setting.why << ")\n";
     }
   }
   out << "  kön är startad och tar emot jobb\n";
@@ -128,8 +131,10 @@ int Check(const std::string& name, std::ostream& out, std::ostream& err) {
   const std::size_t warnings = findings.size() - static_cast<std::size_t>(faults);
   out << "kön \"" << name << "\" hos utskriftssystemet på " << facts->scheduler
       << (facts->ppd && IsFaxQueue(*facts->ppd) ? " (faxkö)" : "") << ": ";
-  if (findings.empty()) out << "i ordning\n";
-  else out << faults << " fel, " << warnings << (warnings == 1 ? " varning\n" : " varningar\n");
+  if (findings.empty())
+    out << "i ordning\n";
+  else
+    out << faults << " fel, " << warnings << (warnings == 1 ? " varning\n" : " varningar\n");
   return faults ? 1 : 0;
 }
 

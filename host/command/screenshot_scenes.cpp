@@ -92,10 +92,10 @@ void FaxJobScene(Scenes& scenes, const AddOnLibrary& ui, const SceneInputs& inpu
                   }
                 })
       .onDialog(IDD_FAX_PROMPT, scenes.pictureThen("plovui-108", [](Wnd d) { user::Click(d, IDC_PROMPT_CANCEL); }))
-      .answer(IDOK);   // the job cancelled: "Faxjobbet har avbrutits!"
+      .answer(IDOK);  // the job cancelled: "Faxjobbet har avbrutits!"
   SetUserAgent(&user);
   PrintJobRequest request{inputs.document, u"Offert.pdf", *settings, {}, false, false};
-  RunPrintJob({ui.table, render->table}, request, error);   // cancelled at the prompt
+  RunPrintJob({ui.table, render->table}, request, error);  // cancelled at the prompt
   SetUserAgent(nullptr);
   if (!user.finished() || !user.failures().empty())
     failed.push_back("faxjobbet: " + (user.failures().empty() ? std::string("steg kvar") : user.failures().front()));
@@ -163,8 +163,10 @@ void PhotographScenes(const std::string& pictureDirectory, const AddOnLibrary& u
     FaxJobScene(scenes, ui, inputs, failed);
     PhonebookScene(scenes, ui, inputs, failed);
   }
-  if (savedWindows) SetSetting("PLOV_WINDIR", *savedWindows);
-  else ClearSetting("PLOV_WINDIR");
+  if (savedWindows)
+    SetSetting("PLOV_WINDIR", *savedWindows);
+  else
+    ClearSetting("PLOV_WINDIR");
   std::filesystem::current_path(workingDirectory, error);
   std::filesystem::remove_all(windows, error);
 }

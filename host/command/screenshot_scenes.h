@@ -12,10 +12,10 @@
 #include "driver/addon_library.h"
 
 struct SceneInputs {
-  std::string phonebook;     // a phonebook with entries and the group named below
-  std::string group;         // the group chosen for the fax job
-  std::string document;      // what the fax job prints
-  std::string renderAddOn;   // plovrd.so
+  std::string phonebook;    // a phonebook with entries and the group named below
+  std::string group;        // the group chosen for the fax job
+  std::string document;     // what the fax job prints
+  std::string renderAddOn;  // plovrd.so
 };
 
 // Each picture that could not be taken, by its path or what went wrong, is

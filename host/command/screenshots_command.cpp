@@ -78,17 +78,18 @@ int RunScreenshotsCommand(const std::string& directory, const AddOnLibrary& uiLi
   if (!std::filesystem::is_directory(directory)) return Fail(messages, "mappen " + directory + " kan inte skapas");
 
   std::vector<std::string> failed;
-  PhotographTemplates(ModuleOf(ui), [&](int) { return directory + "/plovui"; }, failed);
+  PhotographTemplates(
+      ModuleOf(ui), [&](int) { return directory + "/plovui"; }, failed);
   // The import program's resources are linked into the host for this, beside
   // the host's own window.
-  PhotographTemplates(ProgramInstance(),
-                      [&](int id) { return directory + (id == IDD_HOLD_KEY ? "/plovhost" : "/plovimp"); }, failed);
+  PhotographTemplates(
+      ProgramInstance(), [&](int id) { return directory + (id == IDD_HOLD_KEY ? "/plovhost" : "/plovimp"); }, failed);
 
   HostAddOnList list(HostServices());
   list.add(ui);
   JobData job(list);
   HostSettings settings;
-  settings.job.outputMode = OutputModeFax;   // every control of the fax page enabled
+  settings.job.outputMode = OutputModeFax;  // every control of the fax page enabled
   job.apply(settings, "");
   PageSheet sheet;
   sheet.pages.push_back(HostOutputPage(ModuleOf(ui)));

@@ -35,9 +35,7 @@ OutputSettings edited{};
 
 bool NeedsUserId(std::int32_t mode) { return mode == OutputModeSecure || mode == OutputModeSample; }
 
-std::u16string UiString(int id) {
-  return LoadString(uiInstance, id);
-}
+std::u16string UiString(int id) { return LoadString(uiInstance, id); }
 
 void ShowUserId(Wnd page) {
   SetDlgItemText(page, IDC_SHOWN_USER_ID, AnsiFieldToWide(edited.doc->userId, sizeof edited.doc->userId));
@@ -51,7 +49,7 @@ void ShowUserId(Wnd page) {
 // the dialog's password fields stay disabled and its note says so.
 void OpenUserIdDialog(Wnd dialog) {
   SetWindowText(dialog, UiString(edited.doc->outputMode == OutputModeSecure ? IDS_SECURE_PRINT_SETTINGS
-                                                                             : IDS_SAMPLE_PRINT_SETTINGS));
+                                                                            : IDS_SAMPLE_PRINT_SETTINGS));
   SendDlgItemMessage(dialog, IDC_USER_ID, EM_LIMITTEXT, UserIdChars, 0);
   SendDlgItemMessage(dialog, IDC_DOCUMENT_NAME, EM_LIMITTEXT, DocumentNameChars, 0);
   SetDlgItemText(dialog, IDC_USER_ID, AnsiFieldToWide(edited.doc->userId, sizeof edited.doc->userId));
@@ -82,10 +80,12 @@ void AcceptUserId(Wnd dialog) {
 
 LResult UserIdDlgProc(Wnd dialog, unsigned msg, WParam wParam, LParam) {
   switch (msg) {
-    case WM_INITDIALOG: OpenUserIdDialog(dialog); return 0;   // the focus is set
+    case WM_INITDIALOG: OpenUserIdDialog(dialog); return 0;  // the focus is set
     case WM_COMMAND:
-      if (LoWord(wParam) == IDOK) AcceptUserId(dialog);
-      else if (LoWord(wParam) == IDCANCEL) EndDialog(dialog, IDCANCEL);
+      if (LoWord(wParam) == IDOK)
+        AcceptUserId(dialog);
+      else if (LoWord(wParam) == IDCANCEL)
+        EndDialog(dialog, IDCANCEL);
       return 1;
     default: return 0;
   }
@@ -125,18 +125,15 @@ constexpr pages::HelpMapEntry HelpMap[] = {
 const pages::HelpMapEntry* PageHelpMap(Wnd) { return HelpMap; }
 const char16_t* HelpFile() { return helpFile.c_str(); }
 
-const pages::PageHandlers Handlers{.created = CreatePage,
-                                   .command = PageCommand,
-                                   .apply = ApplyPage,
-                                   .helpFile = HelpFile,
-                                   .helpMap = PageHelpMap};
+const pages::PageHandlers Handlers{
+    .created = CreatePage, .command = PageCommand, .apply = ApplyPage, .helpFile = HelpFile, .helpMap = PageHelpMap};
 
 LResult OutputPageProc(Wnd page, unsigned msg, WParam wParam, LParam lParam) {
   return pages::DispatchPageMessage(page, msg, wParam, lParam, Handlers);
 }
 
-const pages::PageRecord Record{IDD_OUTPUT_PAGE, pages::DocumentSheet, OutputPageHelpContext, 0, -1, HelpMap, 0,
-                               nullptr, {}};
+const pages::PageRecord Record{
+    IDD_OUTPUT_PAGE, pages::DocumentSheet, OutputPageHelpContext, 0, -1, HelpMap, 0, nullptr, {}};
 const pages::PageTable Table{1, &Record, {}};
 
 }  // namespace

@@ -12,8 +12,7 @@ template <class Value>
 void Slot(std::ostream& out, int slot, const std::string& label, const Value& value) {
   std::size_t characters = 0;
   for (const char c : label) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  out << "  fack " << std::left << std::setw(3) << slot << label << std::string(30 - characters, ' ') << value
-      << "\n";
+  out << "  fack " << std::left << std::setw(3) << slot << label << std::string(30 - characters, ' ') << value << "\n";
 }
 }  // namespace
 

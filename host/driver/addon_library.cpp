@@ -16,11 +16,11 @@ std::optional<AddOnLibrary> LoadAddOnLibrary(const std::string& path, std::strin
   } else if (!(addOn.table = getFuncTable())) {
     error = path + ": GetFuncTable gav ingen tabell";
   } else if (addOn.table->magic != AddOnTableMagic) {
-    error = path + ": tilläggstabellen har det magiska talet " + std::to_string(addOn.table->magic) +
-            ", inte " + std::to_string(AddOnTableMagic);
+    error = path + ": tilläggstabellen har det magiska talet " + std::to_string(addOn.table->magic) + ", inte " +
+            std::to_string(AddOnTableMagic);
   } else if (addOn.table->tableSize != static_cast<std::int32_t>(sizeof(AddOnTable))) {
-    error = path + ": tilläggstabellen är på " + std::to_string(addOn.table->tableSize) +
-            " byte, inte " + std::to_string(sizeof(AddOnTable));
+    error = path + ": tilläggstabellen är på " + std::to_string(addOn.table->tableSize) + " byte, inte " +
+            std::to_string(sizeof(AddOnTable));
   } else {
     return addOn;
   }

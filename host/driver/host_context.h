@@ -24,7 +24,9 @@ class HostAddOnList {
   std::int32_t jobDataSize() const { return nextRecordOffset_; }
 
  private:
-  struct Free { void operator()(HostContext* c) const; };
+  struct Free {
+    void operator()(HostContext* c) const;
+  };
   void rebuild();
 
   const HostServiceTable* services_;

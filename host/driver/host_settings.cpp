@@ -20,28 +20,27 @@ struct Key {
   std::string PrinterDescription::*printerText = nullptr;
   int JobSettings::*jobNumber = nullptr;
   std::string JobSettings::*jobText = nullptr;
-  int low = 0, high = 0;            // numbers
-  std::size_t maxChars = 0;         // texts; 0: no limit
+  int low = 0, high = 0;     // numbers
+  std::size_t maxChars = 0;  // texts; 0: no limit
 };
 
 const std::vector<Key>& PrinterKeys() {
   static const std::vector<Key> keys = {
       {"Name", "skrivarens namn", nullptr, &PrinterDescription::name, nullptr, nullptr, 0, 0, 255},
       {"Port", "portens namn", nullptr, &PrinterDescription::port, nullptr, nullptr, 0, 0, 259},
-      {"QuantityMaster", "1 = antalsraden får skrivas", &PrinterDescription::quantityMaster, nullptr, nullptr,
-       nullptr, 0, 1},
+      {"QuantityMaster", "1 = antalsraden får skrivas", &PrinterDescription::quantityMaster, nullptr, nullptr, nullptr,
+       0, 1},
       {"QuantityOneCopyBin1", "1 = antalsraden även för ett exemplar till fack 1",
        &PrinterDescription::quantityOneCopyBin1, nullptr, nullptr, nullptr, 0, 1},
       {"G4Offered", "1 = kommunikationsläget G4 auto erbjuds", &PrinterDescription::g4Offered, nullptr, nullptr,
        nullptr, 0, 1},
       {"QuantityOneCopyOption", "1 = antalsraden även för ett exemplar med tillvalsord",
        &PrinterDescription::quantityOneCopyOption, nullptr, nullptr, nullptr, 0, 1},
-      {"FaxPageOffered", "1 = faxfliken erbjuds", &PrinterDescription::faxPageOffered, nullptr, nullptr, nullptr,
-       0, 1},
-      {"ExtendedSpeedDial", "1 = kortnummer till 999, annars till 200", &PrinterDescription::extendedSpeedDial,
-       nullptr, nullptr, nullptr, 0, 1},
-      {"Ghostscript", "sökväg till gs; tomt = gs i PATH", nullptr, &PrinterDescription::ghostscript, nullptr,
-       nullptr, 0, 0, 0},
+      {"FaxPageOffered", "1 = faxfliken erbjuds", &PrinterDescription::faxPageOffered, nullptr, nullptr, nullptr, 0, 1},
+      {"ExtendedSpeedDial", "1 = kortnummer till 999, annars till 200", &PrinterDescription::extendedSpeedDial, nullptr,
+       nullptr, nullptr, 0, 1},
+      {"Ghostscript", "sökväg till gs; tomt = gs i PATH", nullptr, &PrinterDescription::ghostscript, nullptr, nullptr,
+       0, 0, 0},
   };
   return keys;
 }
@@ -59,8 +58,8 @@ const std::vector<Key>& JobKeys() {
       {"FaxReport", "sändningsrapport: 0 alltid, 1 vid fel, 2 aldrig", nullptr, nullptr, &JobSettings::faxReport,
        nullptr, 0, 2},
       {"FaxHeader", "1 = sidhuvud skickas", nullptr, nullptr, &JobSettings::faxHeader, nullptr, 0, 1},
-      {"UserID", "användar-ID för säker utskrift och provutskrift", nullptr, nullptr, nullptr,
-       &JobSettings::userId, 0, 0, 24},
+      {"UserID", "användar-ID för säker utskrift och provutskrift", nullptr, nullptr, nullptr, &JobSettings::userId, 0,
+       0, 24},
       {"DocumentName", "dokumentnamn för säker utskrift och provutskrift; tomt = jobbets namn", nullptr, nullptr,
        nullptr, &JobSettings::documentName, 0, 0, 24},
   };

@@ -6,19 +6,19 @@
 #include <string>
 
 struct PrinterDescription {
-  std::string name = "PLOV MFP";            // UTF-8, as every text here
+  std::string name = "PLOV MFP";  // UTF-8, as every text here
   std::string port = "IP_192.168.1.20";
-  int quantityMaster = 1;                   // HostPrinterSettings 4
-  int quantityOneCopyBin1 = 0;              // 676
-  int g4Offered = 0;                        // 680
-  int quantityOneCopyOption = 0;            // 684
-  int faxPageOffered = 1;                   // 692
-  int extendedSpeedDial = 0;                // 832
-  std::string ghostscript;                  // empty: gs found through PATH
+  int quantityMaster = 1;         // HostPrinterSettings 4
+  int quantityOneCopyBin1 = 0;    // 676
+  int g4Offered = 0;              // 680
+  int quantityOneCopyOption = 0;  // 684
+  int faxPageOffered = 1;         // 692
+  int extendedSpeedDial = 0;      // 832
+  std::string ghostscript;        // empty: gs found through PATH
 };
 
 struct JobSettings {
-  int outputMode = 0;                       // 1 secure, 2 sample, 3 fax, else ordinary
+  int outputMode = 0;  // 1 secure, 2 sample, 3 fax, else ordinary
   int copies = 1;
   int outputBin = 0;
   int optionWord = 0;
@@ -26,8 +26,8 @@ struct JobSettings {
   int faxResolution = 1;
   int faxReport = 1;
   int faxHeader = 1;
-  std::string userId;                       // secure and sample print, at most 24 characters
-  std::string documentName;                 // the same; empty: the job's own name
+  std::string userId;        // secure and sample print, at most 24 characters
+  std::string documentName;  // the same; empty: the job's own name
 };
 
 struct HostSettings {

@@ -17,18 +17,14 @@ JobDevice::~JobDevice() {
 
 int JobDevice::escape(int code, int inSize, const void* in, int outSize, void* out) {
   switch (code) {
-    case EscapeJobDataSize:
-      return jobData_.size();
+    case EscapeJobDataSize: return jobData_.size();
     case EscapeReadJobData:
       if (!out || outSize < jobData_.size()) return -1;
       std::memcpy(out, jobData_.bytes().data(), jobData_.bytes().size());
       return 1;
-    case EscapeStoreJobData:
-      return storeJobData(inSize, in);
-    case EscapeStartPageWorkDue:
-      return page_ == 1 ? 1 : 0;
-    default:
-      return 0;
+    case EscapeStoreJobData: return storeJobData(inSize, in);
+    case EscapeStartPageWorkDue: return page_ == 1 ? 1 : 0;
+    default: return 0;
   }
 }
 

@@ -16,11 +16,10 @@ constinit const HostServiceTable services{.hostServices = {}, .addPages = &AddPa
 
 const HostServiceTable* HostServices() { return &services; }
 
-plat::LResult ShowPageSheet(plat::Wnd owner, const PageSheet& sheet, std::int32_t sheetKind,
-                            HostContext* context, std::vector<std::uint8_t>& jobData) {
+plat::LResult ShowPageSheet(plat::Wnd owner, const PageSheet& sheet, std::int32_t sheetKind, HostContext* context,
+                            std::vector<std::uint8_t>& jobData) {
   std::vector<std::uint8_t> workingCopy = jobData;
-  plat::pages::Sheet shown{u"Egenskaper för skrivare", {}, context, workingCopy.data(),
-                           [&] { jobData = workingCopy; }};
+  plat::pages::Sheet shown{u"Egenskaper för skrivare", {}, context, workingCopy.data(), [&] { jobData = workingCopy; }};
   for (const AddedPage& added : sheet.pages) {
     const auto* table = static_cast<const plat::pages::PageTable*>(added.pageTable);
     for (std::int32_t i = 0; i < table->pageCount; ++i) {

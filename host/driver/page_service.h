@@ -27,5 +27,5 @@ const HostServiceTable* HostServices();
 // PrinterSheet or DocumentSheet) in one property sheet. The pages edit a
 // working copy of jobData, which is copied back when a page commits it.
 // Returns IDOK or IDCANCEL; -1 when no page belongs to the sheet.
-plat::LResult ShowPageSheet(plat::Wnd owner, const PageSheet& sheet, std::int32_t sheetKind,
-                            HostContext* context, std::vector<std::uint8_t>& jobData);
+plat::LResult ShowPageSheet(plat::Wnd owner, const PageSheet& sheet, std::int32_t sheetKind, HostContext* context,
+                            std::vector<std::uint8_t>& jobData);

@@ -55,9 +55,8 @@ std::vector<Taken> CommandLineFor(const OptionMap& options) {
     const auto prefix = options.find("faxPrefix");
     const Taken taken{"--to-number", (prefix != options.end() ? prefix->second : "") + phone->second,
                       Label("phone", phone->second)};
-    const bool named = std::any_of(args.begin(), args.end(), [&](const Taken& other) {
-      return DialledNumber(other) == DialledNumber(taken);
-    });
+    const bool named = std::any_of(args.begin(), args.end(),
+                                   [&](const Taken& other) { return DialledNumber(other) == DialledNumber(taken); });
     if (!named) args.insert(args.begin(), taken);
   }
   if (auto delay = options.find(DelayOptionName); delay != options.end()) {

@@ -104,9 +104,7 @@ class QueueDirectory {
 
 // The add-ons in lib/plov of the tree the filter belongs to
 // (lib/cups/filter/plovfilter), in the build tree as once installed.
-std::string AddOnDirectory() {
-  return Directory(plat::ToUtf8(plat::GetModuleFileName(nullptr))) + "../../plov/";
-}
+std::string AddOnDirectory() { return Directory(plat::ToUtf8(plat::GetModuleFileName(nullptr))) + "../../plov/"; }
 
 // The document as a file: the one named, else standard input copied into the
 // scheduler's temporary directory, removed again when the job is done.
@@ -223,8 +221,8 @@ bool TakeHoldKey(HostSettings& settings, const OptionMap& options, std::string& 
   int& mode = settings.job.outputMode;
   if (!given) {
     if (mode != OutputModeSecure || HeldForItsOwner()) return true;
-    error = "säker utskrift kräver en kod: ange " + std::string(HoldKeyKeyword) + "=Custom.KOD eller " +
-            JobPasswordOption;
+    error =
+        "säker utskrift kräver en kod: ange " + std::string(HoldKeyKeyword) + "=Custom.KOD eller " + JobPasswordOption;
     return false;
   }
   std::optional<std::string> checked = CheckHoldKey(*given, error);
@@ -288,7 +286,8 @@ int main(int argc, char** argv) {
 
   FaxRequest fax;
   if (!TakeRecipients(*settings, options, fax, error)) return Fail(error);
-  if (settings->job.outputMode == OutputModeFax && fax.recipients.empty()) return SendHoldMarker(HoldReason::Recipients);
+  if (settings->job.outputMode == OutputModeFax && fax.recipients.empty())
+    return SendHoldMarker(HoldReason::Recipients);
   PrintJobRequest request;
   if (!TakeHoldKey(*settings, options, request.holdKey, error)) return Fail(error);
   if (settings->job.outputMode == OutputModeSecure && request.holdKey.empty()) {

@@ -45,7 +45,11 @@ void WriteHeader(std::ostream& out) {
 }
 
 void WritePageSizes(std::ostream& out) {
-  struct Size { const char* name; const char* text; int width, height; };
+  struct Size {
+    const char* name;
+    const char* text;
+    int width, height;
+  };
   constexpr Size sizes[] = {{"A4", "A4", 595, 842}, {"Letter", "Letter", 612, 792}};
   out << "*OpenUI *PageSize/" << Latin1("Pappersstorlek") << ": PickOne\n*DefaultPageSize: A4\n";
   for (const Size& s : sizes) out << "*PageSize " << s.name << "/" << s.text << ": \"\"\n";
@@ -67,8 +71,7 @@ void WriteOption(std::ostream& out, const QueueOption& option) {
         << "*" << keyword << " None/" << Latin1("Inget") << ": \"\"\n"
         << "*CloseUI: *" << keyword << "\n"
         << "*Custom" << keyword << " True/" << Latin1(option.text) << ": \"\"\n"
-        << "*ParamCustom" << keyword << " Text/" << Latin1(option.text) << ": 1 string 1 " << option.maxChars
-        << "\n";
+        << "*ParamCustom" << keyword << " Text/" << Latin1(option.text) << ": 1 string 1 " << option.maxChars << "\n";
     return;
   }
   out << "*Default" << keyword << ": " << DefaultChoice(option).name << "\n";
@@ -89,8 +92,8 @@ void WriteHoldKey(std::ostream& out) {
 // The fax numbers as a field of the print dialog: a custom text only.
 void WriteFaxNumbers(std::ostream& out) {
   const std::string keyword = FaxNumbersKeyword, text = Latin1("Faxnummer (avgränsade med ;)");
-  out << "*OpenUI *" << keyword << "/" << text << ": PickOne\n*Default" << keyword << ": None\n*" << keyword
-      << " None/" << Latin1("Inga") << ": \"\"\n*CloseUI: *" << keyword << "\n*Custom" << keyword << " True/" << text
+  out << "*OpenUI *" << keyword << "/" << text << ": PickOne\n*Default" << keyword << ": None\n*" << keyword << " None/"
+      << Latin1("Inga") << ": \"\"\n*CloseUI: *" << keyword << "\n*Custom" << keyword << " True/" << text
       << ": \"\"\n*ParamCustom" << keyword << " Numbers/" << text << ": 1 string 1 " << FaxNumbersMaxChars << "\n";
 }
 

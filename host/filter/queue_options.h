@@ -10,9 +10,9 @@
 #include "driver/host_settings.h"
 
 struct QueueChoice {
-  const char* name;     // the PPD choice
-  const char* text;     // Swedish, UTF-8
-  int value;            // the setting's value
+  const char* name;  // the PPD choice
+  const char* text;  // Swedish, UTF-8
+  int value;         // the setting's value
 };
 
 struct QueueOption {
@@ -21,10 +21,10 @@ struct QueueOption {
   const char* setting;  // the host setting it sets
   int JobSettings::*jobNumber = nullptr;
   int PrinterDescription::*printerNumber = nullptr;
-  std::string JobSettings::*jobText = nullptr;   // a text the user types (custom option)
+  std::string JobSettings::*jobText = nullptr;  // a text the user types (custom option)
   std::vector<QueueChoice> choices = {};
-  int maxChars = 0;                              // texts
-  bool installable = false;                      // part of the printer, set by the administrator
+  int maxChars = 0;          // texts
+  bool installable = false;  // part of the printer, set by the administrator
 };
 
 const std::vector<QueueOption>& QueueOptions();

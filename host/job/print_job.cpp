@@ -34,8 +34,8 @@ class JobRun {
     for (std::int32_t i = 0; i < context->blockCount; ++i) {
       const AddOnTable* table = context->blocks[i].table;
       if (!table->writeCallback) continue;
-      table->writeCallback(context, writer, data_.bytes().data(), 0, table->addOnId, phase, 0,
-                           data_.faxDocSettings(), 0);
+      table->writeCallback(context, writer, data_.bytes().data(), 0, table->addOnId, phase, 0, data_.faxDocSettings(),
+                           0);
     }
   }
 
@@ -86,7 +86,8 @@ std::optional<PrintedJob> RunPrintJob(const std::vector<const AddOnTable*>& addO
     ~Wipe() { explicit_bzero(bytes.data(), bytes.size()); }
   } const wipe{data.bytes()};
   data.apply(request.settings, request.holdKey);
-  JobDevice device(data, {plat::FromUtf8(request.settings.printer.name), plat::FromUtf8(request.settings.printer.port)});
+  JobDevice device(data,
+                   {plat::FromUtf8(request.settings.printer.name), plat::FromUtf8(request.settings.printer.port)});
   JobRun run(list, data, device);
 
   plat::DocInfo docInfo{sizeof(plat::DocInfo), request.documentName.c_str()};

@@ -14,23 +14,23 @@
 #include "render/document_renderer.h"
 
 struct PrintJobRequest {
-  std::string input;                // the document's path
-  std::u16string documentName;      // the application's name for it
+  std::string input;            // the document's path
+  std::u16string documentName;  // the application's name for it
   HostSettings settings;
-  std::string holdKey;              // secure print only; never stored or shown
+  std::string holdKey;  // secure print only; never stored or shown
   bool color = false;
-  bool collate = false;             // copies of the whole document, not of each page
+  bool collate = false;  // copies of the whole document, not of each page
 };
 
 // The job as the device takes it, in three parts: the rendered pages stay
 // where they were read (the document's file mapped, or Ghostscript's output)
 // and are written from there, never copied.
 struct PrintedJob {
-  std::string head;                 // UEL, the add-ons' PJL header, ENTER LANGUAGE
+  std::string head;  // UEL, the add-ons' PJL header, ENTER LANGUAGE
   RenderedPages rendered;
-  std::string tail;                 // UEL, the add-ons' trailer, UEL
-  int pages = 0;                    // in the stream: collated copies are pages of their own
-  int copies = 1;                   // what the device prints of each page
+  std::string tail;  // UEL, the add-ons' trailer, UEL
+  int pages = 0;     // in the stream: collated copies are pages of their own
+  int copies = 1;    // what the device prints of each page
 
   std::string_view body() const { return rendered.stream(); }
   std::array<std::string_view, 3> parts() const { return {head, body(), tail}; }

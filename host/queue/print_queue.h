@@ -13,5 +13,5 @@ bool PrintQueuesAvailable();
 // the calling user. The scheduler's job id; else nothing, with a Swedish
 // message in `error`. A job that was created but could not be completed is
 // cancelled, never left half-sent.
-std::optional<int> SendJobToQueue(const std::string& queue, const std::string& title, std::span<const std::string_view> parts,
-                                  std::string& error);
+std::optional<int> SendJobToQueue(const std::string& queue, const std::string& title,
+                                  std::span<const std::string_view> parts, std::string& error);

@@ -31,9 +31,9 @@ std::string QueueRefusal(http_t* http, const std::string& queue) {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) bool PlovSendJobToQueue(const std::string& queue,
-                                                                        const std::string& title,
-                                                                        std::span<const std::string_view> parts, int& job,
-                                                                        std::string& error) {
+                                                                          const std::string& title,
+                                                                          std::span<const std::string_view> parts,
+                                                                          int& job, std::string& error) {
   Connection http = ConnectToScheduler(error);
   if (!http) return false;
   error = QueueRefusal(http.get(), queue);
@@ -49,8 +49,7 @@ extern "C" __attribute__((visibility("default"))) bool PlovSendJobToQueue(const 
     cupsCancelJob2(http.get(), queue.c_str(), job, 0);
     return false;
   };
-  if (cupsStartDocument(http.get(), queue.c_str(), job, title.c_str(), CUPS_FORMAT_RAW, 1) !=
-      HTTP_STATUS_CONTINUE) {
+  if (cupsStartDocument(http.get(), queue.c_str(), job, title.c_str(), CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE) {
     return cancel("jobbets data kunde inte börja skickas till " + Quoted(queue));
   }
   constexpr std::size_t Block = 64 * 1024;

@@ -13,8 +13,8 @@ void* QueueModuleFunction(const char* entry, std::string& error) {
 
 bool PrintQueuesAvailable() { return true; }
 
-std::optional<int> SendJobToQueue(const std::string& queue, const std::string& title, std::span<const std::string_view> parts,
-                                  std::string& error) {
+std::optional<int> SendJobToQueue(const std::string& queue, const std::string& title,
+                                  std::span<const std::string_view> parts, std::string& error) {
   const auto send = reinterpret_cast<QueueModuleSend>(QueueModuleFunction(QueueModuleSendEntry, error));
   if (!send) {
     error = "kön \"" + queue + "\" kan inte nås: " + error;

@@ -5,7 +5,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-
 #include "queue/queue_module.h"
 #include "queue/scheduler_connection.h"
 
@@ -73,7 +72,7 @@ std::string PrinterResource(const std::string& name, const char* suffix) {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) bool PlovAddQueue(const QueuePlan& plan, std::string& scheduler,
-                                                                  bool& existed, std::string& error) {
+                                                                    bool& existed, std::string& error) {
   cupsSetPasswordCB2(NoPassword, nullptr);
   Connection http = ConnectToScheduler(error);
   if (!http) return false;
@@ -87,7 +86,8 @@ extern "C" __attribute__((visibility("default"))) bool PlovAddQueue(const QueueP
   int count = 0;
   cups_option_t* options = nullptr;
   for (const QueueSetting& setting : plan.settings) {
-    if (setting.kind == SettingKind::QueueAttribute) count = cupsAddOption(setting.name, setting.value, count, &options);
+    if (setting.kind == SettingKind::QueueAttribute)
+      count = cupsAddOption(setting.name, setting.value, count, &options);
   }
   cupsEncodeOptions2(request.get(), count, options, IPP_TAG_PRINTER);
   cupsFreeOptions(count, options);
@@ -116,7 +116,7 @@ extern "C" __attribute__((visibility("default"))) bool PlovAddQueue(const QueueP
 }
 
 extern "C" __attribute__((visibility("default"))) bool PlovReadQueue(const std::string& name, QueueFacts& facts,
-                                                                   std::string& error) {
+                                                                     std::string& error) {
   cupsSetPasswordCB2(NoPassword, nullptr);
   Connection http = ConnectToScheduler(error);
   if (!http) return false;

@@ -14,8 +14,8 @@ inline constexpr char QueueModuleAddEntry[] = "PlovAddQueue";
 inline constexpr char QueueModuleReadEntry[] = "PlovReadQueue";
 
 // SendJobToQueue, with the job id in `job`.
-using QueueModuleSend = bool (*)(const std::string& queue, const std::string& title, std::span<const std::string_view> parts,
-                                 int& job, std::string& error);
+using QueueModuleSend = bool (*)(const std::string& queue, const std::string& title,
+                                 std::span<const std::string_view> parts, int& job, std::string& error);
 // AddQueue and ReadQueueFacts.
 using QueueModuleAdd = bool (*)(const QueuePlan& plan, std::string& scheduler, bool& existed, std::string& error);
 using QueueModuleRead = bool (*)(const std::string& name, QueueFacts& facts, std::string& error);

@@ -65,9 +65,10 @@ InForce DirectiveInForce(const std::string& config, const char* name, const char
 
 void ReviewSchedulerConfig(const QueueFacts& facts, std::vector<QueueFinding>& findings) {
   if (!facts.schedulerConfig) {
-    findings.push_back({false, "utskriftssystemets inställningar (cupsd.conf) kunde inte läsas: " +
-                                   facts.schedulerConfigRefusal + "; vad det skriver i sin logg och behåller av "
-                                   "jobben kunde inte granskas"});
+    findings.push_back(
+        {false, "utskriftssystemets inställningar (cupsd.conf) kunde inte läsas: " + facts.schedulerConfigRefusal +
+                    "; vad det skriver i sin logg och behåller av "
+                    "jobben kunde inte granskas"});
     return;
   }
   const std::string& config = *facts.schedulerConfig;
@@ -151,19 +152,21 @@ std::vector<QueueFinding> ReviewQueue(const std::string& name, const QueueFacts&
   const bool fax = facts.ppd && IsFaxQueue(*facts.ppd);
   const std::string addAgain = AddAgain(name, fax);
   if (!facts.ppd) {
-    findings.push_back({true, "kön har ingen skrivarbeskrivning (en rå kö), så tilläggen körs inte för dess jobb" +
-                                  addAgain});
+    findings.push_back(
+        {true, "kön har ingen skrivarbeskrivning (en rå kö), så tilläggen körs inte för dess jobb" + addAgain});
   } else if (DescriptionBody(*facts.ppd) != DescriptionBody(installedPpd)) {
     findings.push_back({true, "köns skrivarbeskrivning är inte den installerade " + installedPath + addAgain});
   }
   const std::string reasons = Attribute(facts, "printer-state-reasons");
   if (ListHolds(reasons, "cups-missing-filter-warning")) {
-    findings.push_back({true, "utskriftssystemet hittar inte köns filter plovfilter i sin filtermapp "
-                              "(cups-config --serverbin, under filter/): installera paketet plov på nytt"});
+    findings.push_back({true,
+                        "utskriftssystemet hittar inte köns filter plovfilter i sin filtermapp "
+                        "(cups-config --serverbin, under filter/): installera paketet plov på nytt"});
   }
   if (ListHolds(reasons, "cups-insecure-filter-warning")) {
-    findings.push_back({true, "utskriftssystemet kör inte köns filter plovfilter: filen eller en mapp ovanför den "
-                              "kan ändras av andra än root; rätta ägare och rättigheter"});
+    findings.push_back({true,
+                        "utskriftssystemet kör inte köns filter plovfilter: filen eller en mapp ovanför den "
+                        "kan ändras av andra än root; rätta ägare och rättigheter"});
   }
   if (Attribute(facts, "printer-state") == "stopped") {
     const std::string message = Attribute(facts, "printer-state-message");
@@ -175,10 +178,11 @@ std::vector<QueueFinding> ReviewQueue(const std::string& name, const QueueFacts&
   }
   for (const QueueSetting& setting : SettingsFor(fax)) ReviewSetting(name, fax, facts, setting, findings);
   if (ListHolds(Attribute(facts, "document-format-supported"), "application/vnd.cups-raw")) {
-    findings.push_back({false, "utskriftssystemet tar emot råa jobb till kön (lp -o raw, application/vnd.cups-raw): "
-                               "de går förbi filtret och kan bära vilken PJL som helst, en falsk kontostämpel med; "
-                               "CUPS kan inte vägra dem för en kö, så låt enheten ta emot jobb bara från "
-                               "utskriftsservern (README, Raw jobs)"});
+    findings.push_back({false,
+                        "utskriftssystemet tar emot råa jobb till kön (lp -o raw, application/vnd.cups-raw): "
+                        "de går förbi filtret och kan bära vilken PJL som helst, en falsk kontostämpel med; "
+                        "CUPS kan inte vägra dem för en kö, så låt enheten ta emot jobb bara från "
+                        "utskriftsservern (README, Raw jobs)"});
   }
   ReviewSchedulerConfig(facts, findings);
   return findings;

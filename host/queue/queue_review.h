@@ -7,7 +7,7 @@
 #include "queue/queue_admin.h"
 
 struct QueueFinding {
-  bool fault;        // the queue does not work as it should; else a warning
+  bool fault;  // the queue does not work as it should; else a warning
   std::string text;
 };
 

@@ -35,7 +35,7 @@ class CommandLineRecipients {
   RecipientAgent agent_;
   plat::UserAgent* previous_;
   std::string phonebookChoicePath_;             // TFD.INI, when --phonebook may change it
-  std::optional<std::string> phonebookChoice_;   // TFD.INI's bytes, nothing when it did not exist
+  std::optional<std::string> phonebookChoice_;  // TFD.INI's bytes, nothing when it did not exist
 };
 
 // A job run with the request's recipients answering its fax dialogs (an

@@ -10,14 +10,12 @@
 
 namespace {
 
-
 std::string Quoted(const std::u16string& text) { return "\"" + plat::ToUtf8(text) + "\""; }
 
 bool SameIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
   auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char16_t x, char16_t y) {
-           return lower(x) == lower(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char16_t x, char16_t y) { return lower(x) == lower(y); });
 }
 
 }  // namespace
@@ -63,7 +61,7 @@ void RecipientAgent::addRecipient(plat::Wnd dialog, const RecipientRequest& reci
   plat::user::Click(dialog, IDC_ADD_RECIPIENT);
   if (!refusals_.empty() || !recipient.comm) return;
   current_ = &recipient;
-  plat::user::Click(dialog, IDC_COMM_SETTINGS);   // the new line is the selected one
+  plat::user::Click(dialog, IDC_COMM_SETTINGS);  // the new line is the selected one
 }
 
 void RecipientAgent::fillRecipientDialog(plat::Wnd dialog) {
@@ -102,8 +100,8 @@ void RecipientAgent::fillCommDialog(plat::Wnd dialog, const CommRequest& comm) {
     if (!typeInto(dialog, IDC_RELAY_STATION, *comm.relayStationId, option + " --relay")) return;
     plat::user::SetCheck(dialog, IDC_PRINT_AT_RELAY, comm.printAtRelay);
     for (const RelayDestination& destination : comm.destinations) {
-      const std::string named = option + (destination.group ? " --group-destination " : " --destination ") +
-                                destination.id;
+      const std::string named =
+          option + (destination.group ? " --group-destination " : " --destination ") + destination.id;
       if (!plat::inspect::Enabled(dialog, IDC_ADD_DESTINATION)) {
         refuse(named + ": mållistan har redan 20 destinationer");
         return;
@@ -123,8 +121,8 @@ void RecipientAgent::fillPhonebookDialog(plat::Wnd dialog, const RecipientReques
     if (!refusals_.empty()) return;
   }
   const bool group = recipient.kind == RecipientRequest::Kind::PhonebookGroup;
-  const std::u16string line = plat::FromUtf8(group ? "[" + recipient.name + "]"
-                                                   : recipient.name + " <" + recipient.number + ">");
+  const std::u16string line =
+      plat::FromUtf8(group ? "[" + recipient.name + "]" : recipient.name + " <" + recipient.number + ">");
   if (!plat::inspect::Enabled(dialog, IDC_ADD_TO_SELECTION)) {
     refuse(recipient.option + ": ingen faxbok kan användas");
     return;

@@ -37,9 +37,9 @@ class RecipientAgent : public plat::UserAgent {
   bool refuse(const std::string& why);
 
   const FaxRequest& request_;
-  const RecipientRequest* current_ = nullptr;   // the request a nested dialog belongs to
+  const RecipientRequest* current_ = nullptr;  // the request a nested dialog belongs to
   bool phonebookOpened_ = false;
-  std::vector<plat::Wnd> filled_;               // the dialogs already answered
+  std::vector<plat::Wnd> filled_;  // the dialogs already answered
   std::vector<std::string> refusals_;
   std::vector<std::u16string> lines_;
 };

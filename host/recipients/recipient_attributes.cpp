@@ -90,7 +90,7 @@ std::optional<RecipientRequest> RecipientOf(const std::string& value, std::strin
   for (;;) {
     const std::size_t end = value.find(';', start);
     const std::string field = value.substr(start, end - start);
-    if (field.empty() && end == std::string::npos) break;   // an empty value: no fields
+    if (field.empty() && end == std::string::npos) break;  // an empty value: no fields
     const std::size_t equals = field.find('=');
     const std::string key = field.substr(0, equals);
     const std::optional<std::string> text = Decode(equals == std::string::npos ? "" : field.substr(equals + 1));

@@ -11,7 +11,7 @@
 #include "recipients/recipient_request.h"
 
 inline constexpr const char* RecipientsAttribute = "plov-fax-recipients";
-inline constexpr std::size_t MaxAttributeValue = 1023;   // IPP's limit on a text value
+inline constexpr std::size_t MaxAttributeValue = 1023;  // IPP's limit on a text value
 
 // The value for one typed recipient or speed dial (the kinds a dialog leaves).
 std::string RecipientAttributeValue(const RecipientRequest& recipient);

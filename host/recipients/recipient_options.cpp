@@ -6,11 +6,12 @@
 
 namespace {
 
-constexpr std::string_view NoBreakSpace = "\xC2\xA0";   // UTF-8
+constexpr std::string_view NoBreakSpace = "\xC2\xA0";  // UTF-8
 
 constexpr std::array RecipientOptions = {"--to", "--to-number", "--speed-dial", "--entry", "--group"};
-constexpr std::array CommOptions = {"--mode", "--f-code", "--f-code-password-file", "--mailbox",
-                                    "--mailbox-password-file", "--relay", "--destination", "--group-destination"};
+constexpr std::array CommOptions = {
+    "--mode",  "--f-code",      "--f-code-password-file", "--mailbox", "--mailbox-password-file",
+    "--relay", "--destination", "--group-destination"};
 
 template <std::size_t N>
 bool OneOf(const std::array<const char*, N>& names, const std::string& arg) {
@@ -26,8 +27,8 @@ std::string Quoted(const std::string& option, const std::string& value) { return
 // (two recipients in one value, a stray bracket) is refused, never cut to one.
 bool SplitNameAndNumber(const std::string& text, std::string& name, std::string& number) {
   const auto open = text.find('<');
-  if (text.empty() || text.back() != '>' || open == std::string::npos || text.find('<', open + 1) != std::string::npos ||
-      text.find('>') != text.size() - 1) {
+  if (text.empty() || text.back() != '>' || open == std::string::npos ||
+      text.find('<', open + 1) != std::string::npos || text.find('>') != text.size() - 1) {
     return false;
   }
   name = text.substr(0, open);
@@ -78,7 +79,8 @@ bool TakeRecipient(const std::string& option, const std::string& value, FaxReque
   recipient.option = Quoted(option, value);
   if (option == "--to" || option == "--entry") {
     if (!SplitNameAndNumber(value, recipient.name, recipient.number)) {
-      error = recipient.option + ": skriv en mottagare per värde, som \"NAMN <NUMMER>\" (\"<\" och \">\" bara runt numret)";
+      error =
+          recipient.option + ": skriv en mottagare per värde, som \"NAMN <NUMMER>\" (\"<\" och \">\" bara runt numret)";
       return false;
     }
     recipient.kind = option == "--to" ? RecipientRequest::Kind::Number : RecipientRequest::Kind::PhonebookEntry;

@@ -14,12 +14,12 @@ struct RelayDestination {
 
 // The communication settings of one recipient, named as the dialog names them.
 struct CommRequest {
-  std::optional<std::string> mode;             // "G3 auto", "F4800", "G4 auto"
+  std::optional<std::string> mode;  // "G3 auto", "F4800", "G4 auto"
   std::optional<std::string> fCode;
-  std::optional<std::string> fCodePasswordFile;// a secret: read from a file or standard input
-  std::optional<std::string> mailboxId;        // "Skyddad sändning"
+  std::optional<std::string> fCodePasswordFile;  // a secret: read from a file or standard input
+  std::optional<std::string> mailboxId;          // "Skyddad sändning"
   std::optional<std::string> mailboxPasswordFile;
-  std::optional<std::string> relayStationId;   // "Reläsändning"
+  std::optional<std::string> relayStationId;  // "Reläsändning"
   bool printAtRelay = false;
   std::vector<RelayDestination> destinations;
   // Read from the files above before the job; never stored or shown.
@@ -29,19 +29,19 @@ struct CommRequest {
 struct RecipientRequest {
   enum class Kind { Number, SpeedDial, PhonebookEntry, PhonebookGroup };
   Kind kind = Kind::Number;
-  std::string option;   // the option as given, for messages: --to "Anna <555>"
-  std::string name;     // Number: the name; PhonebookEntry: the entry's name; PhonebookGroup: the group
-  std::string number;   // Number, PhonebookEntry: the fax number; SpeedDial: the code
+  std::string option;  // the option as given, for messages: --to "Anna <555>"
+  std::string name;    // Number: the name; PhonebookEntry: the entry's name; PhonebookGroup: the group
+  std::string number;  // Number, PhonebookEntry: the fax number; SpeedDial: the code
   std::optional<CommRequest> comm;
 };
 
 struct DelayRequest {
-  std::string hour, minute;   // as typed, "08" and "05"
+  std::string hour, minute;  // as typed, "08" and "05"
 };
 
 struct FaxRequest {
-  std::vector<RecipientRequest> recipients;   // in the order given
-  std::optional<std::string> phonebook;       // the phonebook file the entries and groups come from
+  std::vector<RecipientRequest> recipients;  // in the order given
+  std::optional<std::string> phonebook;      // the phonebook file the entries and groups come from
   std::optional<DelayRequest> delay;
   bool empty() const { return recipients.empty() && !phonebook && !delay; }
 };

@@ -89,7 +89,10 @@ std::optional<DocumentBytes> DocumentBytes::Map(int fd) {
 }
 
 DocumentBytes::DocumentBytes(DocumentBytes&& other) noexcept
-    : owned_(std::move(other.owned_)), mapped_(other.mapped_), size_(other.size_), fd_(other.fd_),
+    : owned_(std::move(other.owned_)),
+      mapped_(other.mapped_),
+      size_(other.size_),
+      fd_(other.fd_),
       modified_(other.modified_) {
   other.mapped_ = nullptr;
   other.size_ = 0;

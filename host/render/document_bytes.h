@@ -37,6 +37,6 @@ class DocumentBytes {
   DocumentBuffer owned_;
   const char* mapped_ = nullptr;
   std::size_t size_ = 0;
-  int fd_ = -1;                       // the mapped file, to see whether it changed
-  long long modified_ = 0;            // its modification time when mapped, in nanoseconds
+  int fd_ = -1;             // the mapped file, to see whether it changed
+  long long modified_ = 0;  // its modification time when mapped, in nanoseconds
 };

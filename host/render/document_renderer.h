@@ -33,7 +33,7 @@ class DocumentRender {
 
  private:
   std::unique_ptr<GhostscriptRun> ghostscript_;
-  int copies_ = 1;              // what Ghostscript makes of each page
+  int copies_ = 1;  // what Ghostscript makes of each page
   std::optional<RenderedPages> pages_;
   std::string error_;
 };

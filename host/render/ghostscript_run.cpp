@@ -152,7 +152,7 @@ class OutputReader {
   DocumentBuffer bytes_;
   std::size_t used_ = 0;
   bool ended_ = false;
-  bool filling_ = false;   // a quarter of the pipe came since the last look
+  bool filling_ = false;  // a quarter of the pipe came since the last look
 };
 
 // The exit status, or -1 when the program did not end by itself in time.
@@ -199,8 +199,9 @@ void StopGhostscriptRuns() {
 bool GhostscriptRun::start(const RenderRequest& request, std::string& error) {
   const std::string ghostscript = request.ghostscript.empty() ? FindOnPath("gs") : request.ghostscript;
   if (ghostscript.empty()) {
-    error = "Ghostscript hittades inte: gs finns inte i PATH (installera paketet ghostscript "
-            "eller ange sökvägen med inställningen Ghostscript)";
+    error =
+        "Ghostscript hittades inte: gs finns inte i PATH (installera paketet ghostscript "
+        "eller ange sökvägen med inställningen Ghostscript)";
     return false;
   }
   if (access(ghostscript.c_str(), X_OK) != 0) {
@@ -217,10 +218,14 @@ bool GhostscriptRun::start(const RenderRequest& request, std::string& error) {
   std::error_code ignored;
   const std::string input = std::filesystem::absolute(request.input, ignored).string();
   // -f before the name: a name that begins with - or @ is still a file.
-  std::vector<std::string> argv = {
-      ghostscript, "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sstdout=%stderr",
-      std::string("-sDEVICE=") + (request.color ? "pxlcolor" : "pxlmono"),
-      "-sOutputFile=/dev/fd/" + std::to_string(OutputDescriptor)};
+  std::vector<std::string> argv = {ghostscript,
+                                   "-q",
+                                   "-dSAFER",
+                                   "-dBATCH",
+                                   "-dNOPAUSE",
+                                   "-sstdout=%stderr",
+                                   std::string("-sDEVICE=") + (request.color ? "pxlcolor" : "pxlmono"),
+                                   "-sOutputFile=/dev/fd/" + std::to_string(OutputDescriptor)};
   // Uncollated copies are each page's copy count in the stream; collated
   // ones the document once per copy.
   if (request.copies > 1 && !request.collate) argv.push_back("-dNumCopies=" + std::to_string(request.copies));

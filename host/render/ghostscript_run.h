@@ -23,8 +23,8 @@ class GhostscriptRun {
 
  private:
   int pid_ = -1;
-  int output_ = -1;   // the pipe's reading end
-  bool roomyPipe_ = false;   // it holds a megabyte: emptied now and then, not at every write
+  int output_ = -1;         // the pipe's reading end
+  bool roomyPipe_ = false;  // it holds a megabyte: emptied now and then, not at every write
 };
 
 // Stops every Ghostscript this process has running, for a job cancelled

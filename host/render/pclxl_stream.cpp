@@ -26,7 +26,8 @@ class TagReader {
     if (static_cast<std::size_t>(width) > bytes_.size() - at_) return false;
     value = 0;
     for (int i = 0; i < width; ++i) {
-      const auto byte = static_cast<unsigned char>(bytes_[at_ + static_cast<std::size_t>(bigEndian_ ? i : width - 1 - i)]);
+      const auto byte =
+          static_cast<unsigned char>(bytes_[at_ + static_cast<std::size_t>(bigEndian_ ? i : width - 1 - i)]);
       value = (value << 8) | byte;
     }
     at_ += static_cast<std::size_t>(width);
@@ -108,7 +109,8 @@ Match HeaderPosition(std::string_view bytes, std::size_t& at) {
     const Match little = Begins(rest, LittleEndianHeader), big = Begins(rest, BigEndianHeader);
     if (little == Match::Yes || big == Match::Yes) return Match::Yes;
     const Match pjl = Begins(rest, "@PJL");
-    if (pjl != Match::Yes) return pjl == Match::Maybe || little == Match::Maybe || big == Match::Maybe ? Match::Maybe : Match::No;
+    if (pjl != Match::Yes)
+      return pjl == Match::Maybe || little == Match::Maybe || big == Match::Maybe ? Match::Maybe : Match::No;
     const std::size_t lineEnd = bytes.find('\n', at);
     if (lineEnd == std::string_view::npos) return Match::Maybe;
     at = lineEnd + 1;
@@ -159,8 +161,10 @@ PclXlWalk::State PclXlWalk::walk(std::string_view bytes) {
     // where they stand whole, each tag found by a predicted branch without
     // waiting for a table.
     const unsigned char* value = nullptr;
-    if ((tag == 0xD1 || tag == 0xD3) && left >= 4) value = at + 5;
-    else if (tag == 0xC8 && left >= 2 && at[1] == 0xC0 && at[2] <= left - 2) value = at + 3 + at[2];
+    if ((tag == 0xD1 || tag == 0xD3) && left >= 4)
+      value = at + 5;
+    else if (tag == 0xC8 && left >= 2 && at[1] == 0xC0 && at[2] <= left - 2)
+      value = at + 3 + at[2];
     if (value) {
       at = value;
       if (end - at >= 3 && at[0] == 0xF8 && at[2] >= 0x41 && at[2] <= 0xBF) {

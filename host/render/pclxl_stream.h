@@ -6,9 +6,9 @@
 #include <string_view>
 
 struct PclXlStream {
-  std::size_t begin = 0;   // the stream header ") HP-PCL XL;..."
-  std::size_t end = 0;     // the end of the data, or the UEL that follows it
-  int pages = 0;           // BeginPage operators
+  std::size_t begin = 0;  // the stream header ") HP-PCL XL;..."
+  std::size_t end = 0;    // the end of the data, or the UEL that follows it
+  int pages = 0;          // BeginPage operators
 };
 
 // True when the bytes start with a PCL XL stream header.
@@ -28,10 +28,10 @@ std::optional<PclXlStream> FindPclXlStream(std::string_view bytes);
 class PclXlWalk {
  public:
   enum class State {
-    Partial,     // all is well so far; a tag or line may be cut off at the end
-    Whole,       // all is well and nothing is cut off: the stream may end here
-    Ended,       // the UEL after the stream is reached; whatever follows is not walked
-    Malformed,   // no header, or a tag PCL XL does not know, however the bytes go on
+    Partial,    // all is well so far; a tag or line may be cut off at the end
+    Whole,      // all is well and nothing is cut off: the stream may end here
+    Ended,      // the UEL after the stream is reached; whatever follows is not walked
+    Malformed,  // no header, or a tag PCL XL does not know, however the bytes go on
   };
 
   State walk(std::string_view bytes);
@@ -40,8 +40,8 @@ class PclXlWalk {
 
  private:
   State state_ = State::Partial;
-  bool inStream_ = false;        // past the header line
+  bool inStream_ = false;  // past the header line
   bool bigEndian_ = false;
-  std::size_t at_ = 0;           // the next byte to walk
+  std::size_t at_ = 0;  // the next byte to walk
   PclXlStream stream_;
 };

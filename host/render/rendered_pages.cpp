@@ -1,7 +1,7 @@
 #include "render/rendered_pages.h"
 
-std::optional<RenderedPages> PagesOf(DocumentBytes bytes, const std::optional<PclXlStream>& stream,
-                                     const char* source, std::string& error) {
+std::optional<RenderedPages> PagesOf(DocumentBytes bytes, const std::optional<PclXlStream>& stream, const char* source,
+                                     std::string& error) {
   if (bytes.changed()) {
     error = std::string(source) + ": filen ändrades medan den lästes";
     return std::nullopt;

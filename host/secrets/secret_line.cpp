@@ -49,7 +49,7 @@ std::optional<std::string> ReadFromTerminal(int fd, std::ostream& prompts, const
     echoOffTerminal = -1;
     for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) ::signal(signal, SIG_DFL);
   }
-  prompts << "\n" << std::flush;   // the user's Return was not echoed
+  prompts << "\n" << std::flush;  // the user's Return was not echoed
   if (!ended && line.empty()) return std::nullopt;
   return line;
 }

@@ -9,8 +9,8 @@
 
 struct StandardInput {
   std::istream& stream;
-  int terminal = -1;                  // its descriptor when it is a terminal
-  std::ostream* prompts = nullptr;    // standard error
+  int terminal = -1;                // its descriptor when it is a terminal
+  std::ostream* prompts = nullptr;  // standard error
 };
 
 // file "-": standard input. Nothing, with a message in `error` that never

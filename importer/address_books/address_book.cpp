@@ -15,8 +15,8 @@ void AddressBook::FreeBuffer(void* buffer) const {
   if (!buffer) return;
   if (wab) {
     wab->FreeBuffer(buffer);
-  } else if (auto release = reinterpret_cast<mapi::MapiFreeBufferProc>(
-                 plat::GetProcAddress(mapiLibrary, "MAPIFreeBuffer"))) {
+  } else if (auto release =
+                 reinterpret_cast<mapi::MapiFreeBufferProc>(plat::GetProcAddress(mapiLibrary, "MAPIFreeBuffer"))) {
     release(buffer);
   }
 }

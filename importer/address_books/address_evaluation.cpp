@@ -117,14 +117,9 @@ class Evaluation {
     for (int i = 1; i < 4; ++i) {
       if (!present(i)) continue;
       switch (AddCandidate(name, CutText(values[i].Value.lpszA), selection_)) {
-        case CandidateAdded:
-          statistics_.valid = selection_.count;
-          break;
-        case CandidateOverLimit:
-          ++statistics_.valid;
-          break;
-        case CandidateNotAdded:
-          break;
+        case CandidateAdded: statistics_.valid = selection_.count; break;
+        case CandidateOverLimit: ++statistics_.valid; break;
+        case CandidateNotAdded: break;
       }
     }
     if (statistics_.valid == validBefore) ++statistics_.rejected;

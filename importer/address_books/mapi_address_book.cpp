@@ -24,7 +24,7 @@ bool OpenMapiAddressBook(AddressBook& book) {
   const auto initialize = EntryPoint<mapi::MapiInitializeProc>(book.mapiLibrary, "MAPIInitialize");
   const auto logon = EntryPoint<mapi::MapiLogonExProc>(book.mapiLibrary, "MAPILogonEx");
   if (!initialize || !logon) return false;
-  initialize(nullptr);   // a failure shows at the logon
+  initialize(nullptr);  // a failure shows at the logon
   book.mapiInitialized = true;
   if (logon(book.parent(), nullptr, nullptr, mapi::MAPI_LOGON_UI | mapi::MAPI_EXTENDED | mapi::MAPI_NO_MAIL,
             &book.session) < 0) {

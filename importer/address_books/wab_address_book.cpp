@@ -49,8 +49,8 @@ void CloseWabAddressBook(AddressBook& book) {
   book.wabLibrary = nullptr;
 }
 
-void ImportFromWab(plat::Wnd caller, std::u16string_view library, std::u16string_view file,
-                   ImportSelection& selection, RunStatistics& statistics) {
+void ImportFromWab(plat::Wnd caller, std::u16string_view library, std::u16string_view file, ImportSelection& selection,
+                   RunStatistics& statistics) {
   AddressBook book;
   book.caller = caller;
   if (!OpenWabAddressBook(book, library, file)) {

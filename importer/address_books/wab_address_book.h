@@ -15,5 +15,5 @@ void CloseWabAddressBook(AddressBook& book);
 
 // The whole WAB source; an address book that cannot be opened is told to
 // the user, naming the file or the default address book.
-void ImportFromWab(plat::Wnd caller, std::u16string_view library, std::u16string_view file,
-                   ImportSelection& selection, RunStatistics& statistics);
+void ImportFromWab(plat::Wnd caller, std::u16string_view library, std::u16string_view file, ImportSelection& selection,
+                   RunStatistics& statistics);

@@ -24,23 +24,21 @@ void ShowLimitWarning(plat::Dialog& dialog, std::u16string_view caption) {
 namespace {
 // The selected candidates, ascending; false (after the memory warning) when
 // there is no room for them.
-bool SelectedCandidates(plat::Dialog& dialog, const plat::ListBox& candidates,
-                        std::u16string_view caption, std::vector<int>& selected) {
+bool SelectedCandidates(plat::Dialog& dialog, const plat::ListBox& candidates, std::u16string_view caption,
+                        std::vector<int>& selected) {
   try {
     selected = candidates.GetSelItems();
   } catch (const std::bad_alloc&) {
-    dialog.MessageBox(
-        u"Otillräckligt med minne för att lägga till flera poster.\nMinska urvalet och försök igen.",
-        caption, plat::MB_OK | plat::MB_ICONWARNING);
+    dialog.MessageBox(u"Otillräckligt med minne för att lägga till flera poster.\nMinska urvalet och försök igen.",
+                      caption, plat::MB_OK | plat::MB_ICONWARNING);
     return false;
   }
   return true;
 }
 }  // namespace
 
-void AddSelectedCandidates(plat::Dialog& dialog, const plat::ListBox& candidates,
-                           const plat::ListBox& chosen, int limit, std::u16string_view caption,
-                           const std::function<void(int item)>& add) {
+void AddSelectedCandidates(plat::Dialog& dialog, const plat::ListBox& candidates, const plat::ListBox& chosen,
+                           int limit, std::u16string_view caption, const std::function<void(int item)>& add) {
   if (candidates.GetSelCount() <= 0) return;
   const auto full = [&] { return limit != 0 && chosen.GetCount() >= limit; };
   if (full()) {

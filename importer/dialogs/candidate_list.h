@@ -9,7 +9,6 @@
 #include "plat/app/dialog.h"
 #include "resources/plovimp_ids.h"
 
-
 // From the first selected candidate on (from the top when none is), wrapping
 // round, finds the first whose text begins with `prefix` without regard to
 // case; selects only it and scrolls it to the top.
@@ -21,6 +20,5 @@ void ShowLimitWarning(plat::Dialog& dialog, std::u16string_view caption);
 // with a limit (not 0) a full chosen list warns; otherwise each selected
 // candidate, top to bottom, is offered to `add` until the limit is reached,
 // which warns and stops.
-void AddSelectedCandidates(plat::Dialog& dialog, const plat::ListBox& candidates,
-                           const plat::ListBox& chosen, int limit, std::u16string_view caption,
-                           const std::function<void(int item)>& add);
+void AddSelectedCandidates(plat::Dialog& dialog, const plat::ListBox& candidates, const plat::ListBox& chosen,
+                           int limit, std::u16string_view caption, const std::function<void(int item)>& add);

@@ -22,7 +22,8 @@ bool CConfirmDlg::OnInitDialog() {
   list.Attach(*this, IDC_FINAL_LIST);
   list.ResetContent();
   list.SetTabStops(FinalListTabStop);
-  SetDlgItemText(IDC_CONFIRM_HEADING, plat::FormatW(u"%d faxposterna kommer att importeras:", static_cast<int>(selection_.count)));
+  SetDlgItemText(IDC_CONFIRM_HEADING,
+                 plat::FormatW(u"%d faxposterna kommer att importeras:", static_cast<int>(selection_.count)));
   SetDlgItemText(IDC_EVALUATED_COUNT, Unsigned(statistics_.evaluated));
   SetDlgItemText(IDC_REJECTED_COUNT, Unsigned(statistics_.rejected));
   SetDlgItemText(IDC_VALID_COUNT, Unsigned(statistics_.valid));

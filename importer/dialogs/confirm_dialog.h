@@ -7,11 +7,10 @@
 #include "records/import_selection.h"
 #include "resources/plovimp_ids.h"
 
-
 struct RunStatistics {
-  std::int32_t evaluated = 0;   // records the source offered
-  std::int32_t valid = 0;       // usable fax numbers found
-  std::int32_t rejected = 0;    // records that gave none
+  std::int32_t evaluated = 0;  // records the source offered
+  std::int32_t valid = 0;      // usable fax numbers found
+  std::int32_t rejected = 0;   // records that gave none
 };
 
 class CConfirmDlg : public plat::Dialog {

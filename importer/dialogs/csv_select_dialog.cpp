@@ -16,8 +16,8 @@ constexpr int SearchChars = 30;
 
 }  // namespace
 
-CCsvSelectDlg::CCsvSelectDlg(std::u16string_view path, CandidateRecords candidates,
-                             ImportSelection& selection, const std::vector<std::u16string>& unfitNames)
+CCsvSelectDlg::CCsvSelectDlg(std::u16string_view path, CandidateRecords candidates, ImportSelection& selection,
+                             const std::vector<std::u16string>& unfitNames)
     : plat::Dialog(IDD_CSV_SELECT),
       path_(path),
       candidates_(std::move(candidates)),

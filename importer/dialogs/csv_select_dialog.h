@@ -18,8 +18,8 @@ class CCsvSelectDlg : public plat::Dialog {
  public:
   // Lists the first selection.count candidates; on OK the selection holds
   // the chosen ones. Names the code page cannot hold are told on opening.
-  CCsvSelectDlg(std::u16string_view path, CandidateRecords candidates,
-                ImportSelection& selection, const std::vector<std::u16string>& unfitNames = {});
+  CCsvSelectDlg(std::u16string_view path, CandidateRecords candidates, ImportSelection& selection,
+                const std::vector<std::u16string>& unfitNames = {});
 
  protected:
   bool OnInitDialog() override;

@@ -23,11 +23,10 @@ CFieldMapDlg::CFieldMapDlg(std::u16string_view path, std::vector<std::u16string>
       fax_{IDC_MAP_FAX, IDC_MAPPED_FAX, {}} {}
 
 const plat::MessageMap& CFieldMapDlg::GetMessageMap() const {
-  static const plat::MessageMap map(Dialog::GetMessageMap(),
-                                    {plat::MapCommand(IDC_MAP_NAME, &CFieldMapDlg::OnMapName),
-                                     plat::MapCommand(IDC_MAP_FAX, &CFieldMapDlg::OnMapFax),
-                                     plat::MapCommand(IDC_ADD_NAME, &CFieldMapDlg::OnAddName),
-                                     plat::MapCommand(IDC_ADD_FAX, &CFieldMapDlg::OnAddFax)});
+  static const plat::MessageMap map(Dialog::GetMessageMap(), {plat::MapCommand(IDC_MAP_NAME, &CFieldMapDlg::OnMapName),
+                                                              plat::MapCommand(IDC_MAP_FAX, &CFieldMapDlg::OnMapFax),
+                                                              plat::MapCommand(IDC_ADD_NAME, &CFieldMapDlg::OnAddName),
+                                                              plat::MapCommand(IDC_ADD_FAX, &CFieldMapDlg::OnAddFax)});
   return map;
 }
 

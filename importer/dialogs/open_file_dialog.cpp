@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int MaxPathChars = 256;   // 255 characters and the terminator
+constexpr int MaxPathChars = 256;  // 255 characters and the terminator
 
 struct FileChoice {
   const char16_t* title;
@@ -18,12 +18,9 @@ struct FileChoice {
 
 FileChoice ChoiceFor(int sourceType) {
   switch (sourceType) {
-    case SourceWabFile:
-      return {u"Importera WAB-fil", IDS_WAB_FILTER};
-    case SourceSpeedDial:
-      return {u"Importera kortnummer EWS-CSV-fil", IDS_CSV_FILTER};
-    default:
-      return {u"Importera CSV-fil", IDS_CSV_FILTER};
+    case SourceWabFile: return {u"Importera WAB-fil", IDS_WAB_FILTER};
+    case SourceSpeedDial: return {u"Importera kortnummer EWS-CSV-fil", IDS_CSV_FILTER};
+    default: return {u"Importera CSV-fil", IDS_CSV_FILTER};
   }
 }
 
@@ -33,10 +30,9 @@ std::optional<std::u16string> AskSourceFile(plat::Wnd owner, int sourceType) {
   const FileChoice choice = ChoiceFor(sourceType);
   const plat::WinApp* app = plat::CurrentApp();
   const plat::Instance resources = app ? app->ResourceInstance() : plat::ProgramInstance();
-  plat::FileDialog dialog(true, u"", u"",
-                          plat::OFN_HIDEREADONLY | plat::OFN_PATHMUSTEXIST | plat::OFN_FILEMUSTEXIST |
-                              plat::OFN_LONGNAMES,
-                          plat::LoadString(resources, choice.filter), owner);
+  plat::FileDialog dialog(
+      true, u"", u"", plat::OFN_HIDEREADONLY | plat::OFN_PATHMUSTEXIST | plat::OFN_FILEMUSTEXIST | plat::OFN_LONGNAMES,
+      plat::LoadString(resources, choice.filter), owner);
   dialog.SetTitle(choice.title);
   dialog.Request().maxPathChars = MaxPathChars;
   if (dialog.DoModal() != plat::IDOK) return std::nullopt;

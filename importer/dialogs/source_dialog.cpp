@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::size_t WabLibraryChars = 272;   // a buffer of 273 bytes
+constexpr std::size_t WabLibraryChars = 272;  // a buffer of 273 bytes
 
 constexpr std::u16string_view WabRegistryKey = u"HKEY_LOCAL_MACHINE\\Software\\Microsoft\\WAB\\DLLPath";
 constexpr std::u16string_view DefaultWabLibrary = u"WAB32.DLL";
@@ -29,8 +29,9 @@ CSourceDlg::CSourceDlg(std::u16string& wabLibrary) : plat::Dialog(IDD_SOURCE), w
 
 const plat::MessageMap& CSourceDlg::GetMessageMap() const {
   static const plat::MessageMap map(
-      Dialog::GetMessageMap(), {plat::MapNotification(IDC_SOURCE_TYPE, plat::CBN_SELCHANGE, &CSourceDlg::OnSelChangeType),
-                                plat::MapCommand(IDC_SOURCE_HELP, &CSourceDlg::OnHelp)});
+      Dialog::GetMessageMap(),
+      {plat::MapNotification(IDC_SOURCE_TYPE, plat::CBN_SELCHANGE, &CSourceDlg::OnSelChangeType),
+       plat::MapCommand(IDC_SOURCE_HELP, &CSourceDlg::OnHelp)});
   return map;
 }
 

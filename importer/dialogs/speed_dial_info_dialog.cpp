@@ -7,7 +7,6 @@
 
 namespace {
 
-
 std::u16string EntryText(const plat::StringList& list, int index) {
   return index < list.GetCount() ? plat::AnsiToWide(list.GetAt(index)) : std::u16string();
 }

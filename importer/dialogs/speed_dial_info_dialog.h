@@ -7,7 +7,6 @@
 #include "records/import_selection.h"
 #include "resources/plovimp_ids.h"
 
-
 class CSpeedDialInfoDlg : public plat::Dialog {
  public:
   CSpeedDialInfoDlg(const std::vector<FullRecord>& records, const ImportSelection& selection, int record,

@@ -18,8 +18,7 @@ class CSpeedDialSelectDlg : public plat::Dialog {
  public:
   // Lists the first selection.count records by their speed-dial numbers; on
   // OK the selection holds the chosen ones and their record indexes.
-  CSpeedDialSelectDlg(std::u16string_view path, const std::vector<FullRecord>& records,
-                      ImportSelection& selection);
+  CSpeedDialSelectDlg(std::u16string_view path, const std::vector<FullRecord>& records, ImportSelection& selection);
 
  protected:
   bool OnInitDialog() override;

@@ -3,7 +3,6 @@
 #include "plat/app/dialog.h"
 #include "resources/plovimp_ids.h"
 
-
 class CWaitDlg : public plat::Dialog {
  public:
   CWaitDlg() : plat::Dialog(IDD_WAIT) {}

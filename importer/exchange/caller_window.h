@@ -9,7 +9,7 @@
 
 struct Caller {
   plat::Wnd wnd = plat::NoWnd;
-  std::int32_t limit = 0;                    // CallerRecordLimit or 0
+  std::int32_t limit = 0;  // CallerRecordLimit or 0
 };
 
 // Takes the foreground window as the caller and disables it. Without one

@@ -4,14 +4,12 @@
 
 namespace {
 
-bool WriteRecords(std::u16string_view path, RecordCount count, const void* records,
-                  std::size_t recordBytes) {
+bool WriteRecords(std::u16string_view path, RecordCount count, const void* records, std::size_t recordBytes) {
   plat::AppFile file;
-  if (!file.Open(path, plat::AppFile::ModeWrite | plat::AppFile::ModeCreate |
-                           plat::AppFile::ShareExclusive))
+  if (!file.Open(path, plat::AppFile::ModeWrite | plat::AppFile::ModeCreate | plat::AppFile::ShareExclusive))
     return false;
-  const bool written = file.Write(&count, sizeof count) &&
-                       file.Write(records, static_cast<unsigned>(recordBytes * count));
+  const bool written =
+      file.Write(&count, sizeof count) && file.Write(records, static_cast<unsigned>(recordBytes * count));
   file.Close();
   return written;
 }

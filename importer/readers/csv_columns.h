@@ -5,16 +5,16 @@
 #include <vector>
 
 struct CsvColumns {
-  char separator = ',';         // ';' when the header line says so
-  int name = -1;                // none
+  char separator = ',';  // ';' when the header line says so
+  int name = -1;         // none
   // Joined with blanks in this order (first, middle and last name, or the
   // columns the user mapped) when there is no name column or its field is empty.
   std::vector<int> nameParts;
   struct Fax {
     int column;
-    int kind = -1;              // a column whose field must say "fax" on the line, as exports pair them
+    int kind = -1;  // a column whose field must say "fax" on the line, as exports pair them
   };
-  std::vector<Fax> fax;         // in field order, or in the order mapped
+  std::vector<Fax> fax;  // in field order, or in the order mapped
   // A candidate only for a usable number: several fax columns of which most
   // lines fill few. Otherwise an empty number is listed too.
   bool usableOnly = false;

@@ -11,9 +11,9 @@
 #include "records/import_selection.h"
 
 struct CsvCandidates {
-  CandidateRecords records;           // in line order, then fax-column order
-  std::int32_t rejected = 0;          // data lines with no usable fax number
-  bool cancelled = false;             // the user cancelled the field mapping
+  CandidateRecords records;   // in line order, then fax-column order
+  std::int32_t rejected = 0;  // data lines with no usable fax number
+  bool cancelled = false;     // the user cancelled the field mapping
   // Names of a UTF-8 file the ANSI code page cannot hold, once each, as
   // written; the selection dialog tells the user of them.
   std::vector<std::u16string> unfitNames;

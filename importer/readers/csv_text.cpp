@@ -59,13 +59,9 @@ void Utf8Scan::add(std::string_view bytes) {
   }
 }
 
-bool Utf8Scan::decided() const {
-  return matched_ == ByteOrderMark.size() || (fault_ && matched_ < seen_);
-}
+bool Utf8Scan::decided() const { return matched_ == ByteOrderMark.size() || (fault_ && matched_ < seen_); }
 
-bool Utf8Scan::isUtf8() const {
-  return matched_ == ByteOrderMark.size() || (!fault_ && more_ == 0 && high_);
-}
+bool Utf8Scan::isUtf8() const { return matched_ == ByteOrderMark.size() || (!fault_ && more_ == 0 && high_); }
 
 bool IsUtf8Text(std::string_view bytes) {
   Utf8Scan scan;
@@ -84,7 +80,7 @@ namespace {
 // once when first met.
 struct AnsiChar {
   char bytes[2];
-  std::uint8_t length = 0;   // 0: not looked up yet
+  std::uint8_t length = 0;  // 0: not looked up yet
   bool fits = false;
 };
 

@@ -22,7 +22,7 @@ class Utf8Scan {
   std::size_t matched_ = 0;  // of the byte-order mark, from the first byte
   bool high_ = false;        // a byte of 0x80 or above
   bool fault_ = false;
-  int more_ = 0;             // continuation bytes the sequence still needs
+  int more_ = 0;                           // continuation bytes the sequence still needs
   unsigned char low_ = 0x80, top_ = 0xBF;  // the range of the next one
 };
 

@@ -70,7 +70,8 @@ void RecogniseExportHeader(char* const* fields, int count, CsvColumns& columns) 
   }
   if (columns.fax.empty()) {
     for (int i = 0; i < count; ++i)
-      if (const int kind = KindColumn(keys, keys[static_cast<std::size_t>(i)]); kind >= 0) columns.fax.push_back({i, kind});
+      if (const int kind = KindColumn(keys, keys[static_cast<std::size_t>(i)]); kind >= 0)
+        columns.fax.push_back({i, kind});
     recognised = recognised || !columns.fax.empty();
   }
   // An export has several fax columns of which a contact fills few.

@@ -13,16 +13,12 @@ constexpr std::u16string_view FlowCaption = u"Importera data om faxmottagare";
 
 const char16_t* ReaderErrorFormat(int error) {
   switch (error) {
-    case ReaderNoMemory:
-      return u"Otillräckligt med minne för att importera data från %s.";
-    case ReaderNoFaxColumn:
-      return u"Det gick inte att hitta faxnummer i %s.\nIngen post importeras.";
-    case ReaderInvalidCsv:
-      return u"Ogiltigt dataformat för CSV!\nDet går inte att importera data från %s.";
+    case ReaderNoMemory: return u"Otillräckligt med minne för att importera data från %s.";
+    case ReaderNoFaxColumn: return u"Det gick inte att hitta faxnummer i %s.\nIngen post importeras.";
+    case ReaderInvalidCsv: return u"Ogiltigt dataformat för CSV!\nDet går inte att importera data från %s.";
     case ReaderInvalidSpeedDial:
       return u"Ogiltigt EWS CSV-dataformat för kortnummer!\nDet går inte att importera data från %s.";
-    default:
-      return u"Det gick inte att öppna %s.\nDet finns ingen data att importera.";
+    default: return u"Det gick inte att öppna %s.\nDet finns ingen data att importera.";
   }
 }
 

@@ -55,16 +55,16 @@ class LineStream {
 
   plat::AppFile file_;
   std::uint64_t size_ = 0;
-  std::uint64_t left_ = 0;      // bytes of the file's size not read yet
+  std::uint64_t left_ = 0;  // bytes of the file's size not read yet
   std::string buffer_;
-  std::size_t begin_ = 0;       // the bytes not cut yet: begin_ to end_
+  std::size_t begin_ = 0;  // the bytes not cut yet: begin_ to end_
   std::size_t end_ = 0;
   int expectedFeeds_ = 0;
   bool utf8_ = false;
   int index_ = -1;
   bool markSkipped_ = false;
   std::map<int, std::string> lossy_;
-  std::string original_;        // a line being converted
-  std::size_t lineEnd_ = 0;     // the last line's terminator
-  std::size_t feed_ = 0;        // and the line feed that ended it
+  std::string original_;     // a line being converted
+  std::size_t lineEnd_ = 0;  // the last line's terminator
+  std::size_t feed_ = 0;     // and the line feed that ended it
 };

@@ -69,8 +69,7 @@ bool CompletedFollowsRules(const FullRecord& record, ImportSelection& selection)
   return false;
 }
 
-int LoadLines(TextLines& text, ImportSelection& selection, std::vector<FullRecord>& records,
-              std::int32_t& rejected) {
+int LoadLines(TextLines& text, ImportSelection& selection, std::vector<FullRecord>& records, std::int32_t& rejected) {
   const int last = text.lineFeeds();
   char* fields[MaxLineFields];
   fields[0] = text.lines[text.first];
@@ -99,8 +98,7 @@ int LoadLines(TextLines& text, ImportSelection& selection, std::vector<FullRecor
 
 }  // namespace
 
-int FillSpeedDialRecord(char* const* fields, int fieldCount, FullRecord& record,
-                        ImportSelection& selection) {
+int FillSpeedDialRecord(char* const* fields, int fieldCount, FullRecord& record, ImportSelection& selection) {
   if (fieldCount < KindColumn || std::strcmp(fields[KindColumn - 1], "I") == 0) return 0;
   TrimBlanks(fields[KeyColumn - 1]);
   if (fields[KeyColumn - 1][0] == '\0') return 0;
@@ -113,42 +111,29 @@ int FillSpeedDialRecord(char* const* fields, int fieldCount, FullRecord& record,
   for (int column = 1; column <= columns; ++column) {
     char* text = fields[column - 1];
     switch (column) {
-      case KeyColumn:
-        selection.speedDialKeys.AddTail(text);
-        break;
-      case NumberColumn:
-        CopyCut(record.faxNumber, sizeof record.faxNumber, text, RecordTextChars);
-        break;
+      case KeyColumn: selection.speedDialKeys.AddTail(text); break;
+      case NumberColumn: CopyCut(record.faxNumber, sizeof record.faxNumber, text, RecordTextChars); break;
       case NameColumn:
         ReplaceBrackets(text);
         CopyCut(record.name, sizeof record.name, text, RecordTextChars);
         break;
-      case UnusedTrimmedColumn:
-        TrimBlanks(text);
-        break;
+      case UnusedTrimmedColumn: TrimBlanks(text); break;
       case CommModeColumn:
         TrimBlanks(text);
         SetLast(selection.commModeTexts, text);
         record.commMode = CommModeOf(text);
         break;
-      case SecureColumn:
-        SetLast(selection.secureTexts, text);
-        break;
-      case RelayColumn:
-        SetLast(selection.relayTexts, text);
-        break;
-      case FCodeColumn:
-        SetLast(selection.fCodeTexts, text);
-        break;
-      default:
-        break;
+      case SecureColumn: SetLast(selection.secureTexts, text); break;
+      case RelayColumn: SetLast(selection.relayTexts, text); break;
+      case FCodeColumn: SetLast(selection.fCodeTexts, text); break;
+      default: break;
     }
   }
   return CompletedFollowsRules(record, selection) ? 1 : 0;
 }
 
-int LoadSpeedDialRecords(std::u16string_view path, ImportSelection& selection,
-                         std::vector<FullRecord>& records, std::int32_t& rejected) {
+int LoadSpeedDialRecords(std::u16string_view path, ImportSelection& selection, std::vector<FullRecord>& records,
+                         std::int32_t& rejected) {
   records.clear();
   TextLines text;
   if (const int error = ReadTextLines(path, text); error < 0) return error;
@@ -162,8 +147,7 @@ int LoadSpeedDialRecords(std::u16string_view path, ImportSelection& selection,
 
 int ReadSpeedDialFile(std::u16string_view path, ImportSelection& selection, std::int32_t& rejected,
                       std::vector<FullRecord>& records) {
-  if (const int error = LoadSpeedDialRecords(path, selection, records, rejected); error < 0)
-    return error;
+  if (const int error = LoadSpeedDialRecords(path, selection, records, rejected); error < 0) return error;
   CSpeedDialSelectDlg dialog(path, records, selection);
   return dialog.DoModal() == plat::IDOK ? selection.count : 0;
 }

@@ -13,15 +13,14 @@
 // 1 when the line was accepted; 0, with nothing appended, when it has no
 // speed-dial number or no usable fax number, is of kind "I", or gives a
 // field (completed as when chosen) that the dialogs' fields would refuse.
-int FillSpeedDialRecord(char* const* fields, int fieldCount, FullRecord& record,
-                        ImportSelection& selection);
+int FillSpeedDialRecord(char* const* fields, int fieldCount, FullRecord& record, ImportSelection& selection);
 
 // Reads the file into records (one per accepted line) and the selection's
 // raw texts; the selection's count becomes the number of records. 0, or
 // ReaderCannotOpen, ReaderNoSize, ReaderNoMemory, ReaderNothingRead or
 // ReaderInvalidSpeedDial. `rejected` counts the lines that were not accepted.
-int LoadSpeedDialRecords(std::u16string_view path, ImportSelection& selection,
-                         std::vector<FullRecord>& records, std::int32_t& rejected);
+int LoadSpeedDialRecords(std::u16string_view path, ImportSelection& selection, std::vector<FullRecord>& records,
+                         std::int32_t& rejected);
 
 // Loads the file and lets the user choose in the speed-dial selection
 // dialog: the number of records chosen, 0 after a cancel, or an error of

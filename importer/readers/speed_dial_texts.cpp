@@ -95,8 +95,8 @@ std::string DecodeFieldText(std::string_view text) {
   if (rotated.empty() || rotated.size() % 4 != 0) return decoded;
   for (std::size_t i = 0; i < rotated.size(); i += 4) {
     const char* group = rotated.data() + i;
-    const unsigned bits = (Base64Value(group[0]) << 18) | (Base64Value(group[1]) << 12) |
-                          (Base64Value(group[2]) << 6) | Base64Value(group[3]);
+    const unsigned bits = (Base64Value(group[0]) << 18) | (Base64Value(group[1]) << 12) | (Base64Value(group[2]) << 6) |
+                          Base64Value(group[3]);
     decoded += static_cast<char>(bits >> 16);
     if (group[2] == '=') break;
     decoded += static_cast<char>((bits >> 8) & 0xFF);
@@ -117,16 +117,14 @@ int ApplyRelayText(FullRecord& record, std::string_view text) {
   const std::size_t slash = rest.find('/');
   const std::string_view station = std::string_view(rest).substr(0, std::min<std::size_t>(slash, 2));
   const int stationId = ParseDecimal(station);
-  if (stationId >= 1 && stationId <= 99)
-    CopyCutField(record.relayStationId, sizeof record.relayStationId, station, 2);
+  if (stationId >= 1 && stationId <= 99) CopyCutField(record.relayStationId, sizeof record.relayStationId, station, 2);
 
   int accepted = 0;
   std::size_t start = slash;
   while (start != std::string::npos && accepted < MaxRelayDestinations) {
     const std::size_t next = rest.find('/', start + 1);
-    std::string_view segment = std::string_view(rest).substr(start + 1, next == std::string::npos
-                                                                            ? std::string::npos
-                                                                            : next - start - 1);
+    std::string_view segment =
+        std::string_view(rest).substr(start + 1, next == std::string::npos ? std::string::npos : next - start - 1);
     start = next;
     if (segment.empty()) continue;
     char code[4] = {};
@@ -166,8 +164,7 @@ void ApplyFCodeText(FullRecord& record, std::string_view text) {
   const std::size_t colon = decoded.find(':');
   CopyCutField(record.fCode, sizeof record.fCode, std::string_view(decoded).substr(0, colon), 20);
   if (colon != std::string::npos)
-    CopyCutField(record.fCodePassword, sizeof record.fCodePassword,
-                 std::string_view(decoded).substr(colon + 1), 20);
+    CopyCutField(record.fCodePassword, sizeof record.fCodePassword, std::string_view(decoded).substr(colon + 1), 20);
 }
 
 void CompleteSpeedDialRecord(FullRecord& record, const ImportSelection& selection, int index) {

@@ -20,7 +20,7 @@ int SplitFields(char* fields[MaxLineFields], char separator = ',');
 // Once `wanted` fields are cut and no quotation mark follows, the rest of
 // the line is left uncut in fields[wanted] and the count is wanted + 1.
 struct FieldSplit {
-  int count;   // as SplitFields returns it
+  int count;  // as SplitFields returns it
   int open;
 };
 FieldSplit SplitFieldsFrom(char* fields[MaxLineFields], int first, char separator, int wanted = MaxLineFields);

@@ -38,8 +38,7 @@ void CutLines(TextLines& text, std::size_t bytes) {
 
 int ReadTextLines(std::u16string_view path, TextLines& text) {
   plat::AppFile file;
-  if (!file.Open(path, plat::AppFile::ModeRead | plat::AppFile::ShareDenyNone))
-    return ReaderCannotOpen;
+  if (!file.Open(path, plat::AppFile::ModeRead | plat::AppFile::ShareDenyNone)) return ReaderCannotOpen;
   const std::int64_t size = file.GetLength();
   if (size < 0) return ReaderNoSize;
   if (static_cast<std::uint64_t>(size) >= std::numeric_limits<unsigned>::max() ||

@@ -5,9 +5,9 @@
 #include <vector>
 
 struct TextLines {
-  std::vector<char> buffer;   // the bytes read, then a terminator
-  std::vector<char*> lines;   // one start per line: line feeds + 1
-  int first = 0;              // the first non-empty line before the last one, else the last
+  std::vector<char> buffer;  // the bytes read, then a terminator
+  std::vector<char*> lines;  // one start per line: line feeds + 1
+  int first = 0;             // the first non-empty line before the last one, else the last
 
   int lineFeeds() const { return static_cast<int>(lines.size()) - 1; }
 };

@@ -43,9 +43,8 @@ void CandidateRecords::add(std::string_view name, std::string_view number) {
   entry.offset = text_.size();
   entry.nameLength = name.size();
   entry.numberLength = number.size();
-  entry.latin1 = ((any & 0x8080808080808080u) == 0 && asciiAsLatin1_) || std::all_of(text, end, [&](char c) {
-    return latin1Bytes_[static_cast<unsigned char>(c)];
-  });
+  entry.latin1 = ((any & 0x8080808080808080u) == 0 && asciiAsLatin1_) ||
+                 std::all_of(text, end, [&](char c) { return latin1Bytes_[static_cast<unsigned char>(c)]; });
   entries_.push_back(entry);
   text_.insert(text_.end(), text, end);
 }

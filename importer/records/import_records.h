@@ -8,15 +8,15 @@
 #include <cstdint>
 #include <limits>
 
-constexpr int RecordTextField = 31;     // names and fax numbers: 30 characters and a zero
+constexpr int RecordTextField = 31;  // names and fax numbers: 30 characters and a zero
 constexpr int RecordTextChars = 30;
 constexpr int MaxRelayDestinations = 20;
 
 #pragma pack(push, 1)
 // Name and number only: every source but the speed-dial list.
 struct ShortRecord {
-  char name[31];                  // 0
-  char faxNumber[31];             // 31
+  char name[31];       // 0
+  char faxNumber[31];  // 31
 };
 
 struct StandardRecord {
@@ -40,19 +40,19 @@ struct StandardRecord {
 };
 
 struct CompactRecord {
-  char name[31];                  // 0
-  char faxNumber[31];             // 31
-  std::uint16_t commMode;         // 62
-  char sendMode;                  // 64
-  char mailboxId[4];              // 65
-  char mailboxPassword[5];        // 69
-  char relayStationId[3];         // 74
-  char printAtRelay;              // 77
-  std::uint16_t destinationCount; // 78
-  char destinations[60];          // 80
-  std::uint8_t reserved140[2];    // 140
-  char fCode[21];                 // 142
-  char fCodePassword[21];         // 163
+  char name[31];                   // 0
+  char faxNumber[31];              // 31
+  std::uint16_t commMode;          // 62
+  char sendMode;                   // 64
+  char mailboxId[4];               // 65
+  char mailboxPassword[5];         // 69
+  char relayStationId[3];          // 74
+  char printAtRelay;               // 77
+  std::uint16_t destinationCount;  // 78
+  char destinations[60];           // 80
+  std::uint8_t reserved140[2];     // 140
+  char fCode[21];                  // 142
+  char fCodePassword[21];          // 163
 };
 #pragma pack(pop)
 
@@ -88,7 +88,7 @@ static_assert(offsetof(CompactRecord, fCodePassword) == 163);
 
 #if PLOV_COMPACT_LAYOUT
 using FullRecord = CompactRecord;
-using RecordCount = std::uint16_t;   // the file's count and the selection's
+using RecordCount = std::uint16_t;  // the file's count and the selection's
 #else
 using FullRecord = StandardRecord;
 using RecordCount = std::int32_t;

@@ -9,9 +9,9 @@
 constexpr std::int32_t CallerRecordLimit = 50;
 
 struct ImportSelection {
-  std::int32_t limit = 0;         // CallerRecordLimit, or 0 for none
-  RecordCount count = 0;          // records chosen so far; the file's count
-  plat::StringList chosen;        // "name <number>" per chosen record, in order
+  std::int32_t limit = 0;   // CallerRecordLimit, or 0 for none
+  RecordCount count = 0;    // records chosen so far; the file's count
+  plat::StringList chosen;  // "name <number>" per chosen record, in order
   // Speed-dial source only. First the speed-dial number of every candidate
   // by record index; after the selection the decimal record index of every
   // chosen record, in order.

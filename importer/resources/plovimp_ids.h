@@ -3,6 +3,9 @@
 // different dialogs may share a number: each name belongs to one control.
 #pragma once
 
+// The numbers stand in one column, as the resource scripts have them.
+// clang-format off
+
 // Dialog templates.
 #define IDD_CONFIRM                 101
 #define IDD_CSV_SELECT              102

@@ -65,9 +65,8 @@ void CImportApp::ReadSource(int sourceType, ImportSelection& selection) {
     return;
   }
   std::int32_t rejected = 0;
-  const int result = sourceType == SourceSpeedDial
-                         ? ReadSpeedDialFile(*path, selection, rejected, speedDialRecords_)
-                         : ReadCsvFile(*path, selection, rejected, sourceType);
+  const int result = sourceType == SourceSpeedDial ? ReadSpeedDialFile(*path, selection, rejected, speedDialRecords_)
+                                                   : ReadCsvFile(*path, selection, rejected, sourceType);
   if (result < 0) {
     ShowReaderError(caller_.wnd, result, *path);
     return;
@@ -88,8 +87,7 @@ void CImportApp::FinishRun(int sourceType, ImportSelection& selection) {
   }
   CConfirmDlg confirm(selection, statistics_, sourceType);
   const bool confirmed = confirm.DoModal() == plat::IDOK;
-  if (!confirmed || exchangePath_.empty() || !WriteResult(sourceType, selection))
-    ShowNothingImported(caller_.wnd);
+  if (!confirmed || exchangePath_.empty() || !WriteResult(sourceType, selection)) ShowNothingImported(caller_.wnd);
 }
 
 bool CImportApp::WriteResult(int sourceType, const ImportSelection& selection) {

@@ -23,7 +23,7 @@ class CImportApp : public plat::WinApp {
 
   Caller caller_;
   std::u16string exchangePath_;
-  std::u16string wabLibrary_;           // the address-book library the source dialog found
+  std::u16string wabLibrary_;  // the address-book library the source dialog found
   RunStatistics statistics_;
   std::vector<FullRecord> speedDialRecords_;
 };

@@ -60,7 +60,8 @@ std::vector<Token> Tokenize(std::string_view line) {
         switch (line[i]) {
           case 'n': c = '\n'; break;
           case 't': c = '\t'; break;
-          case '\\': case '"': c = line[i]; break;
+          case '\\':
+          case '"': c = line[i]; break;
           default: throw ParseError{"unknown escape '\\" + std::string(1, line[i]) + "'"};
         }
       }
@@ -79,17 +80,14 @@ class Line {
   }
   const std::string& action() const { return tokens_.front().text; }
   bool more() const { return next_ < tokens_.size(); }
-  bool nextIs(const std::string& word) const {
-    return more() && !tokens_[next_].quoted && tokens_[next_].text == word;
-  }
+  bool nextIs(const std::string& word) const { return more() && !tokens_[next_].quoted && tokens_[next_].text == word; }
 
   int number(const std::string& what) {
     if (!more() || tokens_[next_].quoted) throw ParseError{needs(what)};
     const std::string& text = tokens_[next_++].text;
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-      throw ParseError{"'" + text + "' is not " + what};
+    if (error != std::errc() || end != text.data() + text.size()) throw ParseError{"'" + text + "' is not " + what};
     return value;
   }
   std::u16string text() {
@@ -125,8 +123,7 @@ unsigned KeyNamed(const std::string& name, bool forDialog) {
 }
 
 int ButtonNamed(const std::string& name) {
-  static const std::map<std::string, int> buttons = {
-      {"ok", IDOK}, {"cancel", IDCANCEL}, {"yes", IDYES}, {"no", IDNO}};
+  static const std::map<std::string, int> buttons = {{"ok", IDOK}, {"cancel", IDCANCEL}, {"yes", IDYES}, {"no", IDNO}};
   auto button = buttons.find(name);
   if (button == buttons.end()) throw ParseError{"unknown answer '" + name + "'"};
   return button->second;
@@ -183,8 +180,7 @@ StepUser::Step DialogStep(Line& line) {
     step = [id, expected](Wnd dialog) {
       std::u16string shown = inspect::Text(dialog, id);
       if (shown != expected)
-        throw UserError("control " + std::to_string(id) + " shows " + Quoted(shown) + ", not " +
-                        Quoted(expected));
+        throw UserError("control " + std::to_string(id) + " shows " + Quoted(shown) + ", not " + Quoted(expected));
     };
   } else if (action == "expect-box") {
     std::u16string expected = line.text();
@@ -192,8 +188,7 @@ StepUser::Step DialogStep(Line& line) {
       const auto& boxes = TheJournal().messageBoxes;
       if (boxes.empty()) throw UserError("no message box was shown, not " + Quoted(expected));
       if (boxes.back().text != expected)
-        throw UserError("the last message box said " + Quoted(boxes.back().text) + ", not " +
-                        Quoted(expected));
+        throw UserError("the last message box said " + Quoted(boxes.back().text) + ", not " + Quoted(expected));
     };
   } else {
     throw ParseError{"unknown action '" + action + "'"};
@@ -280,8 +275,7 @@ std::unique_ptr<ScriptUser> ScriptUser::fromText(std::string_view text, std::str
       } else if (action == "wait") {
         entry.kind = StepUser::Entry::Kind::Wait;
         int seconds = line.more() ? line.number("a number of seconds") : DefaultWaitSeconds;
-        if (seconds <= 0 || seconds > 3600)
-          throw ParseError{"'wait' takes 1 to 3600 seconds"};
+        if (seconds <= 0 || seconds > 3600) throw ParseError{"'wait' takes 1 to 3600 seconds"};
         entry.timeoutMs = seconds * 1000;
       } else if (action == "file") {
         entry.kind = StepUser::Entry::Kind::File;

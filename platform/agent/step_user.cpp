@@ -50,15 +50,13 @@ StepUser& StepUser::waitForMessage(int timeoutMs) {
   return *this;
 }
 
-const StepUser::Entry* StepUser::nextFor(Entry::Kind kind, int templateId,
-                                         const std::string& waiting) {
+const StepUser::Entry* StepUser::nextFor(Entry::Kind kind, int templateId, const std::string& waiting) {
   if (finished()) {
     failures_.push_back(waiting + " waits, but no steps are left");
     return nullptr;
   }
   const Entry& entry = steps_[next_];
-  if (entry.kind == kind && (kind != Entry::Kind::Dialog || entry.templateId == templateId))
-    return &entry;
+  if (entry.kind == kind && (kind != Entry::Kind::Dialog || entry.templateId == templateId)) return &entry;
   std::string meant;
   switch (entry.kind) {
     case Entry::Kind::Dialog: meant = "for dialog " + std::to_string(entry.templateId); break;
@@ -103,8 +101,7 @@ std::optional<int> StepUser::answer(const MessageBoxRecord& box) {
 }
 
 UserAgent::FileAnswer StepUser::chooseFile(const FileDialogRequest& request) {
-  std::string waiting = std::string(request.save ? "save" : "open") + " file dialog \"" +
-                        ToUtf8(request.title) + "\"";
+  std::string waiting = std::string(request.save ? "save" : "open") + " file dialog \"" + ToUtf8(request.title) + "\"";
   const Entry* entry = nextFor(Entry::Kind::File, 0, waiting);
   if (!entry) return {};
   ++next_;

@@ -13,9 +13,7 @@
 namespace plat::user {
 namespace {
 
-std::string DialogName(Wnd dialog) {
-  return "dialog " + std::to_string(GetDialogTemplateId(dialog));
-}
+std::string DialogName(Wnd dialog) { return "dialog " + std::to_string(GetDialogTemplateId(dialog)); }
 
 UserError ControlError(Wnd dialog, int id, const std::string& why) {
   return UserError(DialogName(dialog) + ": control " + std::to_string(id) + " " + why);
@@ -38,14 +36,12 @@ Wnd Reach(Wnd dialog, int id) {
 ControlKind KindOf(Wnd control) { return detail::Find(control)->kind; }
 
 bool IsButton(ControlKind kind) {
-  return kind == ControlKind::PushButton || kind == ControlKind::CheckBox ||
-         kind == ControlKind::RadioButton;
+  return kind == ControlKind::PushButton || kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
 }
 
 void RequireItems(Wnd dialog, int id, LResult count, const std::vector<int>& indices) {
   for (int index : indices)
-    if (index < 0 || index >= count)
-      throw ControlError(dialog, id, "has no item " + std::to_string(index));
+    if (index < 0 || index >= count) throw ControlError(dialog, id, "has no item " + std::to_string(index));
 }
 
 }  // namespace
@@ -91,8 +87,7 @@ void Select(Wnd dialog, int id, const std::vector<int>& indices) {
   ControlKind kind = KindOf(control);
   if (kind != ControlKind::ListBox && kind != ControlKind::ComboBox)
     throw ControlError(dialog, id, "is not a list box or drop-down list");
-  bool multiple = kind == ControlKind::ListBox &&
-                  (GetWindowStyle(control) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+  bool multiple = kind == ControlKind::ListBox && (GetWindowStyle(control) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
   if (!multiple && indices.size() != 1) throw ControlError(dialog, id, "selects exactly one item");
   bool list = kind == ControlKind::ListBox;
   RequireItems(dialog, id, SendMessage(control, list ? LB_GETCOUNT : CB_GETCOUNT, 0, 0), indices);

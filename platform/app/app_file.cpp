@@ -5,11 +5,11 @@ namespace plat {
 
 bool AppFile::Open(std::u16string_view path, unsigned mode) {
   Close();
-  FileAccess access = (mode & ModeReadWrite)   ? FileAccess::ReadWrite
-                      : (mode & ModeWrite)     ? FileAccess::Write
-                                               : FileAccess::Read;
+  FileAccess access = (mode & ModeReadWrite) ? FileAccess::ReadWrite
+                      : (mode & ModeWrite)   ? FileAccess::Write
+                                             : FileAccess::Read;
   FileShare share = (mode & ShareExclusive) ? FileShare::Exclusive : FileShare::Shared;
-  FileCreate create = !(mode & ModeCreate)     ? FileCreate::OpenExisting
+  FileCreate create = !(mode & ModeCreate)      ? FileCreate::OpenExisting
                       : (mode & ModeNoTruncate) ? FileCreate::OpenAlways
                                                 : FileCreate::CreateAlways;
   file_ = File::open(path, access, share, create);
@@ -26,9 +26,7 @@ unsigned AppFile::Read(void* buffer, unsigned bytes) {
   return total;
 }
 
-bool AppFile::Write(const void* buffer, unsigned bytes) {
-  return file_.write(buffer, static_cast<long>(bytes));
-}
+bool AppFile::Write(const void* buffer, unsigned bytes) { return file_.write(buffer, static_cast<long>(bytes)); }
 
 std::int64_t AppFile::GetLength() const { return file_.isOpen() ? file_.size() : -1; }
 

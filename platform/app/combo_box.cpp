@@ -21,9 +21,7 @@ int ComboBox::InsertString(int index, std::u16string_view text) {
   return static_cast<int>(SendMessage(CB_INSERTSTRING, IndexArg(index), TextArg(s)));
 }
 
-int ComboBox::DeleteString(int index) {
-  return static_cast<int>(SendMessage(CB_DELETESTRING, IndexArg(index)));
-}
+int ComboBox::DeleteString(int index) { return static_cast<int>(SendMessage(CB_DELETESTRING, IndexArg(index))); }
 
 void ComboBox::ResetContent() { SendMessage(CB_RESETCONTENT); }
 
@@ -42,13 +40,9 @@ int ComboBox::SetItemData(int index, LParam data) {
   return static_cast<int>(SendMessage(CB_SETITEMDATA, IndexArg(index), data));
 }
 
-LParam ComboBox::GetItemData(int index) const {
-  return SendMessage(CB_GETITEMDATA, IndexArg(index));
-}
+LParam ComboBox::GetItemData(int index) const { return SendMessage(CB_GETITEMDATA, IndexArg(index)); }
 
-int ComboBox::SetCurSel(int index) {
-  return static_cast<int>(SendMessage(CB_SETCURSEL, IndexArg(index)));
-}
+int ComboBox::SetCurSel(int index) { return static_cast<int>(SendMessage(CB_SETCURSEL, IndexArg(index))); }
 
 int ComboBox::GetCurSel() const { return static_cast<int>(SendMessage(CB_GETCURSEL)); }
 

@@ -25,8 +25,8 @@ Dialog::Dialog(int templateId, Wnd parent, Instance instance)
 Dialog::~Dialog() { DestroyWindow(); }
 
 LResult Dialog::DoModal() {
-  LResult result = DialogBoxParam(ResourcesOf(instance_), templateId_, parent_, &Procedure,
-                                  reinterpret_cast<LParam>(this));
+  LResult result =
+      DialogBoxParam(ResourcesOf(instance_), templateId_, parent_, &Procedure, reinterpret_cast<LParam>(this));
   wnd_ = NoWnd;
   return result;
 }
@@ -34,8 +34,8 @@ LResult Dialog::DoModal() {
 bool Dialog::Create(Wnd parent) {
   if (wnd_ != NoWnd) return false;
   parent_ = parent;
-  Wnd dialog = CreateDialogParam(ResourcesOf(instance_), templateId_, parent_, &Procedure,
-                                 reinterpret_cast<LParam>(this));
+  Wnd dialog =
+      CreateDialogParam(ResourcesOf(instance_), templateId_, parent_, &Procedure, reinterpret_cast<LParam>(this));
   if (dialog == NoWnd) return false;
   ShowWindow(dialog, SW_SHOW);
   return true;
@@ -57,21 +57,15 @@ void Dialog::SetWindowText(std::u16string_view text) { plat::SetWindowText(wnd_,
 
 std::u16string Dialog::GetWindowText() const { return plat::GetWindowText(wnd_); }
 
-void Dialog::SetDlgItemText(int id, std::u16string_view text) {
-  plat::SetDlgItemText(wnd_, id, text);
-}
+void Dialog::SetDlgItemText(int id, std::u16string_view text) { plat::SetDlgItemText(wnd_, id, text); }
 
-std::u16string Dialog::GetDlgItemText(int id, int maxChars) const {
-  return plat::GetDlgItemText(wnd_, id, maxChars);
-}
+std::u16string Dialog::GetDlgItemText(int id, int maxChars) const { return plat::GetDlgItemText(wnd_, id, maxChars); }
 
 void Dialog::CheckDlgButton(int id, bool checked) {
   plat::CheckDlgButton(wnd_, id, checked ? BST_CHECKED : BST_UNCHECKED);
 }
 
-bool Dialog::IsDlgButtonChecked(int id) const {
-  return plat::IsDlgButtonChecked(wnd_, id) == BST_CHECKED;
-}
+bool Dialog::IsDlgButtonChecked(int id) const { return plat::IsDlgButtonChecked(wnd_, id) == BST_CHECKED; }
 
 void Dialog::SetForegroundWindow() { plat::SetForegroundWindow(wnd_); }
 
@@ -91,8 +85,7 @@ void Dialog::OnOK() { EndDialog(IDOK); }
 void Dialog::OnCancel() { EndDialog(IDCANCEL); }
 
 const MessageMap& Dialog::GetMessageMap() const {
-  static const MessageMap map({MapCommand(IDOK, &Dialog::OnOK),
-                               MapCommand(IDCANCEL, &Dialog::OnCancel)});
+  static const MessageMap map({MapCommand(IDOK, &Dialog::OnOK), MapCommand(IDCANCEL, &Dialog::OnCancel)});
   return map;
 }
 
@@ -119,8 +112,7 @@ LResult Dialog::Procedure(Wnd dialog, unsigned msg, WParam wParam, LParam lParam
 
 LResult Dialog::Dispatch(unsigned msg, WParam wParam, LParam lParam) {
   if (msg == WM_INITDIALOG) return OnInitDialog() ? 1 : 0;
-  if (const MessageEntry* entry = GetMessageMap().Find(msg, wParam))
-    return entry->handler(*this, wParam, lParam);
+  if (const MessageEntry* entry = GetMessageMap().Find(msg, wParam)) return entry->handler(*this, wParam, lParam);
   return DefaultMessage(msg, wParam, lParam);
 }
 

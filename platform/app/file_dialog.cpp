@@ -3,9 +3,8 @@
 
 namespace plat {
 
-FileDialog::FileDialog(bool openDialog, std::u16string_view defaultExtension,
-                       std::u16string_view fileName, std::uint32_t flags,
-                       std::u16string_view filter, Wnd owner) {
+FileDialog::FileDialog(bool openDialog, std::u16string_view defaultExtension, std::u16string_view fileName,
+                       std::uint32_t flags, std::u16string_view filter, Wnd owner) {
   request_.save = !openDialog;
   request_.owner = owner;
   request_.defaultExtension = defaultExtension;
@@ -16,14 +15,12 @@ FileDialog::FileDialog(bool openDialog, std::u16string_view defaultExtension,
 }
 
 int FileDialog::DoModal() {
-  std::optional<std::u16string> chosen =
-      request_.save ? GetSaveFileName(request_) : GetOpenFileName(request_);
+  std::optional<std::u16string> chosen = request_.save ? GetSaveFileName(request_) : GetOpenFileName(request_);
   path_ = chosen.value_or(std::u16string());
   return chosen ? IDOK : IDCANCEL;
 }
 
-std::vector<std::pair<std::u16string, std::u16string>> FileDialog::SplitFilter(
-    std::u16string_view filter) {
+std::vector<std::pair<std::u16string, std::u16string>> FileDialog::SplitFilter(std::u16string_view filter) {
   if (filter.empty()) return {};
   // The separator is the last character; the parts are the zero-separated
   // list the system dialog takes.

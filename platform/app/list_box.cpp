@@ -21,9 +21,7 @@ int ListBox::InsertString(int index, std::u16string_view text) {
   return static_cast<int>(SendMessage(LB_INSERTSTRING, IndexArg(index), TextArg(s)));
 }
 
-int ListBox::DeleteString(int index) {
-  return static_cast<int>(SendMessage(LB_DELETESTRING, IndexArg(index)));
-}
+int ListBox::DeleteString(int index) { return static_cast<int>(SendMessage(LB_DELETESTRING, IndexArg(index))); }
 
 void ListBox::ResetContent() { SendMessage(LB_RESETCONTENT); }
 
@@ -42,9 +40,7 @@ std::u16string ListBox::GetText(int index) const {
   return text;
 }
 
-int ListBox::GetTextLen(int index) const {
-  return static_cast<int>(SendMessage(LB_GETTEXTLEN, IndexArg(index)));
-}
+int ListBox::GetTextLen(int index) const { return static_cast<int>(SendMessage(LB_GETTEXTLEN, IndexArg(index))); }
 
 int ListBox::SetItemData(int index, LParam data) {
   return static_cast<int>(SendMessage(LB_SETITEMDATA, IndexArg(index), data));
@@ -52,15 +48,11 @@ int ListBox::SetItemData(int index, LParam data) {
 
 LParam ListBox::GetItemData(int index) const { return SendMessage(LB_GETITEMDATA, IndexArg(index)); }
 
-int ListBox::SetCurSel(int index) {
-  return static_cast<int>(SendMessage(LB_SETCURSEL, IndexArg(index)));
-}
+int ListBox::SetCurSel(int index) { return static_cast<int>(SendMessage(LB_SETCURSEL, IndexArg(index))); }
 
 int ListBox::GetCurSel() const { return static_cast<int>(SendMessage(LB_GETCURSEL)); }
 
-int ListBox::SetSel(int index, bool select) {
-  return static_cast<int>(SendMessage(LB_SETSEL, select ? 1 : 0, index));
-}
+int ListBox::SetSel(int index, bool select) { return static_cast<int>(SendMessage(LB_SETSEL, select ? 1 : 0, index)); }
 
 bool ListBox::GetSel(int index) const { return SendMessage(LB_GETSEL, IndexArg(index)) > 0; }
 
@@ -70,8 +62,7 @@ std::vector<int> ListBox::GetSelItems() const {
   int count = GetSelCount();
   if (count <= 0) return {};
   std::vector<int> indices(static_cast<std::size_t>(count));
-  LResult got = SendMessage(LB_GETSELITEMS, static_cast<WParam>(count),
-                            reinterpret_cast<LParam>(indices.data()));
+  LResult got = SendMessage(LB_GETSELITEMS, static_cast<WParam>(count), reinterpret_cast<LParam>(indices.data()));
   indices.resize(static_cast<std::size_t>(got < 0 ? 0 : got));
   return indices;
 }
@@ -86,15 +77,11 @@ int ListBox::FindStringExact(int start, std::u16string_view text) const {
   return static_cast<int>(SendMessage(LB_FINDSTRINGEXACT, IndexArg(start), TextArg(s)));
 }
 
-int ListBox::SetTopIndex(int index) {
-  return static_cast<int>(SendMessage(LB_SETTOPINDEX, IndexArg(index)));
-}
+int ListBox::SetTopIndex(int index) { return static_cast<int>(SendMessage(LB_SETTOPINDEX, IndexArg(index))); }
 
 int ListBox::GetTopIndex() const { return static_cast<int>(SendMessage(LB_GETTOPINDEX)); }
 
-int ListBox::SetCaretIndex(int index) {
-  return static_cast<int>(SendMessage(LB_SETCARETINDEX, IndexArg(index)));
-}
+int ListBox::SetCaretIndex(int index) { return static_cast<int>(SendMessage(LB_SETCARETINDEX, IndexArg(index))); }
 
 int ListBox::GetCaretIndex() const { return static_cast<int>(SendMessage(LB_GETCARETINDEX)); }
 

@@ -16,17 +16,11 @@ int StringList::AddTail(std::string_view text) {
   return GetCount() - 1;
 }
 
-const std::string& StringList::GetAt(int index) const {
-  return items_.at(static_cast<std::size_t>(index));
-}
+const std::string& StringList::GetAt(int index) const { return items_.at(static_cast<std::size_t>(index)); }
 
-void StringList::SetAt(int index, std::string_view text) {
-  items_.at(static_cast<std::size_t>(index)) = text;
-}
+void StringList::SetAt(int index, std::string_view text) { items_.at(static_cast<std::size_t>(index)) = text; }
 
-void StringList::RemoveAt(int index) {
-  items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
-}
+void StringList::RemoveAt(int index) { items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index)); }
 
 void StringList::RemoveAll() {
   std::vector<std::string>().swap(items_);

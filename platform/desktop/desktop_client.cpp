@@ -36,8 +36,7 @@ std::optional<std::string> RequestDesktop(int pid, const std::string& request) {
   std::optional<std::string> reply;
   std::string line = request + "\n";
   // The answering side must be the user's too, not a socket someone put there.
-  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-      PeerIsSameUser(fd) &&
+  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && PeerIsSameUser(fd) &&
       send(fd, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size())) {
     std::string text;
     char c = 0;

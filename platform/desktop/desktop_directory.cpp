@@ -27,8 +27,10 @@ std::string DefaultDirectory() {
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
     return std::string(runtime) + "/plov-desktop";
   std::string home;
-  if (const char* value = std::getenv("HOME"); value && *value) home = value;
-  else if (const passwd* user = getpwuid(geteuid())) home = user->pw_dir;
+  if (const char* value = std::getenv("HOME"); value && *value)
+    home = value;
+  else if (const passwd* user = getpwuid(geteuid()))
+    home = user->pw_dir;
   if (home.empty()) return {};
   mkdir((home + "/.plov").c_str(), 0700);
   return home + "/.plov/desktop";

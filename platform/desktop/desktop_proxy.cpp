@@ -31,14 +31,10 @@ class ProxyClass : public WindowClass {
   LResult handle(Window& self, unsigned msg, WParam wParam, LParam lParam) override {
     switch (msg) {
       case WM_ENABLE:
-        RequestDesktop(remote_.pid, "enable " + std::to_string(remote_.wnd) +
-                                        (wParam ? " 1" : " 0"));
+        RequestDesktop(remote_.pid, "enable " + std::to_string(remote_.wnd) + (wParam ? " 1" : " 0"));
         return 0;
-      case WM_DESTROY:
-        Remotes().erase(self.handle);
-        return 0;
-      default:
-        return DefaultHandling(self, msg, wParam, lParam);
+      case WM_DESTROY: Remotes().erase(self.handle); return 0;
+      default: return DefaultHandling(self, msg, wParam, lParam);
     }
   }
 
@@ -72,8 +68,7 @@ bool IsProxy(Wnd wnd) { return Remotes().count(wnd) != 0 && Find(wnd); }
 Wnd RemoteForeground() {
   std::optional<ForegroundRecord> record = ReadForegroundRecord();
   if (!record || record->pid == getpid() || !Alive(record->pid)) return NoWnd;
-  std::optional<std::string> reply =
-      RequestDesktop(record->pid, "describe " + std::to_string(record->wnd));
+  std::optional<std::string> reply = RequestDesktop(record->pid, "describe " + std::to_string(record->wnd));
   std::istringstream in(reply.value_or(""));
   std::string status;
   int enabled = 0;
@@ -105,8 +100,8 @@ bool PostRemote(Wnd proxy, unsigned msg, WParam wParam, LParam lParam) {
   auto it = Remotes().find(proxy);
   if (it == Remotes().end()) return false;
   std::ostringstream request;
-  request << "post " << it->second.wnd << ' ' << msg << ' '
-          << static_cast<unsigned long long>(wParam) << ' ' << static_cast<long long>(lParam);
+  request << "post " << it->second.wnd << ' ' << msg << ' ' << static_cast<unsigned long long>(wParam) << ' '
+          << static_cast<long long>(lParam);
   return RequestDesktop(it->second.pid, request.str()) == "ok";
 }
 

@@ -44,7 +44,7 @@ struct Connection {
 // A started program whose end a window is told of.
 struct ProgramWatch {
   int pid = 0;
-  int pidfd = -1;         // readable once it has ended; -1 where the kernel has none
+  int pidfd = -1;  // readable once it has ended; -1 where the kernel has none
   Wnd window = NoWnd;
   int command = 0;
 };
@@ -59,8 +59,8 @@ constexpr int ProgramLookMs = 100;
 
 struct Server {
   int fd = -1;
-  int watch = -1;         // readable when the socket or a connection has something
-  int pid = 0;            // the process that made it (not a forked child)
+  int watch = -1;  // readable when the socket or a connection has something
+  int pid = 0;     // the process that made it (not a forked child)
   std::string directory;
   std::string path;
   std::vector<Connection> connections;
@@ -121,9 +121,7 @@ std::string AnswerRequest(const std::string& request) {
     unsigned long long wParam = 0;
     long long lParam = 0;
     if (!(in >> msg >> wParam >> lParam) || !Postable(msg)) return "bad";
-    return PostMessage(target, msg, static_cast<WParam>(wParam), static_cast<LParam>(lParam))
-               ? "ok"
-               : "none";
+    return PostMessage(target, msg, static_cast<WParam>(wParam), static_cast<LParam>(lParam)) ? "ok" : "none";
   }
   return "bad";
 }
@@ -133,8 +131,7 @@ std::string AnswerRequest(const std::string& request) {
 bool PeerIsSameUser(int socket) {
   ucred peer{};
   socklen_t size = sizeof peer;
-  if (getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || size != sizeof peer)
-    return false;
+  if (getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || size != sizeof peer) return false;
   return peer.uid == geteuid();
 }
 
@@ -205,8 +202,10 @@ int ServeDesktop() {
     const bool whole = detail::ReadRequest(c.fd, c.request);
     if (!whole && now - c.accepted < std::chrono::milliseconds(ConnectionTimeoutMs)) return false;
     epoll_ctl(s.watch, EPOLL_CTL_DEL, c.fd, nullptr);
-    if (whole) ready.push_back(std::move(c));
-    else close(c.fd);
+    if (whole)
+      ready.push_back(std::move(c));
+    else
+      close(c.fd);
     return true;
   });
   for (const Connection& c : ready) detail::AnswerConnection(c.fd, c.request);
@@ -229,13 +228,13 @@ bool EnsureServer() {
   std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
   int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
-  unlink(path.c_str());   // left by an earlier process of the same id
+  unlink(path.c_str());  // left by an earlier process of the same id
   const int watch = epoll_create1(EPOLL_CLOEXEC);
   epoll_event event{};
   event.events = EPOLLIN;
   event.data.fd = fd;
-  if (watch < 0 || bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      listen(fd, 16) != 0 || epoll_ctl(watch, EPOLL_CTL_ADD, fd, &event) != 0) {
+  if (watch < 0 || bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(fd, 16) != 0 ||
+      epoll_ctl(watch, EPOLL_CTL_ADD, fd, &event) != 0) {
     if (watch >= 0) close(watch);
     close(fd);
     return false;
@@ -248,8 +247,8 @@ bool EnsureServer() {
 }
 
 void ServeDesktopFor(int timeoutMs) {
-  const bool looked = std::any_of(Watches().begin(), Watches().end(),
-                                  [](const ProgramWatch& program) { return program.pidfd < 0; });
+  const bool looked =
+      std::any_of(Watches().begin(), Watches().end(), [](const ProgramWatch& program) { return program.pidfd < 0; });
   if (!EnsureServer()) {
     poll(nullptr, 0, Watches().empty() ? timeoutMs : std::min(timeoutMs, ProgramLookMs));
     ServeDesktop();
@@ -277,8 +276,7 @@ bool ReadRequest(int connection, std::string& request) {
 }
 
 void AnswerConnection(int connection, const std::string& request) {
-  std::string reply =
-      PeerIsSameUser(connection) ? AnswerRequest(request.substr(0, request.find('\n'))) : "refused";
+  std::string reply = PeerIsSameUser(connection) ? AnswerRequest(request.substr(0, request.find('\n'))) : "refused";
   reply += "\n";
   // A reply line fits the socket's buffer; a peer that does not read it loses it.
   send(connection, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);

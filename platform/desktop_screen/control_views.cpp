@@ -51,7 +51,7 @@ class LabelView : public ControlView {
       : ControlView(context, control, label), label_(label) {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    Qt::Alignment horizontal = (style & 0x3u) == SS_CENTER ? Qt::AlignHCenter
+    Qt::Alignment horizontal = (style & 0x3u) == SS_CENTER  ? Qt::AlignHCenter
                                : (style & 0x3u) == SS_RIGHT ? Qt::AlignRight
                                                             : Qt::AlignLeft;
     label->setAlignment(horizontal | Qt::AlignTop);
@@ -88,8 +88,7 @@ class PictureView : public ControlView {
       : ControlView(context, control, label) {
     const Bitmap* bitmap = LoadBitmap(context.instance, QString::fromUtf16(entry.text).toInt());
     if (bitmap) {
-      QImage image(reinterpret_cast<const uchar*>(bitmap->pixels), bitmap->width, bitmap->height,
-                   QImage::Format_RGB32);
+      QImage image(reinterpret_cast<const uchar*>(bitmap->pixels), bitmap->width, bitmap->height, QImage::Format_RGB32);
       label->setPixmap(QPixmap::fromImage(image.copy()));
     }
   }
@@ -120,8 +119,7 @@ class ButtonView : public ControlView {
   void sync() override {
     ControlView::sync();
     button_->setText(ToQt(GetWindowText(control_)));
-    if (button_->isCheckable())
-      button_->setChecked(SendMessage(control_, BM_GETCHECK, 0, 0) == BST_CHECKED);
+    if (button_->isCheckable()) button_->setChecked(SendMessage(control_, BM_GETCHECK, 0, 0) == BST_CHECKED);
     if (auto* push = qobject_cast<QPushButton*>(button_))
       push->setDefault((StyleOf(control_) & 0xFu) == BS_DEFPUSHBUTTON);
   }
@@ -206,18 +204,13 @@ class EditView : public ControlView {
       return true;
     }
     switch (event->key()) {
-      case Qt::Key_Backspace:
-        performOnField([](Wnd dialog, int id) { user::Type(dialog, id, u"\b"); });
-        return true;
+      case Qt::Key_Backspace: performOnField([](Wnd dialog, int id) { user::Type(dialog, id, u"\b"); }); return true;
       case Qt::Key_Delete:
         performOnField([](Wnd dialog, int id) { user::PressKey(dialog, id, VK_DELETE); });
         return true;
       case Qt::Key_Return:
-      case Qt::Key_Enter:
-        performOnField([](Wnd dialog, int id) { user::Type(dialog, id, u"\r"); });
-        return true;
-      default:
-        break;
+      case Qt::Key_Enter: performOnField([](Wnd dialog, int id) { user::Type(dialog, id, u"\r"); }); return true;
+      default: break;
     }
     QString text = event->text();
     if (!(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !text.isEmpty() &&
@@ -234,12 +227,20 @@ class EditView : public ControlView {
 
   static bool movesCaret(const QKeyEvent* event) {
     switch (event->key()) {
-      case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
-      case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
-      case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_Backtab:
-        return true;
-      default:
-        return false;
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_Home:
+      case Qt::Key_End:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+      case Qt::Key_Shift:
+      case Qt::Key_Control:
+      case Qt::Key_Alt:
+      case Qt::Key_Meta:
+      case Qt::Key_Backtab: return true;
+      default: return false;
     }
   }
 
@@ -291,7 +292,7 @@ class EditView : public ControlView {
 
   QLineEdit* line_;
   QPlainTextEdit* multi_;
-  bool caretMoved_ = false;   // by the person, since the model last set it
+  bool caretMoved_ = false;  // by the person, since the model last set it
 };
 
 class ListView : public ControlView {
@@ -331,8 +332,7 @@ class ListView : public ControlView {
     // the toolkit scrolls a visible list to a new current row.
     list_->setAutoScroll(!justBound_);
     if (caret >= 0 && caret < rows_->rowCount()) {
-      list_->selectionModel()->setCurrentIndex(rows_->index(static_cast<int>(caret), 0),
-                                               QItemSelectionModel::NoUpdate);
+      list_->selectionModel()->setCurrentIndex(rows_->index(static_cast<int>(caret), 0), QItemSelectionModel::NoUpdate);
     }
     list_->setAutoScroll(true);
     justBound_ = false;
@@ -342,8 +342,10 @@ class ListView : public ControlView {
     if (top != topShown_ && top >= 0) {
       const int row = static_cast<int>(top);
       // A list not yet shown has no rows laid out to scroll by.
-      if (list_->isVisible()) putAtTop(row);
-      else QTimer::singleShot(0, list_, [this, row] { putAtTop(row); });
+      if (list_->isVisible())
+        putAtTop(row);
+      else
+        QTimer::singleShot(0, list_, [this, row] { putAtTop(row); });
     }
     topShown_ = top;
   }
@@ -382,8 +384,8 @@ class ListView : public ControlView {
 
   QListView* list_;
   ListRows* rows_;
-  bool justBound_ = false;   // to another dialog, not yet brought in line with it
-  LResult topShown_ = 0;     // the model's top row when the view last followed it
+  bool justBound_ = false;  // to another dialog, not yet brought in line with it
+  LResult topShown_ = 0;    // the model's top row when the view last followed it
 };
 
 class ComboView : public ControlView {
@@ -438,20 +440,14 @@ bool WantsReturn(const ControlView& view) {
   return edit && edit->wantsReturn();
 }
 
-std::unique_ptr<ControlView> MakeControlView(const ViewContext& context, Wnd control,
-                                             const ControlTemplate& entry, QWidget* parent) {
+std::unique_ptr<ControlView> MakeControlView(const ViewContext& context, Wnd control, const ControlTemplate& entry,
+                                             QWidget* parent) {
   const std::uint32_t style = entry.style;
   std::unique_ptr<ControlView> view;
   switch (entry.kind) {
-    case ControlKind::Label:
-      view = std::make_unique<LabelView>(context, control, new QLabel(parent), style);
-      break;
-    case ControlKind::GroupBox:
-      view = std::make_unique<GroupBoxView>(context, control, new QGroupBox(parent));
-      break;
-    case ControlKind::Picture:
-      view = std::make_unique<PictureView>(context, control, new QLabel(parent), entry);
-      break;
+    case ControlKind::Label: view = std::make_unique<LabelView>(context, control, new QLabel(parent), style); break;
+    case ControlKind::GroupBox: view = std::make_unique<GroupBoxView>(context, control, new QGroupBox(parent)); break;
+    case ControlKind::Picture: view = std::make_unique<PictureView>(context, control, new QLabel(parent), entry); break;
     case ControlKind::Edit:
       view = std::make_unique<EditView>(
           context, control,
@@ -468,20 +464,15 @@ std::unique_ptr<ControlView> MakeControlView(const ViewContext& context, Wnd con
       break;
     case ControlKind::RadioButton: {
       auto* radio = new WholeAreaButton<QRadioButton>(parent);
-      radio->setAutoExclusive(false);   // the model checks and clears the group
+      radio->setAutoExclusive(false);  // the model checks and clears the group
       view = std::make_unique<ButtonView>(context, control, radio);
       break;
     }
-    case ControlKind::ListBox:
-      view = std::make_unique<ListView>(context, control, new QListView(parent), style);
-      break;
-    case ControlKind::ComboBox:
-      view = std::make_unique<ComboView>(context, control, new QComboBox(parent));
-      break;
+    case ControlKind::ListBox: view = std::make_unique<ListView>(context, control, new QListView(parent), style); break;
+    case ControlKind::ComboBox: view = std::make_unique<ComboView>(context, control, new QComboBox(parent)); break;
   }
   QWidget* widget = view->widget();
-  widget->setFocusPolicy((style & WS_TABSTOP) || entry.kind == ControlKind::Edit ? Qt::StrongFocus
-                                                                                   : Qt::ClickFocus);
+  widget->setFocusPolicy((style & WS_TABSTOP) || entry.kind == ControlKind::Edit ? Qt::StrongFocus : Qt::ClickFocus);
   if (entry.kind == ControlKind::Label || entry.kind == ControlKind::Picture) widget->setFocusPolicy(Qt::NoFocus);
   // A drop-down list's height in the template includes its list.
   QRect rect = context.units.toPixels(entry.x, entry.y, entry.cx, entry.cy);

@@ -19,7 +19,7 @@ using Action = std::function<void()>;
 
 struct ViewContext {
   plat::Wnd dialog = plat::NoWnd;
-  plat::Instance instance = nullptr;   // for the bitmaps of pictures
+  plat::Instance instance = nullptr;  // for the bitmaps of pictures
   DialogUnits units;
   std::function<void(Action)> perform;
   // True while the view is being brought in line with the model: the

@@ -19,8 +19,7 @@ namespace screen {
 
 using namespace plat;
 
-DialogView::DialogView(Wnd dialog, std::function<void(Action)> perform, QWidget* embedIn)
-    : QWidget(embedIn) {
+DialogView::DialogView(Wnd dialog, std::function<void(Action)> perform, QWidget* embedIn) : QWidget(embedIn) {
   const DialogTemplate* dialogTemplate = GetDialogTemplate(dialog);
   template_ = dialogTemplate;
   context_.dialog = dialog;
@@ -33,11 +32,14 @@ DialogView::DialogView(Wnd dialog, std::function<void(Action)> perform, QWidget*
   setProperty("plovTemplate", dialogTemplate->id);
   topLevel_ = !embedIn;
   frameFlags_ = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 ((dialogTemplate->style & WS_SYSMENU) ? Qt::WindowCloseButtonHint : Qt::WindowType(0));
+                ((dialogTemplate->style & WS_SYSMENU) ? Qt::WindowCloseButtonHint : Qt::WindowType(0));
   templateSize_ = context_.units.toPixels(0, 0, dialogTemplate->cx, dialogTemplate->cy).size();
   Rect model = GetClientRect(dialog);
   modelSize_ = QSize(model.width(), model.height());
-  if (embedIn) resize(templateSize_); else setFixedSize(templateSize_);
+  if (embedIn)
+    resize(templateSize_);
+  else
+    setFixedSize(templateSize_);
 
   std::vector<Wnd> children = GetChildWindows(dialog);
   for (std::size_t i = 0; i < children.size() && i < dialogTemplate->controlCount; ++i) {
@@ -117,8 +119,7 @@ void DialogView::paintEvent(QPaintEvent*) {
   for (const DrawRecord& drawing : drawings_) {
     const Bitmap* bitmap = LoadBitmap(context_.instance, drawing.bitmapId);
     if (!bitmap) continue;
-    QImage image(reinterpret_cast<const uchar*>(bitmap->pixels), bitmap->width, bitmap->height,
-                 QImage::Format_RGB32);
+    QImage image(reinterpret_cast<const uchar*>(bitmap->pixels), bitmap->width, bitmap->height, QImage::Format_RGB32);
     QRectF target(drawing.target.left * sx, drawing.target.top * sy, drawing.target.width() * sx,
                   drawing.target.height() * sy);
     QRectF source(drawing.source.left, drawing.source.top, drawing.source.width(), drawing.source.height());

@@ -45,8 +45,7 @@ void DialogWindow::prepareBackingStore() {
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (view_ && watched == static_cast<QObject*>(view_) && event->type() == QEvent::Resize)
-    setFixedSize(view_->size());
+  if (view_ && watched == static_cast<QObject*>(view_) && event->type() == QEvent::Resize) setFixedSize(view_->size());
   return QWidget::eventFilter(watched, event);
 }
 

@@ -60,7 +60,8 @@ void HelpWindow::placeBeside(QWidget* dialog) {
         {std::max(area.left(), by.left() - outer.width()), top, std::min(outer.width(), by.left() - area.left()),
          outer.height()},
         {left, by.bottom() + 1, outer.width(), std::min(outer.height(), area.bottom() - by.bottom())},
-        {left, std::max(area.top(), by.top() - outer.height()), outer.width(), std::min(outer.height(), by.top() - area.top())},
+        {left, std::max(area.top(), by.top() - outer.height()), outer.width(),
+         std::min(outer.height(), by.top() - area.top())},
     };
     int room = 0;
     for (const QRect& side : sides) {

@@ -26,7 +26,7 @@ class ListRows : public QAbstractListModel {
  private:
   plat::Wnd control_;
   bool combo_;
-  unsigned count_, textLength_, text_, changes_;   // the control's messages
+  unsigned count_, textLength_, text_, changes_;  // the control's messages
   int rows_ = 0;
   bool followed_ = false;
   plat::LResult changesShown_ = 0;

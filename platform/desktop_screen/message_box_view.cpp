@@ -35,10 +35,10 @@ struct BoxButtons {
 BoxButtons ButtonsOf(unsigned type) {
   switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL: return {{Ok, Cancel}, IDCANCEL};
-    case 0x2u: return {{Abort, Retry, Ignore}, IDABORT};   // abort, retry, ignore
+    case 0x2u: return {{Abort, Retry, Ignore}, IDABORT};  // abort, retry, ignore
     case MB_YESNOCANCEL: return {{Yes, No, Cancel}, IDCANCEL};
     case MB_YESNO: return {{Yes, No}, IDNO};
-    case 0x5u: return {{Retry, Cancel}, IDCANCEL};         // retry, cancel
+    case 0x5u: return {{Retry, Cancel}, IDCANCEL};  // retry, cancel
     default: return {{Ok}, IDOK};
   }
 }
@@ -59,7 +59,7 @@ QMessageBox::Icon IconOf(unsigned type) {
 void FitCaption(QMessageBox& box) {
   QFont title = box.font();
   title.setBold(true);
-  constexpr int TitleBarButtons = 4;   // the icon, minimize, maximize, close
+  constexpr int TitleBarButtons = 4;  // the icon, minimize, maximize, close
   const int width = QFontMetrics(title).horizontalAdvance(box.windowTitle()) +
                     TitleBarButtons * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
   auto* grid = qobject_cast<QGridLayout*>(box.layout());

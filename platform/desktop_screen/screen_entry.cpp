@@ -41,7 +41,7 @@ bool DisplayAnswers() {
   if (display && *display) {
     std::string name = display;
     if (name.rfind("unix:", 0) == 0) name = name.substr(4);
-    if (name.empty() || name[0] != ':') return true;   // a display over the network: the toolkit will tell
+    if (name.empty() || name[0] != ':') return true;  // a display over the network: the toolkit will tell
     std::string number = name.substr(1, name.find('.') == std::string::npos ? std::string::npos : name.find('.') - 1);
     return SocketAnswers("/tmp/.X11-unix/X" + number);
   }
@@ -79,9 +79,7 @@ ScreenAgent* Agent() {
 }  // namespace
 }  // namespace screen
 
-extern "C" __attribute__((visibility("default"))) plat::UserAgent* PlovCreateScreenUser() {
-  return screen::Agent();
-}
+extern "C" __attribute__((visibility("default"))) plat::UserAgent* PlovCreateScreenUser() { return screen::Agent(); }
 
 extern "C" __attribute__((visibility("default"))) bool PlovSaveWindowPicture(plat::Wnd dialog, const char* pngPath) {
   screen::ScreenAgent* agent = screen::Agent();

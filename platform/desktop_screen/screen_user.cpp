@@ -43,8 +43,10 @@ ScreenAgent::ScreenAgent() : keysAhead_(std::make_unique<KeysAhead>(*this)), hel
 
 ScreenAgent::~ScreenAgent() {
   for (auto& [dialog, view] : views_) {
-    if (view && view->topLevel()) delete view->window();
-    else delete view.data();
+    if (view && view->topLevel())
+      delete view->window();
+    else
+      delete view.data();
   }
   for (const QPointer<DialogWindow>& window : spare_) delete window.data();
 }

@@ -14,7 +14,7 @@ class ToolkitTexts : public QTranslator {
   bool isEmpty() const override { return texts_.isEmpty(); }
 
  private:
-  QHash<QString, QString> texts_;   // context and source text, joined by a tab
+  QHash<QString, QString> texts_;  // context and source text, joined by a tab
 };
 
 }  // namespace screen

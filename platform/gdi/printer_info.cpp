@@ -5,8 +5,7 @@
 
 namespace plat {
 
-bool GetPrinterW(Hprinter printer, std::uint32_t level, void* buffer, std::uint32_t bytes,
-                 std::uint32_t* needed) {
+bool GetPrinterW(Hprinter printer, std::uint32_t level, void* buffer, std::uint32_t bytes, std::uint32_t* needed) {
   PrinterDriver* driver = gdi::DriverOf(printer);
   if (!driver || level != 2) return false;
   const PrinterNames names = driver->printerInfo();

@@ -22,10 +22,8 @@ LResult Notify(Wnd page, PageContext& context, unsigned code, const PageHandlers
     case PSN_SETACTIVE:
       if (h.activated) h.activated(page, context);
       return 0;
-    case PSN_KILLACTIVE:
-      return h.mayDeactivate && !h.mayDeactivate(page, context) ? 1 : 0;
-    case PSN_QUERYCANCEL:
-      return h.mayCancel && !h.mayCancel(page, context) ? 1 : 0;
+    case PSN_KILLACTIVE: return h.mayDeactivate && !h.mayDeactivate(page, context) ? 1 : 0;
+    case PSN_QUERYCANCEL: return h.mayCancel && !h.mayCancel(page, context) ? 1 : 0;
     case PSN_APPLY:
       if (h.apply) h.apply(page, context);
       return 0;
@@ -37,8 +35,7 @@ LResult Notify(Wnd page, PageContext& context, unsigned code, const PageHandlers
       OpenHelp(page, h, map ? map[0].context : context.record->helpContext);
       return 0;
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -62,13 +59,11 @@ void CommitChanges(Wnd page) {
   if (PageContext* context = ContextOf(page)) SendMessage(context->sheet, PSM_COMMIT, page, 0);
 }
 
-LResult DispatchPageMessage(Wnd page, unsigned msg, WParam wParam, LParam lParam,
-                            const PageHandlers& h) {
+LResult DispatchPageMessage(Wnd page, unsigned msg, WParam wParam, LParam lParam, const PageHandlers& h) {
   if (msg == WM_INITDIALOG) {
     const auto* setup = reinterpret_cast<const detail::PageSetup*>(lParam);
     if (!setup) return 1;
-    auto* context = new PageContext{setup->sheet, setup->record, setup->hostContext,
-                                    setup->workingCopy, nullptr};
+    auto* context = new PageContext{setup->sheet, setup->record, setup->hostContext, setup->workingCopy, nullptr};
     SetProp(page, ContextProperty, context);
     if (h.created) h.created(page, *context);
     return 1;
@@ -79,8 +74,7 @@ LResult DispatchPageMessage(Wnd page, unsigned msg, WParam wParam, LParam lParam
     case WM_COMMAND:
       if (h.command) h.command(page, *context, LoWord(wParam), HiWord(wParam));
       return 1;
-    case PSM_NOTIFY:
-      return Notify(page, *context, static_cast<unsigned>(wParam), h);
+    case PSM_NOTIFY: return Notify(page, *context, static_cast<unsigned>(wParam), h);
     case WM_PAINT:
       if (h.paint) h.paint(page, *context);
       return 1;
@@ -99,8 +93,7 @@ LResult DispatchPageMessage(Wnd page, unsigned msg, WParam wParam, LParam lParam
       if (h.destroyed) h.destroyed(page, *context);
       delete static_cast<PageContext*>(RemoveProp(page, ContextProperty));
       return 0;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 

@@ -18,10 +18,17 @@ constexpr ControlTemplate SheetButtons[] = {
     {ControlKind::PushButton, ApplyButton, u"Verkställ", ButtonStyle, 150, 230, 50, 14},
     {ControlKind::PushButton, HelpButton, u"Hjälp", ButtonStyle, 205, 230, 50, 14},
 };
-constexpr DialogTemplate SheetTemplate{
-    SheetTemplateId, u"", u"MS Shell Dlg", 8,
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-    0, 0, 264, 250, SheetButtons, std::size(SheetButtons)};
+constexpr DialogTemplate SheetTemplate{SheetTemplateId,
+                                       u"",
+                                       u"MS Shell Dlg",
+                                       8,
+                                       WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+                                       0,
+                                       0,
+                                       264,
+                                       250,
+                                       SheetButtons,
+                                       std::size(SheetButtons)};
 constexpr ResourceTable SheetResources{&SheetTemplate, 1, nullptr, 0, nullptr, 0};
 
 // The sheet's template lives under an instance of its own, so that it can
@@ -35,7 +42,7 @@ Instance SheetInstance() {
 
 struct SheetState {
   const Sheet* sheet;
-  std::vector<Wnd> built;                        // NoWnd until first shown
+  std::vector<Wnd> built;  // NoWnd until first shown
   std::vector<detail::PageSetup> setups;
   int current = -1;
 };
@@ -103,8 +110,8 @@ LResult SheetProc(Wnd sheetWnd, unsigned msg, WParam wParam, LParam lParam) {
     SetWindowText(sheetWnd, state->sheet->caption);
     EnableWindow(GetDlgItem(sheetWnd, ApplyButton), false);
     for (std::size_t i = 0; i < state->sheet->pages.size(); ++i) {
-      state->setups.push_back({sheetWnd, state->sheet->pages[i].record, state->sheet->hostContext,
-                               state->sheet->workingCopy});
+      state->setups.push_back(
+          {sheetWnd, state->sheet->pages[i].record, state->sheet->hostContext, state->sheet->workingCopy});
     }
     ShowPage(sheetWnd, *state, 0);
     return 1;
@@ -117,25 +124,18 @@ LResult SheetProc(Wnd sheetWnd, unsigned msg, WParam wParam, LParam lParam) {
         case IDOK:
           if (ApplyAll(sheetWnd, *state)) CloseSheet(sheetWnd, *state, IDOK);
           return 1;
-        case IDCANCEL:
-          CancelSheet(sheetWnd, *state);
-          return 1;
-        case ApplyButton:
-          ApplyAll(sheetWnd, *state);
-          return 1;
+        case IDCANCEL: CancelSheet(sheetWnd, *state); return 1;
+        case ApplyButton: ApplyAll(sheetWnd, *state); return 1;
         case HelpButton:
           if (state->current >= 0) Notify(state->built[state->current], PSN_HELP);
           return 1;
-        default:
-          return 0;
+        default: return 0;
       }
     case WM_HELP:
       // F1 on the sheet's own buttons: the current page's help.
       if (state->current >= 0) Notify(state->built[state->current], PSN_HELP);
       return 1;
-    case PSM_CHANGED:
-      EnableWindow(GetDlgItem(sheetWnd, ApplyButton), true);
-      return 1;
+    case PSM_CHANGED: EnableWindow(GetDlgItem(sheetWnd, ApplyButton), true); return 1;
     case PSM_COMMIT:
       if (state->sheet->commit) state->sheet->commit();
       return 1;
@@ -145,8 +145,7 @@ LResult SheetProc(Wnd sheetWnd, unsigned msg, WParam wParam, LParam lParam) {
       }
       RemoveProp(sheetWnd, SheetProperty);
       return 0;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -156,8 +155,7 @@ LResult ShowSheet(Wnd owner, const Sheet& sheet) {
   if (sheet.pages.empty()) return -1;
   SheetState state{&sheet, std::vector<Wnd>(sheet.pages.size(), NoWnd), {}, -1};
   state.setups.reserve(sheet.pages.size());
-  return DialogBoxParam(SheetInstance(), SheetTemplateId, owner, SheetProc,
-                        reinterpret_cast<LParam>(&state));
+  return DialogBoxParam(SheetInstance(), SheetTemplateId, owner, SheetProc, reinterpret_cast<LParam>(&state));
 }
 
 Wnd CurrentPage(Wnd sheet) {

@@ -77,8 +77,8 @@ std::string WriteCpp(const Script& script, std::string_view symbol, std::string_
     out += "const plat::ControlTemplate dialog" + std::to_string(d) + "Controls[] = {\n";
     for (const Control& c : dialog.controls) {
       out += "    {plat::ControlKind::" + std::string(KindName(c.kind)) + ", " + std::to_string(c.id) + ", " +
-             Literal(c.text) + ", " + Hex(c.style) + ", " + std::to_string(c.x) + ", " + std::to_string(c.y) +
-             ", " + std::to_string(c.cx) + ", " + std::to_string(c.cy) + "},\n";
+             Literal(c.text) + ", " + Hex(c.style) + ", " + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " +
+             std::to_string(c.cx) + ", " + std::to_string(c.cy) + "},\n";
     }
     out += "};\n\n";
   }
@@ -86,10 +86,9 @@ std::string WriteCpp(const Script& script, std::string_view symbol, std::string_
     out += "const plat::DialogTemplate dialogs[] = {\n";
     for (std::size_t d = 0; d < script.dialogs.size(); ++d) {
       const Dialog& dialog = script.dialogs[d];
-      out += "    {" + std::to_string(dialog.id) + ", " + Literal(dialog.caption) + ", " + Literal(dialog.font) +
-             ", " + std::to_string(dialog.pointSize) + ", " + Hex(dialog.style) + ", " + std::to_string(dialog.x) +
-             ", " + std::to_string(dialog.y) + ", " + std::to_string(dialog.cx) + ", " +
-             std::to_string(dialog.cy) + ", " +
+      out += "    {" + std::to_string(dialog.id) + ", " + Literal(dialog.caption) + ", " + Literal(dialog.font) + ", " +
+             std::to_string(dialog.pointSize) + ", " + Hex(dialog.style) + ", " + std::to_string(dialog.x) + ", " +
+             std::to_string(dialog.y) + ", " + std::to_string(dialog.cx) + ", " + std::to_string(dialog.cy) + ", " +
              ArrayRef("dialog" + std::to_string(d) + "Controls", dialog.controls.size()) + "},\n";
     }
     out += "};\n\n";
@@ -121,15 +120,22 @@ std::string WriteCpp(const Script& script, std::string_view symbol, std::string_
 
   out += "const plat::ResourceTable " + table + " = {" + ArrayRef("dialogs", script.dialogs.size()) + ", " +
          ArrayRef("strings", script.strings.size()) + ", " + ArrayRef("bitmaps", script.bitmaps.size()) + "};\n\n";
-  out += "namespace {\n\n"
-         "// Registers the table under the module it is linked into for as long as\n"
-         "// the module is loaded.\n"
-         "struct Registration {\n"
-         "  plat::Instance instance = plat::ModuleOf(&" + table + ");\n"
-         "  Registration() { plat::RegisterResources(instance, &" + table + "); }\n"
-         "  ~Registration() { plat::UnregisterResources(instance, &" + table + "); }\n"
-         "} registration;\n\n"
-         "}  // namespace\n";
+  out +=
+      "namespace {\n\n"
+      "// Registers the table under the module it is linked into for as long as\n"
+      "// the module is loaded.\n"
+      "struct Registration {\n"
+      "  plat::Instance instance = plat::ModuleOf(&" +
+      table +
+      ");\n"
+      "  Registration() { plat::RegisterResources(instance, &" +
+      table +
+      "); }\n"
+      "  ~Registration() { plat::UnregisterResources(instance, &" +
+      table +
+      "); }\n"
+      "} registration;\n\n"
+      "}  // namespace\n";
   return out;
 }
 

@@ -40,10 +40,14 @@ bool ParseNumber(std::string_view text, std::int64_t& value) {
   std::int64_t result = 0;
   for (char c : text) {
     int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else return false;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else if (base == 16 && c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
+    else
+      return false;
     result = result * base + digit;
   }
   // Every number ends up in 32 bits: an id, a coordinate or a style.
@@ -56,9 +60,7 @@ Lexer::Lexer(std::string_view source) : source_(source) {
   if (source_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
 }
 
-char Lexer::peek(std::size_t ahead) const {
-  return pos_ + ahead < source_.size() ? source_[pos_ + ahead] : '\0';
-}
+char Lexer::peek(std::size_t ahead) const { return pos_ + ahead < source_.size() ? source_[pos_ + ahead] : '\0'; }
 
 void Lexer::skipSpaceAndComments() {
   while (pos_ < source_.size()) {
@@ -112,8 +114,7 @@ Token Lexer::next() {
         case '-': token.kind = TokenKind::Minus; break;
         case '{': token.kind = TokenKind::OpenBrace; break;
         case '}': token.kind = TokenKind::CloseBrace; break;
-        default:
-          throw CompileError(line_, std::string("unexpected character '") + c + "'");
+        default: throw CompileError(line_, std::string("unexpected character '") + c + "'");
       }
       ++pos_;
     }

@@ -14,9 +14,9 @@ enum class TokenKind { Name, Number, String, Comma, Bar, Minus, OpenBrace, Close
 struct Token {
   TokenKind kind = TokenKind::End;
   int line = 0;
-  std::string name;        // Name, Define, Include (the file as written)
-  std::int64_t number = 0; // Number, Define
-  std::u16string text;     // String
+  std::string name;         // Name, Define, Include (the file as written)
+  std::int64_t number = 0;  // Number, Define
+  std::u16string text;      // String
 };
 
 class Lexer {

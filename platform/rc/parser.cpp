@@ -50,8 +50,8 @@ constexpr ControlStatement ControlStatements[] = {
 };
 
 // Load and memory options of old scripts; they mean nothing here.
-constexpr std::string_view MemoryOptions[] = {"DISCARDABLE", "MOVEABLE", "FIXED", "PURE",
-                                              "IMPURE", "PRELOAD", "LOADONCALL"};
+constexpr std::string_view MemoryOptions[] = {"DISCARDABLE", "MOVEABLE", "FIXED",     "PURE",
+                                              "IMPURE",      "PRELOAD",  "LOADONCALL"};
 
 // The kind of a CONTROL statement, from its class and the type bits of its style.
 ControlKind KindOfClass(std::string_view className, std::uint32_t style, int line) {
@@ -131,7 +131,8 @@ class Parser {
   void includeDefines(const std::filesystem::path& folder, const std::string& name, int line, int depth = 0) {
     const std::filesystem::path path = folder / name;
     std::ifstream file(path, std::ios::binary);
-    if (!file || std::filesystem::is_directory(path)) throw CompileError(line, "cannot read included file '" + name + "'");
+    if (!file || std::filesystem::is_directory(path))
+      throw CompileError(line, "cannot read included file '" + name + "'");
     const std::string source{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     try {
       Lexer header(source);
@@ -145,7 +146,8 @@ class Parser {
         }
       }
     } catch (const CompileError& error) {
-      throw CompileError(line, "in included file '" + name + "', line " + std::to_string(error.line) + ": " + error.what());
+      throw CompileError(line,
+                         "in included file '" + name + "', line " + std::to_string(error.line) + ": " + error.what());
     }
   }
 

@@ -33,7 +33,7 @@ const Item* FindById(const Item* items, std::size_t count, int id) {
 // The first resource of that id among the module's tables.
 template <typename Item>
 const Item* FindInTables(Instance instance, int id, const Item* ResourceTable::*items,
-                 std::size_t ResourceTable::*count) {
+                         std::size_t ResourceTable::*count) {
   ModuleTables& r = AllTables();
   std::lock_guard lock(r.mutex);
   auto tables = r.tables.find(instance);

@@ -170,9 +170,10 @@ bool File::truncate(std::int64_t length) {
 bool File::flush() { return fd_ >= 0 && fsync(fd_) == 0; }
 
 bool File::isAt(std::u16string_view path) const {
-  struct stat open {}, named {};
-  return fd_ >= 0 && fstat(fd_, &open) == 0 && stat(ToUtf8(path).c_str(), &named) == 0 &&
-         open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+  struct stat open {
+  }, named{};
+  return fd_ >= 0 && fstat(fd_, &open) == 0 && stat(ToUtf8(path).c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+         open.st_ino == named.st_ino;
 }
 
 bool File::takeAccessOf(std::u16string_view path) {

@@ -38,9 +38,7 @@ Library LoadLibrary(std::u16string_view path) {
   return dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 
-void* GetProcAddress(Library library, const char* name) {
-  return library && name ? dlsym(library, name) : nullptr;
-}
+void* GetProcAddress(Library library, const char* name) { return library && name ? dlsym(library, name) : nullptr; }
 
 void FreeLibrary(Library library) {
   if (library) dlclose(library);

@@ -29,8 +29,7 @@ std::optional<std::u16string> FindValue(std::u16string_view section, std::u16str
     firstLine = false;
     if (text.empty() || text[0] == ';') continue;
     if (text[0] == '[') {
-      inSection = text.back() == ']' &&
-                  ToUpper(FromUtf8(Trim(text.substr(1, text.size() - 2)))) == wantedSection;
+      inSection = text.back() == ']' && ToUpper(FromUtf8(Trim(text.substr(1, text.size() - 2)))) == wantedSection;
       continue;
     }
     std::size_t equals = text.find('=');

@@ -51,12 +51,10 @@ std::optional<std::string> Quoted(std::string_view line, std::size_t& pos) {
 // well-formed dword still stands for its value name.
 bool IsDwordData(std::string_view data) {
   constexpr std::string_view prefix = "dword:";
-  if (data.size() <= prefix.size() || data.size() > prefix.size() + 8 ||
-      data.substr(0, prefix.size()) != prefix) {
+  if (data.size() <= prefix.size() || data.size() > prefix.size() + 8 || data.substr(0, prefix.size()) != prefix) {
     return false;
   }
-  return data.substr(prefix.size()).find_first_not_of("0123456789abcdefABCDEF") ==
-         std::string_view::npos;
+  return data.substr(prefix.size()).find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
 }
 
 // One value line: @=data or "Name"=data. Nullopt when malformed.
@@ -101,8 +99,7 @@ std::optional<RegistryValue> FindValue(std::u16string_view keyPath, std::u16stri
     if (text.empty() || text[0] == ';') continue;
     if (text[0] == '[') {
       inKey = text.back() == ']' &&
-              ToUpper(KeyWithoutTrailingSeparator(FromUtf8(text.substr(1, text.size() - 2)))) ==
-                  wantedKey;
+              ToUpper(KeyWithoutTrailingSeparator(FromUtf8(text.substr(1, text.size() - 2)))) == wantedKey;
       continue;
     }
     if (!inKey) continue;
@@ -116,8 +113,7 @@ std::optional<RegistryValue> FindValue(std::u16string_view keyPath, std::u16stri
 
 }  // namespace
 
-std::optional<std::u16string> ReadRegistryString(std::u16string_view keyPath,
-                                                 std::u16string_view valueName) {
+std::optional<std::u16string> ReadRegistryString(std::u16string_view keyPath, std::u16string_view valueName) {
   std::optional<RegistryValue> value = FindValue(keyPath, valueName);
   if (!value || value->isDword) return std::nullopt;
   return value->text;

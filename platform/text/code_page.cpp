@@ -48,8 +48,8 @@ struct CodePage {
   std::vector<char16_t> singles;  // the character of each byte alone, until checked
   std::once_flag joinsChecked;
   std::atomic<bool> joinsKnown{false};  // spares the once_flag's cost on every conversion
-  std::vector<char16_t> wide;     // every byte's character, U+FFFD and C1 controls included
-  bool wideMayCompose = false;    // some byte of `wide` is a combining mark
+  std::vector<char16_t> wide;           // every byte's character, U+FFFD and C1 controls included
+  bool wideMayCompose = false;          // some byte of `wide` is a combining mark
   CharacterBytes ansi;
 };
 

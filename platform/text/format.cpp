@@ -58,9 +58,12 @@ std::u16string FormatWV(const char16_t* format, va_list args) {
     const char16_t* start = p++;
     Conversion conv;
     for (;; ++p) {
-      if (*p == u'-') conv.left = true;
-      else if (*p == u'0') conv.zero = true;
-      else break;
+      if (*p == u'-')
+        conv.left = true;
+      else if (*p == u'0')
+        conv.zero = true;
+      else
+        break;
     }
     for (; *p >= u'0' && *p <= u'9'; ++p) conv.width = conv.width * 10 + (*p - u'0');
     if (*p == u'.') {
@@ -72,9 +75,7 @@ std::u16string FormatWV(const char16_t* format, va_list args) {
       ++p;
     }
     switch (*p) {
-      case u'%':
-        out.push_back(u'%');
-        break;
+      case u'%': out.push_back(u'%'); break;
       case u's': {
         const char16_t* s = va_arg(args, const char16_t*);
         AppendText(out, s ? std::u16string_view(s) : std::u16string_view(u"(null)"), conv);
@@ -85,9 +86,7 @@ std::u16string FormatWV(const char16_t* format, va_list args) {
         AppendText(out, s ? AnsiToWide(s) : u"(null)", conv);
         break;
       }
-      case u'c':
-        Pad(out, std::u16string(1, static_cast<char16_t>(va_arg(args, int))), conv);
-        break;
+      case u'c': Pad(out, std::u16string(1, static_cast<char16_t>(va_arg(args, int))), conv); break;
       case u'd':
       case u'i': {
         long long value = conv.isLong ? va_arg(args, long) : va_arg(args, int);

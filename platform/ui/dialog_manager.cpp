@@ -46,8 +46,7 @@ class DialogClass : public detail::WindowClass {
           SetFocus(next);
         }
         return 0;
-      default:
-        return detail::DefaultHandling(self, msg, wParam, lParam);
+      default: return detail::DefaultHandling(self, msg, wParam, lParam);
     }
   }
 };
@@ -59,8 +58,7 @@ bool IsTabStop(const detail::Window& control) {
 Wnd DefaultPushButton(const detail::Window& dialog) {
   for (Wnd child : dialog.children) {
     const detail::Window* control = detail::Find(child);
-    if (control && control->kind == ControlKind::PushButton &&
-        (control->style & 0x000Fu) == BS_DEFPUSHBUTTON) {
+    if (control && control->kind == ControlKind::PushButton && (control->style & 0x000Fu) == BS_DEFPUSHBUTTON) {
       return child;
     }
   }
@@ -70,8 +68,7 @@ Wnd DefaultPushButton(const detail::Window& dialog) {
 // Return on a disabled button does nothing.
 void ClickButton(Wnd dialog, Wnd button, int id) {
   if (button != NoWnd && !IsWindowEnabled(button)) return;
-  SendMessage(dialog, WM_COMMAND, MakeWParam(static_cast<unsigned>(id), BN_CLICKED),
-              static_cast<LParam>(button));
+  SendMessage(dialog, WM_COMMAND, MakeWParam(static_cast<unsigned>(id), BN_CLICKED), static_cast<LParam>(button));
 }
 
 }  // namespace
@@ -104,7 +101,7 @@ Wnd BuildDialog(Instance instance, int templateId, Wnd owner, DialogProc proc, b
   window->text = t.caption ? t.caption : u"";
   window->style = t.style;
   window->enabled = !(t.style & WS_DISABLED);
-  window->visible = false;   // shown once WM_INITDIALOG is answered
+  window->visible = false;  // shown once WM_INITDIALOG is answered
   Rect origin = DialogUnitsToPixels({t.x, t.y, t.x, t.y}, t.pointSize);
   Rect size = DialogUnitsToPixels({0, 0, t.cx, t.cy}, t.pointSize);
   window->rect = {origin.left, origin.top, origin.left + size.right, origin.top + size.bottom};
@@ -125,8 +122,7 @@ Wnd BuildDialog(Instance instance, int templateId, Wnd owner, DialogProc proc, b
     control->style = entry.style;
     control->enabled = !(entry.style & WS_DISABLED);
     control->visible = (entry.style & WS_VISIBLE) != 0;
-    control->rect = DialogUnitsToPixels({entry.x, entry.y, entry.x + entry.cx, entry.y + entry.cy},
-                                        t.pointSize);
+    control->rect = DialogUnitsToPixels({entry.x, entry.y, entry.x + entry.cx, entry.y + entry.cy}, t.pointSize);
     control->behaviour = CreateControlClass(entry);
     Wnd handle = Add(std::move(control));
     Find(dialog)->children.push_back(handle);
@@ -164,7 +160,8 @@ void DialogKey(Wnd dialog, unsigned virtualKey) {
   // the sheet's.
   const Wnd sheet = GetParent(dialog);
   const detail::Window* holder = detail::Find(sheet);
-  if ((window->style & WS_CHILD) && holder && holder->isDialog && (virtualKey == VK_RETURN || virtualKey == VK_ESCAPE)) {
+  if ((window->style & WS_CHILD) && holder && holder->isDialog &&
+      (virtualKey == VK_RETURN || virtualKey == VK_ESCAPE)) {
     DialogKey(sheet, virtualKey);
     return;
   }
@@ -191,8 +188,7 @@ void DialogKey(Wnd dialog, unsigned virtualKey) {
       SendMessage(dialog, WM_HELP, 0, reinterpret_cast<LParam>(&info));
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

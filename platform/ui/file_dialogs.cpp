@@ -10,7 +10,7 @@ namespace {
 
 bool DirectoryOfExists(const std::u16string& path) {
   std::size_t separator = path.find_last_of(u"/\\");
-  if (separator == std::u16string::npos) return true;   // the current directory
+  if (separator == std::u16string::npos) return true;  // the current directory
   return FileExists(separator == 0 ? path.substr(0, 1) : path.substr(0, separator));
 }
 
@@ -53,18 +53,14 @@ std::vector<std::pair<std::u16string, std::u16string>> ParseFilterList(const cha
     list += description.size() + 1;
     std::u16string pattern(list);
     filters.emplace_back(std::move(description), pattern);
-    if (pattern.empty()) break;   // a description without a pattern ends the list
+    if (pattern.empty()) break;  // a description without a pattern ends the list
     list += pattern.size() + 1;
   }
   return filters;
 }
 
-std::optional<std::u16string> GetOpenFileName(const FileDialogRequest& request) {
-  return AskForFile(request, false);
-}
+std::optional<std::u16string> GetOpenFileName(const FileDialogRequest& request) { return AskForFile(request, false); }
 
-std::optional<std::u16string> GetSaveFileName(const FileDialogRequest& request) {
-  return AskForFile(request, true);
-}
+std::optional<std::u16string> GetSaveFileName(const FileDialogRequest& request) { return AskForFile(request, true); }
 
 }  // namespace plat

@@ -73,8 +73,7 @@ const std::vector<Wnd>& ModalStack() { return RunningModals(); }
 
 }  // namespace detail
 
-LResult DialogBoxParam(Instance instance, int templateId, Wnd owner, DialogProc proc,
-                       LParam initParam) {
+LResult DialogBoxParam(Instance instance, int templateId, Wnd owner, DialogProc proc, LParam initParam) {
   if (!FindDialogTemplate(instance, templateId)) return -1;
   bool disabledOwner = IsWindowEnabled(owner);
   if (disabledOwner) EnableWindow(owner, false);
@@ -98,8 +97,7 @@ LResult DialogBoxParam(Instance instance, int templateId, Wnd owner, DialogProc 
   return result;
 }
 
-Wnd CreateDialogParam(Instance instance, int templateId, Wnd owner, DialogProc proc,
-                      LParam initParam) {
+Wnd CreateDialogParam(Instance instance, int templateId, Wnd owner, DialogProc proc, LParam initParam) {
   Wnd dialog = detail::BuildDialog(instance, templateId, owner, proc, false);
   detail::InitDialog(dialog, initParam);
   return IsWindow(dialog) ? dialog : NoWnd;

@@ -55,7 +55,8 @@ UserAgent* ScreenUser() {
 std::string WhyNoScreen() {
   if (!DisplayPresent()) return "det finns ingen skärm (varken DISPLAY eller WAYLAND_DISPLAY är satt)";
   if (ScreenUser()) return {};
-  if (!ScreenLibrary()) return std::string("skärmbiblioteket ") + ScreenLibraryName + " saknas bredvid plattformsbiblioteket";
+  if (!ScreenLibrary())
+    return std::string("skärmbiblioteket ") + ScreenLibraryName + " saknas bredvid plattformsbiblioteket";
   const bool x = Named("DISPLAY");
   return std::string("skärmen ") + (x ? "DISPLAY=" : "WAYLAND_DISPLAY=") +
          GetSetting(x ? "DISPLAY" : "WAYLAND_DISPLAY").value_or("") + " kunde inte öppnas";

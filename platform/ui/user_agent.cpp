@@ -76,7 +76,7 @@ UserAgent* ScreenAgent(bool required) {
 }
 
 struct Chosen {
-  std::unique_ptr<UserAgent> owned;   // a script or nobody; the screen's is its library's
+  std::unique_ptr<UserAgent> owned;  // a script or nobody; the screen's is its library's
   UserAgent* agent = nullptr;
 };
 

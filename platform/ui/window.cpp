@@ -24,8 +24,7 @@ LResult DefaultHandling(Window& self, unsigned msg, WParam wParam, LParam lParam
       buffer[length] = u'\0';
       return static_cast<LResult>(length);
     }
-    case WM_GETTEXTLENGTH:
-      return static_cast<LResult>(self.text.size());
+    case WM_GETTEXTLENGTH: return static_cast<LResult>(self.text.size());
     case WM_KEYDOWN:
       // F1 in a control asks its dialog (or page) for help on that control.
       if (wParam == VK_F1 && !self.isDialog && self.parent != NoWnd) {
@@ -33,8 +32,7 @@ LResult DefaultHandling(Window& self, unsigned msg, WParam wParam, LParam lParam
         SendMessage(self.parent, WM_HELP, 0, reinterpret_cast<LParam>(&info));
       }
       return 0;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -72,8 +70,8 @@ bool SetWindowText(Wnd wnd, std::u16string_view text) {
 int GetWindowText(Wnd wnd, char16_t* buffer, int bufferChars) {
   if (!buffer || bufferChars <= 0) return 0;
   buffer[0] = u'\0';
-  return static_cast<int>(SendMessage(wnd, WM_GETTEXT, static_cast<WParam>(bufferChars),
-                                      reinterpret_cast<LParam>(buffer)));
+  return static_cast<int>(
+      SendMessage(wnd, WM_GETTEXT, static_cast<WParam>(bufferChars), reinterpret_cast<LParam>(buffer)));
 }
 
 std::u16string GetWindowText(Wnd wnd) {
@@ -83,9 +81,7 @@ std::u16string GetWindowText(Wnd wnd) {
   return text;
 }
 
-int GetWindowTextLength(Wnd wnd) {
-  return static_cast<int>(SendMessage(wnd, WM_GETTEXTLENGTH, 0, 0));
-}
+int GetWindowTextLength(Wnd wnd) { return static_cast<int>(SendMessage(wnd, WM_GETTEXTLENGTH, 0, 0)); }
 
 bool EnableWindow(Wnd wnd, bool enable) {
   detail::Window* window = detail::Find(wnd);

@@ -25,18 +25,18 @@ class WindowClass {
 
 struct Window {
   Wnd handle = NoWnd;
-  Wnd parent = NoWnd;          // a control's dialog
-  Wnd owner = NoWnd;           // a dialog's owner
-  int id = -1;                 // control id; the template id for dialogs
+  Wnd parent = NoWnd;  // a control's dialog
+  Wnd owner = NoWnd;   // a dialog's owner
+  int id = -1;         // control id; the template id for dialogs
   bool isDialog = false;
-  ControlKind kind = ControlKind::Label;   // for controls
-  std::u16string text;         // caption or control text
+  ControlKind kind = ControlKind::Label;  // for controls
+  std::u16string text;                    // caption or control text
   std::uint32_t style = 0;
   bool enabled = true;
   bool visible = true;
-  Rect rect;                   // pixels; controls relative to their dialog
+  Rect rect;  // pixels; controls relative to their dialog
   std::map<std::u16string, void*> properties;
-  std::vector<Wnd> children;   // in template order (tab order)
+  std::vector<Wnd> children;  // in template order (tab order)
   std::unique_ptr<WindowClass> behaviour;
 
   // Dialogs only.
@@ -45,7 +45,7 @@ struct Window {
   bool modal = false;
   bool ended = false;
   LResult result = 0;
-  Wnd focus = NoWnd;           // the control that has the focus
+  Wnd focus = NoWnd;  // the control that has the focus
 };
 
 // The window table. Handles are never reused within a process.

@@ -35,10 +35,10 @@
 
 namespace {
 
-const plat::ControlTemplate listControl{plat::ControlKind::ListBox, 1004, u"",
-                                        plat::WS_VISIBLE | plat::LBS_NOTIFY | plat::LBS_EXTENDEDSEL, 0, 0, 100, 100};
-const plat::DialogTemplate listDialog{1, u"CSV-import", u"MS Shell Dlg", 8, plat::WS_POPUP, 0, 0, 200, 200,
-                                      &listControl, 1};
+const plat::ControlTemplate listControl{
+    plat::ControlKind::ListBox, 1004, u"", plat::WS_VISIBLE | plat::LBS_NOTIFY | plat::LBS_EXTENDEDSEL, 0, 0, 100, 100};
+const plat::DialogTemplate listDialog{1,   u"CSV-import", u"MS Shell Dlg", 8, plat::WS_POPUP, 0, 0,
+                                      200, 200,           &listControl,    1};
 const plat::ResourceTable listResources{&listDialog, 1, nullptr, 0, nullptr, 0};
 
 // A contacts export: name, company, phone, fax and e-mail on each line.
@@ -50,8 +50,10 @@ const std::string& CsvFile(int lines) {
   std::string bytes = "Namn,F\xf6retag,Telefon,Fax,E-post\n";
   for (int i = 0; i < lines - 1; ++i) {
     const std::string n = std::to_string(1000000 + i);
-    bytes += (i % 10 ? "Anna Andersson " : "\xc5sa \xd6" "berg ") + n + ",F\xf6retaget AB,08-" + n + ",08-7" + n +
-             ",anna" + n + "@example.se\n";
+    bytes += (i % 10 ? "Anna Andersson "
+                     : "\xc5sa \xd6"
+                       "berg ") +
+             n + ",F\xf6retaget AB,08-" + n + ",08-7" + n + ",anna" + n + "@example.se\n";
   }
   bench::WriteFile(path, bytes);
   return path;
@@ -104,8 +106,10 @@ const std::string& ShuffledFile(bool utf8) {
   std::vector<std::string> lines;
   for (int i = 0; i < 999999; ++i) {
     const std::string n = std::to_string(1000000 + i);
-    lines.push_back((i % 10 ? "Anna Andersson " : "\xc5sa \xd6" "berg ") + n + ",F\xf6retaget AB,08-" + n + ",08-7" +
-                    n + ",anna" + n + "@example.se\n");
+    lines.push_back((i % 10 ? "Anna Andersson "
+                            : "\xc5sa \xd6"
+                              "berg ") +
+                    n + ",F\xf6retaget AB,08-" + n + ",08-7" + n + ",anna" + n + "@example.se\n");
   }
   std::shuffle(lines.begin(), lines.end(), std::mt19937(20240105));
   std::string bytes = "Namn,F\xf6retag,Telefon,Fax,E-post\n";
@@ -168,7 +172,9 @@ void PlovimpMappedBesideWc(benchmark::State& state) {
   const MappedImport import(file);
   bench::RunPairedRounds(
       state, [&] { return bench::Timed(import); },
-      [&] { return bench::Timed([&] { return bench::Run({"wc", "-l", file}) == 0; }); });
+      [&] { return bench::Timed([&] {
+              return bench::Run({"wc", "-l", file}) == 0;
+            }); });
   if (state.counters.count("ratio")) state.counters["throughput_vs_wc"] = 1 / state.counters["ratio"];
 }
 BENCHMARK(PlovimpMappedBesideWc)->ArgName("utf8")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -46,7 +46,8 @@ class Queues {
     bench::WriteFile(filter, GhostscriptFilter);
     chmod(filter.c_str(), 0755);
     std::string ppd = ReadAll(PLOV_PPD_PATH);
-    for (std::size_t at; (at = ppd.find(" plovfilter\"")) != std::string::npos;) ppd.replace(at, 11, " ghostscriptonly");
+    for (std::size_t at; (at = ppd.find(" plovfilter\"")) != std::string::npos;)
+      ppd.replace(at, 11, " ghostscriptonly");
     const std::string ghostscriptPpd = bench::ScratchFile("ghostscript.ppd");
     bench::WriteFile(ghostscriptPpd, ppd);
     ready_ = scheduler_.addQueue(FaxQueue, device_.port(), PLOV_PPD_PATH, why_) &&
@@ -66,7 +67,8 @@ class Queues {
         int status = 0;
         all = pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && all;
       }
-      for (int i = 0; i < JobsAtOnce && all; ++i) all = device_.job(++delivered_).find(everyJobHolds) != std::string::npos;
+      for (int i = 0; i < JobsAtOnce && all; ++i)
+        all = device_.job(++delivered_).find(everyJobHolds) != std::string::npos;
       return all;
     });
   }

@@ -114,10 +114,8 @@ class ShownWatch : public QObject {
         break;
       case QEvent::Expose:
       case QEvent::ActivationChange:
-      case QEvent::FocusIn:
-        break;
-      default:
-        return false;
+      case QEvent::FocusIn: break;
+      default: return false;
     }
     if (!looking_) {
       looking_ = true;
@@ -230,7 +228,8 @@ void PhonebookOnScreen(benchmark::State& state) {
 void PhonebookOnScreenBesideHeadless(benchmark::State& state) {
   OnTheScreen(state, [&state](plat::UserAgent* screen) {
     const bool newWindow = state.range(2) != 0;
-    bench::RunPairedRounds(state, [screen, newWindow] { return ScreenRound(screen, newWindow); }, HeadlessRound);
+    bench::RunPairedRounds(
+        state, [screen, newWindow] { return ScreenRound(screen, newWindow); }, HeadlessRound);
   });
 }
 

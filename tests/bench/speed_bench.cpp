@@ -25,11 +25,10 @@ namespace {
 const int windowsDirectory = [] { return setenv("PLOV_WINDIR", bench::Scratch().c_str(), 1); }();
 
 // --- The sorted list box -------------------------------------------------------
-const plat::ControlTemplate listControl{plat::ControlKind::ListBox, 601, u"",
-                                        plat::WS_VISIBLE | plat::LBS_SORT | plat::LBS_EXTENDEDSEL,
-                                        0, 0, 100, 100};
-const plat::DialogTemplate listDialog{1, u"Faxbok", u"MS Shell Dlg", 8, plat::WS_POPUP, 0, 0, 200, 200,
-                                      &listControl, 1};
+const plat::ControlTemplate listControl{
+    plat::ControlKind::ListBox, 601, u"", plat::WS_VISIBLE | plat::LBS_SORT | plat::LBS_EXTENDEDSEL, 0, 0, 100, 100};
+const plat::DialogTemplate listDialog{1,   u"Faxbok", u"MS Shell Dlg", 8, plat::WS_POPUP, 0, 0,
+                                      200, 200,       &listControl,    1};
 const plat::ResourceTable listResources{&listDialog, 1, nullptr, 0, nullptr, 0};
 
 enum Order { Ascending, Descending, Random };
@@ -50,8 +49,8 @@ void ListBoxFill(benchmark::State& state) {
   for (auto _ : state) {
     const plat::Wnd dialog = plat::CreateDialogParam(self, 1, plat::NoWnd, nullptr, 0);
     for (const auto& line : lines) {
-      const auto index = plat::SendDlgItemMessage(dialog, 601, plat::LB_ADDSTRING, 0,
-                                                  reinterpret_cast<plat::LParam>(line.c_str()));
+      const auto index =
+          plat::SendDlgItemMessage(dialog, 601, plat::LB_ADDSTRING, 0, reinterpret_cast<plat::LParam>(line.c_str()));
       plat::SendDlgItemMessage(dialog, 601, plat::LB_SETITEMDATA, static_cast<plat::WParam>(index), 1);
     }
     benchmark::DoNotOptimize(plat::SendDlgItemMessage(dialog, 601, plat::LB_FINDSTRINGEXACT, -1,
@@ -68,7 +67,9 @@ BENCHMARK(ListBoxFill)
 
 // --- Code page conversion --------------------------------------------------------
 void CodePageToWide(benchmark::State& state) {
-  const std::string line = "\xc5sa \xd6" "berg-Lindqvist, Kontoret 08-1234567";
+  const std::string line =
+      "\xc5sa \xd6"
+      "berg-Lindqvist, Kontoret 08-1234567";
   for (auto _ : state) benchmark::DoNotOptimize(plat::AnsiToWide(line));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(line.size()));
 }
@@ -119,7 +120,12 @@ const std::string& PhonebookFile(int count, Order order) {
   for (const int i : entries) {
     bytes += '\1';
     bytes += PhonebookName(i) + "\3" + PhonebookNumber(i) + "\3" + std::string(4, '\3') +
-             "0\3" "0\3" "\3" "0\3" "0\3" "\3\3\3\3\4";
+             "0\3"
+             "0\3"
+             "\3"
+             "0\3"
+             "0\3"
+             "\3\3\3\3\4";
   }
   bench::WriteFile(path, bytes);
   return path;
@@ -163,8 +169,7 @@ BENCHMARK(GrepCountLast)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
 void PlovbookDelete(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const std::string book = bench::ScratchFile("delete.TFD");
-  std::filesystem::copy_file(PhonebookFile(count, Ascending), book,
-                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(PhonebookFile(count, Ascending), book, std::filesystem::copy_options::overwrite_existing);
   int last = count - 1;
   for (auto _ : state) {
     const std::string line = CommandLineText(PhonebookName(last)) + " <" + PhonebookNumber(last) + ">";
@@ -195,9 +200,10 @@ const std::string& Pages(int pages, const std::string& kind) {
   if (!path.empty()) return path;
   const std::string name = "doc" + std::to_string(pages);
   const std::string ps = bench::ScratchFile(name + ".ps"), pdf = bench::ScratchFile(name + ".pdf");
-  bench::WriteFile(ps, "%!PS\n/Helvetica findfont 12 scalefont setfont\n1 1 " + std::to_string(pages) +
-                           " { pop 72 720 moveto 0 1 50 { pop 0 -13 rmoveto gsave "
-                           "(Lorem ipsum dolor sit amet, consectetur adipiscing elit) show grestore } for showpage } for\n");
+  bench::WriteFile(
+      ps, "%!PS\n/Helvetica findfont 12 scalefont setfont\n1 1 " + std::to_string(pages) +
+              " { pop 72 720 moveto 0 1 50 { pop 0 -13 rmoveto gsave "
+              "(Lorem ipsum dolor sit amet, consectetur adipiscing elit) show grestore } for showpage } for\n");
   bench::Run({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pdfwrite", "-sOutputFile=" + pdf, ps});
   made[{pages, "pdf"}] = pdf;
   const std::string gsOut = bench::ScratchFile(name + "-gs.pxl");
@@ -212,8 +218,15 @@ const std::string& TwentyPages(const std::string& kind) { return Pages(20, kind)
 
 // Ghostscript as the host runs it, with the host's device and options.
 std::vector<std::string> GhostscriptAlone(const std::string& pdf) {
-  return {"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sstdout=%stderr", "-sDEVICE=pxlmono",
-          "-sOutputFile=" + bench::ScratchFile("gs-alone.pxl"), "-f" + pdf};
+  return {"gs",
+          "-q",
+          "-dSAFER",
+          "-dBATCH",
+          "-dNOPAUSE",
+          "-sstdout=%stderr",
+          "-sDEVICE=pxlmono",
+          "-sOutputFile=" + bench::ScratchFile("gs-alone.pxl"),
+          "-f" + pdf};
 }
 
 void PlovhostStream(benchmark::State& state) {
@@ -259,7 +272,12 @@ void PlovhostPdfBesideGhostscript(benchmark::State& state) {
   const std::string& pdf = Pages(static_cast<int>(state.range(0)), "pdf");
   bench::RunPaired(state, {PLOVHOST_PATH, "print", "-o", bench::ScratchFile("job.pxl"), pdf}, GhostscriptAlone(pdf));
 }
-BENCHMARK(PlovhostPdfBesideGhostscript)->ArgName("pages")->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(PlovhostPdfBesideGhostscript)
+    ->ArgName("pages")
+    ->Arg(1)
+    ->Arg(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 void GhostscriptPdf(benchmark::State& state) {
   const std::string& pdf = TwentyPages("pdf");

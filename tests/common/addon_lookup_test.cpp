@@ -18,8 +18,8 @@ AddOnTable TableWithId(std::int32_t id) {
 struct HostList {
   std::unique_ptr<HostContext, decltype(&std::free)> context{nullptr, &std::free};
   explicit HostList(std::initializer_list<const AddOnTable*> tables) {
-    context.reset(static_cast<HostContext*>(
-        std::calloc(1, sizeof(HostContext) + tables.size() * sizeof(ModuleControlBlock))));
+    context.reset(
+        static_cast<HostContext*>(std::calloc(1, sizeof(HostContext) + tables.size() * sizeof(ModuleControlBlock))));
     for (const AddOnTable* t : tables) context->blocks[context->blockCount++].table = t;
   }
 };

@@ -20,7 +20,7 @@ TEST(DialogItems, EnableDlgItemActsOnlyOnControlsTheDialogHas) {
   EXPECT_TRUE(plat::inspect::Enabled(dialog, NameField));
   EnableDlgItem(dialog, FaxField, true);
   EXPECT_TRUE(plat::inspect::Enabled(dialog, FaxField));
-  EnableDlgItem(dialog, 4242, false);   // no such control: nothing happens
+  EnableDlgItem(dialog, 4242, false);  // no such control: nothing happens
   EXPECT_FALSE(plat::inspect::Exists(dialog, 4242));
   plat::DestroyWindow(dialog);
 }

@@ -29,7 +29,7 @@ std::set<unsigned> SheetContexts() {
   HostAddOnList list(HostServices());
   list.add(GetFuncTable());
   JobData job(list);
-  job.printerSettings()->faxPageOffered = 1;   // every page offered
+  job.printerSettings()->faxPageOffered = 1;  // every page offered
   PageSheet sheet;
   sheet.pages.push_back(HostOutputPage(plat::ModuleOf(reinterpret_cast<const void*>(&GetFuncTable))));
   EXPECT_EQ(GetFuncTable()->pagesCallback(list.context(), &sheet, job.bytes().data()), 1);
@@ -67,7 +67,8 @@ TEST(HelpPages, EveryPageSaysWhatItIsForWhatEachControlDoesAndWhatGoesWrong) {
     EXPECT_NE(text.find("<h2>"), std::string::npos) << name;
     EXPECT_NE(text.find("<h3>Det här gör kontrollerna</h3>"), std::string::npos) << name;
     // The index lists it.
-    EXPECT_NE(ReadBytes(std::string(HELP_PAGES) + "/index.html").find("href=\"" + name + "\""), std::string::npos) << name;
+    EXPECT_NE(ReadBytes(std::string(HELP_PAGES) + "/index.html").find("href=\"" + name + "\""), std::string::npos)
+        << name;
   }
   EXPECT_GT(pages, 0);
 }

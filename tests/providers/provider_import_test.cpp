@@ -98,14 +98,14 @@ TEST_F(ProviderImportTest, TheDefaultBookOffersItsListsAndContactsSortedAndExpan
                   EXPECT_EQ(plat::inspect::Text(d, Add), u"Till ->");
                   EXPECT_EQ(plat::inspect::Text(d, ChosenTitle), u"Markerade mottagare");
                   EXPECT_EQ(plat::inspect::Items(d, Entries),
-                            (std::vector<std::u16string>{
-                                u"Grannar (lista)", u"Göran Fax, Ljungby", u"Ingela Björk", u"Kören (lista)",
-                                u"Lena Sjöberg", u"Märta Ek", u"Pär Åkesson", u"Styrelsen (lista)",
-                                u"Åsa Lindqvist", u"Örjan Ström", u"Östen Holm"}));
+                            (std::vector<std::u16string>{u"Grannar (lista)", u"Göran Fax, Ljungby", u"Ingela Björk",
+                                                         u"Kören (lista)", u"Lena Sjöberg", u"Märta Ek", u"Pär Åkesson",
+                                                         u"Styrelsen (lista)", u"Åsa Lindqvist", u"Örjan Ström",
+                                                         u"Östen Holm"}));
                   Pick({u"sty", u"Gra", u"Kö", u"Ingela", u"Pär"})(d);
                 })
       .onDialog(Confirm, [](plat::Wnd d) {
-        EXPECT_EQ(plat::inspect::Text(d, IDC_EVALUATED_COUNT), u"8");   // 7 members and contacts, and Pär
+        EXPECT_EQ(plat::inspect::Text(d, IDC_EVALUATED_COUNT), u"8");  // 7 members and contacts, and Pär
         EXPECT_EQ(plat::inspect::Text(d, IDC_REJECTED_COUNT), u"2");   // the two members without a card
         EXPECT_EQ(plat::inspect::Text(d, IDC_VALID_COUNT), u"6");
         plat::user::Click(d, plat::IDOK);
@@ -125,15 +125,17 @@ TEST_F(ProviderImportTest, AChosenFileIsReadAndTheChosenAreaCanBeMended) {
   plat::StepUser user;
   user.onDialog(Source, Choose(WabItem, false))
       .chooseFile(FixturePath("google.vcf"))
-      .onDialog(Picker, [](plat::Wnd d) {
-        plat::user::Select(d, Entries, {0, 1});
-        plat::user::Click(d, Add);
-        plat::user::Click(d, Add);   // once each
-        EXPECT_EQ(plat::inspect::Items(d, Chosen), (std::vector<std::u16string>{u"Göran Fax, Ljungby", u"Märta Ek"}));
-        plat::user::Select(d, Chosen, {0});
-        plat::user::Click(d, Remove);
-        plat::user::Click(d, plat::IDOK);
-      })
+      .onDialog(Picker,
+                [](plat::Wnd d) {
+                  plat::user::Select(d, Entries, {0, 1});
+                  plat::user::Click(d, Add);
+                  plat::user::Click(d, Add);  // once each
+                  EXPECT_EQ(plat::inspect::Items(d, Chosen),
+                            (std::vector<std::u16string>{u"Göran Fax, Ljungby", u"Märta Ek"}));
+                  plat::user::Select(d, Chosen, {0});
+                  plat::user::Click(d, Remove);
+                  plat::user::Click(d, plat::IDOK);
+                })
       .onDialog(Confirm, [](plat::Wnd d) { plat::user::Click(d, plat::IDOK); });
   EXPECT_EQ(Run(user), std::vector<int>{IDM_IMPORT_NAME_NUMBER});
   EXPECT_EQ(TakeExchange(), ShortRecords({{"Märta Ek", "040-556677"}, {"Märta Ek", "040-123456"}}));
@@ -143,21 +145,19 @@ TEST_F(ProviderImportTest, MapiReadsTheDefaultBookAndTheLimitOf50Holds) {
   std::string cards, group = "BEGIN:VCARD\r\nVERSION:4.0\r\nKIND:group\r\nFN:Alla kunder\r\n";
   for (int i = 0; i < 60; ++i) {
     const std::string uid = "kund-" + std::to_string(i);
-    cards += "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:" + uid + "\r\nFN:Kund " + std::to_string(i) +
-             "\r\nTEL;TYPE=fax:070-" + std::to_string(100 + i) + "\r\nEND:VCARD\r\n";
+    cards += "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:" + uid + "\r\nFN:Kund " + std::to_string(i) + "\r\nTEL;TYPE=fax:070-" +
+             std::to_string(100 + i) + "\r\nEND:VCARD\r\n";
     group += "MEMBER:" + uid + "\r\n";
   }
   ScratchFolder book;
   book.write("kunder.vcf", cards + group + "END:VCARD\r\n");
   plat::SetSetting("PLOV_ADDRESS_BOOK", book.file("kunder.vcf"));
   plat::StepUser user;
-  user.onDialog(Source, Choose(MapiItem))
-      .onDialog(Picker, Pick({u"Alla"}))
-      .onDialog(Confirm, [](plat::Wnd d) {
-        EXPECT_EQ(plat::inspect::Text(d, IDC_VALID_COUNT), u"60");
-        EXPECT_EQ(plat::inspect::Text(d, IDC_CONFIRM_NOTE), u"*Endast de första 50 faxposterna kommer att importeras.");
-        plat::user::Click(d, plat::IDOK);
-      });
+  user.onDialog(Source, Choose(MapiItem)).onDialog(Picker, Pick({u"Alla"})).onDialog(Confirm, [](plat::Wnd d) {
+    EXPECT_EQ(plat::inspect::Text(d, IDC_VALID_COUNT), u"60");
+    EXPECT_EQ(plat::inspect::Text(d, IDC_CONFIRM_NOTE), u"*Endast de första 50 faxposterna kommer att importeras.");
+    plat::user::Click(d, plat::IDOK);
+  });
   EXPECT_EQ(Run(user, RecipientCallerTemplate), std::vector<int>{IDM_IMPORT_NAME_NUMBER});
   std::vector<std::pair<std::string, std::string>> expected;
   for (int i = 0; i < 50; ++i) expected.emplace_back("Kund " + std::to_string(i), "070-" + std::to_string(100 + i));
@@ -168,7 +168,8 @@ TEST_F(ProviderImportTest, MapiReadsTheDefaultBookAndTheLimitOf50Holds) {
 // setting that points elsewhere.
 TEST_F(ProviderImportTest, ABookThatCannotBeReadIsToldAndNothingIsImported) {
   const std::u16string notVcard = FixturePath("../CMakeLists.txt");
-  const std::u16string notOpened = u"Det gick inte att öppna Adressbok för Windows.\nDet går inte att importera data från ";
+  const std::u16string notOpened =
+      u"Det gick inte att öppna Adressbok för Windows.\nDet går inte att importera data från ";
   const std::u16string pointElsewhere =
       u".\nAnge en vCard-fil eller en mapp med vCard-filer med inställningen PLOV_ADDRESS_BOOK.";
   const struct {
@@ -178,9 +179,13 @@ TEST_F(ProviderImportTest, ABookThatCannotBeReadIsToldAndNothingIsImported) {
     std::vector<std::u16string> boxes;
   } cases[] = {
       {"chosen file", WabItem, true, {notOpened + notVcard + u".", NothingImported}},
-      {"default book through WAB", WabItem, false,
+      {"default book through WAB",
+       WabItem,
+       false,
        {notOpened + u"Standard WAB-fil.\nAdressboken söktes i " + notVcard + pointElsewhere, NothingImported}},
-      {"default book through MAPI", MapiItem, false,
+      {"default book through MAPI",
+       MapiItem,
+       false,
        {u"Det gick inte att läsa adressboken " + notVcard +
             u".\nAnge en vCard-fil eller en mapp med vCard-filer med inställningen PLOV_ADDRESS_BOOK.",
         NothingImported}},
@@ -210,8 +215,10 @@ TEST_F(ProviderImportTest, WithoutTheSettingTheDefaultBookIsLookedForInTheHomeFo
   EXPECT_NE(boxes[0].find(u"\nAdressboken söktes i " + plat::FromUtf8(home.path()) + u"/.plov/kontakter.vcf.\n"),
             std::u16string::npos)
       << plat::ToUtf8(boxes[0]);
-  if (oldHome) setenv("HOME", oldHome->c_str(), 1);
-  else unsetenv("HOME");
+  if (oldHome)
+    setenv("HOME", oldHome->c_str(), 1);
+  else
+    unsetenv("HOME");
 }
 
 // What a vCard 4.0 file gives: numbers of tel: URIs without their

@@ -47,14 +47,13 @@ TEST_P(AddressQuotes, AreLeftOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, AddressQuotes,
-    ::testing::Values(
-        QuoteCase{"TypedNumber", "12\"3", '0', "", "", "", "", 0, "123{20}{30}\n"},
-        QuoteCase{"NumberApostropheAndBraces", "1'2{3}", '0', "", "", "", "", 0, "123{20}{30}\n"},
-        QuoteCase{"SecureGroupAndFCodes", "555", '4', "1\"4", "\"7", "FC\"", "PW\"", 0,
-                  "555{20}{30}{400147}{5FC}{6PW}\n"},
-        QuoteCase{"RelayGroup", "555", '1', "'7", "", "", "", 0, "555{100070001007}{20}{30}\n"},
-        QuoteCase{"SpeedDialCode", "0'5", '0', "", "", "", "", 1, "'05'\n"},
-        QuoteCase{"SpeedDialQuote", "\"5\"", '0', "", "", "", "", 1, "'5'\n"}),
+    ::testing::Values(QuoteCase{"TypedNumber", "12\"3", '0', "", "", "", "", 0, "123{20}{30}\n"},
+                      QuoteCase{"NumberApostropheAndBraces", "1'2{3}", '0', "", "", "", "", 0, "123{20}{30}\n"},
+                      QuoteCase{"SecureGroupAndFCodes", "555", '4', "1\"4", "\"7", "FC\"", "PW\"", 0,
+                                "555{20}{30}{400147}{5FC}{6PW}\n"},
+                      QuoteCase{"RelayGroup", "555", '1', "'7", "", "", "", 0, "555{100070001007}{20}{30}\n"},
+                      QuoteCase{"SpeedDialCode", "0'5", '0', "", "", "", "", 1, "'05'\n"},
+                      QuoteCase{"SpeedDialQuote", "\"5\"", '0', "", "", "", "", 1, "'5'\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,7 +14,7 @@ struct Recipient {
   char sendMode = SendModeNormal;
   const char* relayStation = "";
   char printAtRelay = '0';
-  const char* destinations = "";   // 3-character codes, packed
+  const char* destinations = "";  // 3-character codes, packed
   const char* mailbox = "";
   const char* mailboxPassword = "";
   const char* fCode = "";
@@ -47,7 +47,11 @@ std::string Line(const FaxRecipient& entry) {
 }
 
 TEST(FaxNumberParam, BuildsTheDevicesAddressLine) {
-  struct Case { const char* what; Recipient recipient; const char* line; };
+  struct Case {
+    const char* what;
+    Recipient recipient;
+    const char* line;
+  };
   const Case cases[] = {
       {"plain number", {}, "555{20}{30}\n"},
       {"letters, F4800", {.number = "FAX", .commMode = CommModeF4800}, "329{20}{32}\n"},
@@ -55,10 +59,12 @@ TEST(FaxNumberParam, BuildsTheDevicesAddressLine) {
        {.sendMode = SendModeRelay, .relayStation = "7", .printAtRelay = '1', .destinations = "0120#3"},
        "555{100071001200#3}{20}{30}\n"},
       {"relay of two digits, not printed, no destinations",
-       {.sendMode = SendModeRelay, .relayStation = "42"}, "555{100420}{20}{30}\n"},
+       {.sendMode = SendModeRelay, .relayStation = "42"},
+       "555{100420}{20}{30}\n"},
       {"secure mailbox", {.sendMode = SendModeSecure, .mailbox = "15"}, "555{20}{30}{40015}\n"},
       {"mailbox of three digits with password",
-       {.sendMode = SendModeSecure, .mailbox = "200", .mailboxPassword = "1234"}, "555{20}{30}{402001234}\n"},
+       {.sendMode = SendModeSecure, .mailbox = "200", .mailboxPassword = "1234"},
+       "555{20}{30}{402001234}\n"},
       {"G4 auto, F-code", {.commMode = CommModeG4Auto, .fCode = "123"}, "555{20}{34}{5123}\n"},
       {"F-code and its password", {.fCode = "123", .fCodePassword = "9*#"}, "555{20}{30}{5123}{69*#}\n"},
       {"relay before the constant group, F-code after",
@@ -66,15 +72,22 @@ TEST(FaxNumberParam, BuildsTheDevicesAddressLine) {
        "555{100011000*}{20}{30}{57}\n"},
       {"speed dial", {.number = "005", .isSpeedDial = 1}, "'005'\n"},
       {"speed dial drops relay and F-code",
-       {.number = "12*", .sendMode = SendModeRelay, .relayStation = "7", .destinations = "012",
-        .fCode = "123", .fCodePassword = "1", .isSpeedDial = 1},
+       {.number = "12*",
+        .sendMode = SendModeRelay,
+        .relayStation = "7",
+        .destinations = "012",
+        .fCode = "123",
+        .fCodePassword = "1",
+        .isSpeedDial = 1},
        "'12*'\n"},
       {"secure without mailbox, password stored",
-       {.sendMode = SendModeSecure, .mailboxPassword = "1234"}, "555{20}{30}\n"},
+       {.sendMode = SendModeSecure, .mailboxPassword = "1234"},
+       "555{20}{30}\n"},
       {"normal mode ignores relay and mailbox fields",
        {.relayStation = "7", .destinations = "012", .mailbox = "15", .mailboxPassword = "1234"},
        "555{20}{30}\n"},
-      {"30 characters used whole", {.number = "0123456789ABCDEFGHIJKLMNOPQRST"},
+      {"30 characters used whole",
+       {.number = "0123456789ABCDEFGHIJKLMNOPQRST"},
        "012345678922233344455566677778{20}{30}\n"},
       {"lower case kept", {.number = "555abc"}, "555abc{20}{30}\n"},
   };
@@ -82,10 +95,13 @@ TEST(FaxNumberParam, BuildsTheDevicesAddressLine) {
 }
 
 TEST(FaxNumberParam, TheLongestLineFitsItsBuffer) {
-  const Recipient longest{.number = "012345678901234567890123456789", .sendMode = SendModeRelay,
-                          .relayStation = "99", .printAtRelay = '1',
+  const Recipient longest{.number = "012345678901234567890123456789",
+                          .sendMode = SendModeRelay,
+                          .relayStation = "99",
+                          .printAtRelay = '1',
                           .destinations = "001002003004005006007008009010011012013014015016017018019020",
-                          .fCode = "12345678901234567890", .fCodePassword = "*#345678901234567890"};
+                          .fCode = "12345678901234567890",
+                          .fCodePassword = "*#345678901234567890"};
   std::string relay = "{100991";
   for (int code = 1; code <= 20; ++code) relay += "00" + std::string(code < 10 ? "0" : "") + std::to_string(code);
   const std::string line = Line(Make(longest));

@@ -11,8 +11,8 @@ namespace {
 constexpr std::size_t jobDataSize = 16000;
 
 // Another add-on of the host whose records lie elsewhere.
-constexpr AddOnTable foreignTable{.magic = AddOnTableMagic, .tableSize = sizeof(AddOnTable),
-                                  .constantOne = 1, .addOnId = 77};
+constexpr AddOnTable foreignTable{
+    .magic = AddOnTableMagic, .tableSize = sizeof(AddOnTable), .constantOne = 1, .addOnId = 77};
 
 void CopyText(char* field, std::size_t width, const std::string& text) {
   std::memset(field, 0, width);
@@ -44,7 +44,8 @@ HostJob::HostJob()
 
   context_->blockCount = 2;
   context_->blocks[0] = {.table = &foreignTable, .recordAOffset = 8, .recordBOffset = 8, .recordCOffset = 8};
-  context_->blocks[1] = {.table = GetFuncTable(), .recordAOffset = docSettingsOffset,
+  context_->blocks[1] = {.table = GetFuncTable(),
+                         .recordAOffset = docSettingsOffset,
                          .recordBOffset = docSettingsOffset + static_cast<std::int32_t>(sizeof(FaxDocSettings)),
                          .recordCOffset = sendSettingsOffset};
 
@@ -54,8 +55,7 @@ HostJob::HostJob()
   writer_.write = &HostJob::Collect;
 }
 
-std::int32_t HostJob::Collect(HostWriter* writer, std::int32_t one, const void* bytes,
-                               std::int32_t count) {
+std::int32_t HostJob::Collect(HostWriter* writer, std::int32_t one, const void* bytes, std::int32_t count) {
   HostJob* self;
   std::memcpy(&self, writer->hostBytes, sizeof self);
   if (one != 1) self->writesPassedOne_ = false;

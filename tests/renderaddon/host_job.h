@@ -39,16 +39,14 @@ class HostJob {
 
   // Calls the render table's slot 16 as the host does and returns the bytes
   // written by this call.
-  std::string Write(std::int32_t phase, std::int32_t suppress = 0,
-                    std::int32_t addOnId = FaxAddOnId);
+  std::string Write(std::int32_t phase, std::int32_t suppress = 0, std::int32_t addOnId = FaxAddOnId);
   // The two header phases and the trailer, as the host writes a job.
   std::string WriteWholeJob();
   // True while every write call passed 1 as its second argument.
   bool writesPassedOne() const { return writesPassedOne_; }
 
  private:
-  static std::int32_t Collect(HostWriter* writer, std::int32_t one, const void* bytes,
-                              std::int32_t count);
+  static std::int32_t Collect(HostWriter* writer, std::int32_t one, const void* bytes, std::int32_t count);
 
   std::vector<std::uint32_t> data_;
   std::unique_ptr<HostContext, void (*)(void*)> context_;

@@ -24,14 +24,24 @@ std::vector<std::string> Lines(const std::string& stream) {
 
 // The commands each line may start with, the quotes it carries and whether
 // it ends in CR LF; anything else is a line the writer did not mean.
-struct Meant { const char* command; int quotes; bool crlf; };
+struct Meant {
+  const char* command;
+  int quotes;
+  bool crlf;
+};
 const Meant meantLines[] = {
-    {"@PJL COMMENT - Job started at \"", 2, true}, {"@PJL COMMENT - Job ended at \"", 2, true},
-    {"@PJL JOBINFO ACCTUSER=\"@", 2, true},       {"@PJL JOBINFO JOBCLIENTID = ", 0, true},
-    {"@PJL SET USERNAME=\"", 2, true},            {"@PJL SET JOBNAME=\"", 2, true},
-    {"@PJL SET HOLDKEY=\"", 2, true},             {"@PJL SET HOLD=STORE\r\n", 0, true},
-    {"@PJL TELRIN FAXNUM = ", 0, false},         {"@PJL TELRIN FAXRES = ", 0, true},
-    {"@PJL TELRIN TXRPT = ", 0, true},            {"@PJL TELRIN TXHDR = ", 0, false},
+    {"@PJL COMMENT - Job started at \"", 2, true},
+    {"@PJL COMMENT - Job ended at \"", 2, true},
+    {"@PJL JOBINFO ACCTUSER=\"@", 2, true},
+    {"@PJL JOBINFO JOBCLIENTID = ", 0, true},
+    {"@PJL SET USERNAME=\"", 2, true},
+    {"@PJL SET JOBNAME=\"", 2, true},
+    {"@PJL SET HOLDKEY=\"", 2, true},
+    {"@PJL SET HOLD=STORE\r\n", 0, true},
+    {"@PJL TELRIN FAXNUM = ", 0, false},
+    {"@PJL TELRIN FAXRES = ", 0, true},
+    {"@PJL TELRIN TXRPT = ", 0, true},
+    {"@PJL TELRIN TXHDR = ", 0, false},
 };
 
 void ExpectOnlyMeantLines(const std::string& stream) {
@@ -98,7 +108,10 @@ TEST_F(PjlInjection, RecipientFieldsCannotAddLines) {
   std::strcpy(relay.relayStationId, "\n7");
   relay.printAtRelay = '\r';
   relay.destinationCount = 2;
-  std::memcpy(relay.destinations, "0\n1\r\0" "2", 6);
+  std::memcpy(relay.destinations,
+              "0\n1\r\0"
+              "2",
+              6);
   FaxRecipient& secure = job.AddRecipient();
   std::strcpy(secure.faxNumber, "777");
   secure.sendMode = SendModeSecure;

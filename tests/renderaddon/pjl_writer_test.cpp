@@ -36,24 +36,28 @@ class PjlWriter : public ::testing::Test {
 
 TEST_F(PjlWriter, WritesTheWorkedFaxJobByteForByte) {
   MakeWorkedFaxJob();
-  EXPECT_EQ(job.WriteWholeJob(),
-            startLine +
-            "@PJL JOBINFO ACCTUSER=\"@anna\\PC7\"\r\n"
-            "@PJL TELRIN FAXNUM = 555{20}{30}\n"
-            "@PJL TELRIN FAXNUM = '005'\n"
-            "@PJL TELRIN FAXRES = FINE\r\n"
-            "@PJL TELRIN TXRPT = ONERROR\r\n"
-            "@PJL TELRIN TXHDR = ON\n"
-            "@PJL TELRIN DELAYSEND = 08:05\n" +
-            endLine);
+  EXPECT_EQ(job.WriteWholeJob(), startLine +
+                                     "@PJL JOBINFO ACCTUSER=\"@anna\\PC7\"\r\n"
+                                     "@PJL TELRIN FAXNUM = 555{20}{30}\n"
+                                     "@PJL TELRIN FAXNUM = '005'\n"
+                                     "@PJL TELRIN FAXRES = FINE\r\n"
+                                     "@PJL TELRIN TXRPT = ONERROR\r\n"
+                                     "@PJL TELRIN TXHDR = ON\n"
+                                     "@PJL TELRIN DELAYSEND = 08:05\n" +
+                                     endLine);
   EXPECT_TRUE(job.writesPassedOne());
 }
 
 TEST_F(PjlWriter, TimeTextHasTheHourWithoutLeadingZero) {
-  struct Case { const char* clock; const char* text; };
+  struct Case {
+    const char* clock;
+    const char* text;
+  };
   const Case cases[] = {
-      {"2024-05-06 09:05:07", "Time 9:05:07"}, {"2024-05-06 00:00:00", "Time 0:00:00"},
-      {"2024-05-06 23:59:59", "Time 23:59:59"}, {"2024-05-06 10:10:10", "Time 10:10:10"},
+      {"2024-05-06 09:05:07", "Time 9:05:07"},
+      {"2024-05-06 00:00:00", "Time 0:00:00"},
+      {"2024-05-06 23:59:59", "Time 23:59:59"},
+      {"2024-05-06 10:10:10", "Time 10:10:10"},
   };
   for (const Case& c : cases) {
     plat::SetSetting("PLOV_LOCAL_TIME", c.clock);
@@ -67,11 +71,15 @@ TEST_F(PjlWriter, CallsThatWriteNothing) {
   MakeWorkedFaxJob();
   job.job().jobMonitor = 1;
   SetText(job.doc().jobClientId, "TRV.1");
-  struct Case { const char* what; std::int32_t addOnId, phase, suppress; };
+  struct Case {
+    const char* what;
+    std::int32_t addOnId, phase, suppress;
+  };
   const Case cases[] = {
       {"another identifier", 1387, WritePhaseHeaderStart, 0},
       {"another identifier at the end", 0, WritePhaseTrailer, 0},
-      {"phase 4", FaxAddOnId, 4, 0}, {"negative phase", FaxAddOnId, -1, 0},
+      {"phase 4", FaxAddOnId, 4, 0},
+      {"negative phase", FaxAddOnId, -1, 0},
       {"suppressed start", FaxAddOnId, WritePhaseHeaderStart, 1},
       {"suppressed settings", FaxAddOnId, WritePhaseHeaderJob, -5},
   };
@@ -91,21 +99,27 @@ TEST_F(PjlWriter, HostListWithoutTheFaxAddOnWritesNothing) {
 }
 
 TEST_F(PjlWriter, StartLinesWithAccountAndClientId) {
-  struct Case { const char* stamp; std::int32_t monitor; const char* clientId; std::string lines; };
+  struct Case {
+    const char* stamp;
+    std::int32_t monitor;
+    const char* clientId;
+    std::string lines;
+  };
   const Case cases[] = {
       {"anna\\PC7", 1, "TRV.17", "@PJL JOBINFO ACCTUSER=\"@anna\\PC7\"\r\n@PJL JOBINFO JOBCLIENTID = TRV.17\r\n"},
       {"", 0, "", "@PJL JOBINFO ACCTUSER=\"@\"\r\n"},
-      {"anna\\PC7", 1, "", "@PJL JOBINFO ACCTUSER=\"@anna\\PC7\"\r\n"},    // monitor on, no client ID
+      {"anna\\PC7", 1, "", "@PJL JOBINFO ACCTUSER=\"@anna\\PC7\"\r\n"},        // monitor on, no client ID
       {"anna\\PC7", 0, "TRV.17", "@PJL JOBINFO ACCTUSER=\"@anna\\PC7\"\r\n"},  // monitor off
       {"anna\\PC7", 2, "TRV.17", "@PJL JOBINFO ACCTUSER=\"@anna\\PC7\"\r\n"},
-      {"Anna-Karin Str\xF6m\\EKONOMI-PC-012", 0, "",        // 31 characters fill the stamp
+      {"Anna-Karin Str\xF6m\\EKONOMI-PC-012", 0, "",  // 31 characters fill the stamp
        "@PJL JOBINFO ACCTUSER=\"@Anna-Karin Str\xF6m\\EKONOMI-PC-012\"\r\n"},
   };
   for (const Case& c : cases) {
     job.SetAccountStamp(c.stamp);
     job.job().jobMonitor = c.monitor;
     SetText(job.doc().jobClientId, c.clientId);
-    EXPECT_EQ(job.Write(WritePhaseHeaderStart), startLine + c.lines) << c.stamp << " / " << c.monitor << " / " << c.clientId;
+    EXPECT_EQ(job.Write(WritePhaseHeaderStart), startLine + c.lines)
+        << c.stamp << " / " << c.monitor << " / " << c.clientId;
   }
 }
 
@@ -132,7 +146,11 @@ TEST_F(PjlWriter, SecureAndSamplePrint) {
 }
 
 TEST_F(PjlWriter, JobNameIsTheSettingsNameElseTheHostsFirst24Bytes) {
-  struct Case { const char* settingsName; const char* hostName; const char* jobName; };
+  struct Case {
+    const char* settingsName;
+    const char* hostName;
+    const char* jobName;
+  };
   const Case cases[] = {
       {"", "Kvartalsrapport 2024 - slutversion", "Kvartalsrapport 2024 - s"},
       {"", "012345678901234567890123456789", "012345678901234567890123"},
@@ -146,7 +164,7 @@ TEST_F(PjlWriter, JobNameIsTheSettingsNameElseTheHostsFirst24Bytes) {
     SetText(job.doc().documentName, c.settingsName);
     job.SetHostDocumentName(c.hostName);
     EXPECT_EQ(job.Write(WritePhaseHeaderJob), std::string("@PJL SET USERNAME=\"\"\r\n@PJL SET JOBNAME=\"") + c.jobName +
-                                "\"\r\n@PJL SET HOLD=PROOF\r\n")
+                                                  "\"\r\n@PJL SET HOLD=PROOF\r\n")
         << c.settingsName << " / " << c.hostName;
   }
 }
@@ -192,10 +210,14 @@ TEST_F(PjlWriter, QuantityRule) {
 TEST_F(PjlWriter, FaxSettingsLines) {
   MakeWorkedFaxJob();
   job.sending().recipients.count = 1;
-  struct Case { std::int32_t resolution, report, header, delayed; std::string lines; };
+  struct Case {
+    std::int32_t resolution, report, header, delayed;
+    std::string lines;
+  };
   const Case cases[] = {
-      {0, 0, 0, 1, "FAXRES = NORMAL\r\n@PJL TELRIN TXRPT = ON\r\n@PJL TELRIN TXHDR = OFF\n"
-                   "@PJL TELRIN DELAYSEND = 08:05\n"},
+      {0, 0, 0, 1,
+       "FAXRES = NORMAL\r\n@PJL TELRIN TXRPT = ON\r\n@PJL TELRIN TXHDR = OFF\n"
+       "@PJL TELRIN DELAYSEND = 08:05\n"},
       {2, 2, 1, 0, "FAXRES = SUPERFINE\r\n@PJL TELRIN TXRPT = OFF\r\n@PJL TELRIN TXHDR = ON\n"},
       {3, 1, 2, 2, "FAXRES = ULTRAFINE\r\n@PJL TELRIN TXRPT = ONERROR\r\n@PJL TELRIN TXHDR = OFF\n"},
   };
@@ -204,18 +226,23 @@ TEST_F(PjlWriter, FaxSettingsLines) {
     job.doc().report = c.report;
     job.doc().header = c.header;
     job.sending().delayedSend = c.delayed;
-    EXPECT_EQ(job.Write(WritePhaseHeaderJob), "@PJL TELRIN FAXNUM = 555{20}{30}\n@PJL TELRIN " + c.lines) << c.resolution;
+    EXPECT_EQ(job.Write(WritePhaseHeaderJob), "@PJL TELRIN FAXNUM = 555{20}{30}\n@PJL TELRIN " + c.lines)
+        << c.resolution;
   }
 }
 
 TEST_F(PjlWriter, DelayedSendTimeHasTwoDigitsEach) {
   MakeWorkedFaxJob();
-  struct Case { std::int32_t hour, minute; const char* time; };
+  struct Case {
+    std::int32_t hour, minute;
+    const char* time;
+  };
   const Case cases[] = {{0, 0, "00:00"}, {23, 59, "23:59"}, {12, 7, "12:07"}};
   for (const Case& c : cases) {
     job.sending().sendHour = c.hour;
     job.sending().sendMinute = c.minute;
-    EXPECT_TRUE(job.Write(WritePhaseHeaderJob).ends_with(std::string("@PJL TELRIN DELAYSEND = ") + c.time + "\n")) << c.time;
+    EXPECT_TRUE(job.Write(WritePhaseHeaderJob).ends_with(std::string("@PJL TELRIN DELAYSEND = ") + c.time + "\n"))
+        << c.time;
   }
 }
 

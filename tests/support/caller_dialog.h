@@ -6,12 +6,12 @@
 #include "plat/types.h"
 #include "support/caller_dialog_ids.h"
 
-constexpr int RecipientCallerTemplate = IDD_RECIPIENT_CALLER;   // has the recipient list
-constexpr int PhonebookCallerTemplate = IDD_PHONEBOOK_CALLER;   // has not
+constexpr int RecipientCallerTemplate = IDD_RECIPIENT_CALLER;  // has the recipient list
+constexpr int PhonebookCallerTemplate = IDD_PHONEBOOK_CALLER;  // has not
 
 struct CallerLog {
-  std::vector<int> enables;    // WM_ENABLE: 1 enabled, 0 disabled, in order
-  std::vector<int> commands;   // WM_COMMAND ids IDM_IMPORT_NAME_NUMBER and IDM_IMPORT_WHOLE_ENTRIES
+  std::vector<int> enables;   // WM_ENABLE: 1 enabled, 0 disabled, in order
+  std::vector<int> commands;  // WM_COMMAND ids IDM_IMPORT_NAME_NUMBER and IDM_IMPORT_WHOLE_ENTRIES
 };
 
 // Modeless, shown and made the foreground window.

@@ -97,7 +97,6 @@ ProgramRun RunProgram(const std::vector<std::string>& argv, const std::string& i
   return run;
 }
 
-
 WaitingProgram::WaitingProgram(const std::vector<std::string>& argv) {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) return;

@@ -5,7 +5,7 @@
 #include <vector>
 
 struct ProgramRun {
-  int status = -1;   // the exit status; -1 when it did not start or end
+  int status = -1;  // the exit status; -1 when it did not start or end
   std::string out, err;
 };
 

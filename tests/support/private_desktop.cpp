@@ -25,7 +25,6 @@ class PrivateDesktop : public ::testing::Environment {
   std::unique_ptr<ScratchFolder> directory_;
 };
 
-[[maybe_unused]] ::testing::Environment* const desktop =
-    ::testing::AddGlobalTestEnvironment(new PrivateDesktop);
+[[maybe_unused]] ::testing::Environment* const desktop = ::testing::AddGlobalTestEnvironment(new PrivateDesktop);
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 struct XvfbServer {
   pid_t pid = 0;
-  std::string display;   // ":N"
+  std::string display;  // ":N"
 };
 
 // Starts one on a display number of this process's own choosing (spread by

@@ -76,7 +76,8 @@ void SyncDestinationList(plat::Wnd dialog, SyncDirection direction) {
   for (int i = 0; i < lines && i < MaxDestinations; ++i) {
     const auto length = plat::SendDlgItemMessage(dialog, IDC_DESTINATION_LIST, plat::LB_GETTEXTLEN, i, 0);
     std::u16string line(static_cast<std::size_t>(std::max<plat::LResult>(length, 0)) + 1, u'\0');
-    plat::SendDlgItemMessage(dialog, IDC_DESTINATION_LIST, plat::LB_GETTEXT, i, reinterpret_cast<plat::LParam>(line.data()));
+    plat::SendDlgItemMessage(dialog, IDC_DESTINATION_LIST, plat::LB_GETTEXT, i,
+                             reinterpret_cast<plat::LParam>(line.data()));
     line.resize(plat::WStrLen(line.c_str()));
     char code[CodeChars] = {};
     plat::WideToAnsi(line, code, CodeChars);

@@ -24,8 +24,8 @@ constexpr int ModeNameChars = 64;
 constexpr int FieldChars = 20;
 constexpr char16_t SecureErrorCaption[] = u"Ogiltiga inställningar för skyddat fax";
 
-const int* modeList = phonebookModeList;   // the list of the open dialog's context
-DialogHelp help;   // opened from the dialog's Hjälp button, closed with it
+const int* modeList = phonebookModeList;  // the list of the open dialog's context
+DialogHelp help;                          // opened from the dialog's Hjälp button, closed with it
 
 void ShowControl(plat::Wnd dialog, int id, bool on) {
   const plat::Wnd control = plat::GetDlgItem(dialog, id);
@@ -39,8 +39,7 @@ void Limit(plat::Wnd dialog, int id, int characters) {
   plat::SendDlgItemMessage(dialog, id, plat::EM_LIMITTEXT, static_cast<plat::WParam>(characters), 0);
 }
 
-void RefuseField(plat::Wnd dialog, int id, std::u16string_view text, std::u16string_view caption,
-                 bool selectText) {
+void RefuseField(plat::Wnd dialog, int id, std::u16string_view text, std::u16string_view caption, bool selectText) {
   plat::MessageBox(dialog, text, caption, plat::MB_OK | plat::MB_ICONERROR);
   plat::SetFocus(plat::GetDlgItem(dialog, id));
   if (selectText) plat::SendDlgItemMessage(dialog, id, plat::EM_SETSEL, 0, -1);
@@ -67,8 +66,7 @@ std::u16string Caption(plat::Wnd dialog) {
 
 void OpenCommDialog(plat::Wnd dialog) {
   const plat::Wnd owner = plat::GetOwner(dialog);
-  const bool recipientContext =
-      owner != plat::NoWnd && plat::GetDlgItem(owner, IDC_RECIPIENT_LIST) != plat::NoWnd;
+  const bool recipientContext = owner != plat::NoWnd && plat::GetDlgItem(owner, IDC_RECIPIENT_LIST) != plat::NoWnd;
   modeList = recipientContext ? recipientModeList : phonebookModeList;
   help.reset();
   plat::SetWindowText(dialog, Caption(dialog));
@@ -115,9 +113,7 @@ void FieldChanged(plat::Wnd dialog, int id) {
     case IDC_RELAY_STATION:
       FilterAndStore(dialog, id, FilterKind::Range, commEntry.relayStationId, sizeof commEntry.relayStationId);
       break;
-    case IDC_FCODE:
-      FilterAndStore(dialog, id, FilterKind::Range, commEntry.fCode, sizeof commEntry.fCode);
-      break;
+    case IDC_FCODE: FilterAndStore(dialog, id, FilterKind::Range, commEntry.fCode, sizeof commEntry.fCode); break;
     case IDC_FCODE_PASSWORD:
       FilterAndStore(dialog, id, FilterKind::RangeStarOrHash, commEntry.fCodePassword, sizeof commEntry.fCodePassword);
       break;
@@ -174,9 +170,7 @@ bool OnCommand(plat::Wnd dialog, int id, unsigned code) {
     case IDC_GROUP_SEND: ShowDestinationLabel(dialog, true); return true;
     case IDC_ADD_DESTINATION: AddDestination(dialog); return true;
     case IDC_REMOVE_DESTINATION: RemoveDestinations(dialog); return true;
-    case IDC_COMM_HELP:
-      help.show(dialog, HelpContext);
-      return true;
+    case IDC_COMM_HELP: help.show(dialog, HelpContext); return true;
     case plat::IDOK:
       if (ValidateCommSettings(dialog)) EndCommDialog(dialog, 1);
       return true;
@@ -189,7 +183,7 @@ bool OnCommand(plat::Wnd dialog, int id, unsigned code) {
 plat::LResult CommDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam) {
   switch (msg) {
     case plat::WM_INITDIALOG: OpenCommDialog(dialog); return 1;
-    case plat::WM_HELP: help.show(dialog, HelpContext); return 1;   // F1: the help of "Hjälp"
+    case plat::WM_HELP: help.show(dialog, HelpContext); return 1;  // F1: the help of "Hjälp"
     case plat::WM_COMMAND: return OnCommand(dialog, plat::LoWord(wParam), plat::HiWord(wParam)) ? 1 : 0;
     default: return 0;
   }
@@ -213,7 +207,8 @@ void LoadCommControls(plat::Wnd dialog) {
   plat::CheckDlgButton(dialog, IDC_RELAY, relay ? plat::BST_CHECKED : plat::BST_UNCHECKED);
   ShowRelayControls(dialog, relay);
   SetFieldText(dialog, IDC_RELAY_STATION, commEntry.relayStationId, sizeof commEntry.relayStationId);
-  plat::CheckDlgButton(dialog, IDC_PRINT_AT_RELAY, commEntry.printAtRelay == '1' ? plat::BST_CHECKED : plat::BST_UNCHECKED);
+  plat::CheckDlgButton(dialog, IDC_PRINT_AT_RELAY,
+                       commEntry.printAtRelay == '1' ? plat::BST_CHECKED : plat::BST_UNCHECKED);
 
   plat::SetDlgItemText(dialog, IDC_DESTINATION, u"");
   plat::SendDlgItemMessage(dialog, IDC_DESTINATION_LIST, plat::LB_RESETCONTENT, 0, 0);

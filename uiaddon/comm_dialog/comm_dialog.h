@@ -7,8 +7,7 @@
 #include "host_records.h"
 #include "plat/types.h"
 
-PLOV_EXPORT plat::LResult CommDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam,
-                                      plat::LParam lParam);
+PLOV_EXPORT plat::LResult CommDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam lParam);
 
 // The recipient the dialog edits; every change is written into it at once.
 extern FaxRecipient commEntry;
@@ -16,8 +15,8 @@ extern FaxRecipient commEntry;
 // Communication mode lists: string-table identifiers in commMode order,
 // ended by ModeListEnd.
 constexpr int ModeListEnd = 0;
-extern const int phonebookModeList[4];   // G3 auto, F4800, G4 auto
-extern int recipientModeList[4];         // the same, G4 auto only when the device offers it
+extern const int phonebookModeList[4];  // G3 auto, F4800, G4 auto
+extern int recipientModeList[4];        // the same, G4 auto only when the device offers it
 // Called by the recipient dialog each time it opens.
 void PrepareRecipientModeList(const HostPrinterSettings& settings);
 // The number of modes before the end marker.

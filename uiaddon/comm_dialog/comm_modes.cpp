@@ -1,8 +1,7 @@
 #include "comm_dialog/comm_dialog.h"
 #include "resources/plovui_ids.h"
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 const int phonebookModeList[4] = {IDS_MODE_G3_AUTO, IDS_MODE_F4800, IDS_MODE_G4_AUTO, ModeListEnd};
 int recipientModeList[4] = {IDS_MODE_G3_AUTO, IDS_MODE_F4800, ModeListEnd, ModeListEnd};

@@ -34,8 +34,8 @@ bool IsFaxNumberCharacter(char16_t c) {
   return c >= u'!' && c <= u'z' && c != u',' && c != u'[' && c != u']' && !(c >= u'a' && c <= u'z');
 }
 
-int FilterEditText(plat::Wnd dialog, int controlId, const char16_t* text, char16_t low,
-                   char16_t high, FilterKind kind) {
+int FilterEditText(plat::Wnd dialog, int controlId, const char16_t* text, char16_t low, char16_t high,
+                   FilterKind kind) {
   for (int i = 0; text[i]; ++i) {
     if (Accepted(text[i], low, high, kind)) continue;
     plat::MessageBeep(0);

@@ -14,8 +14,7 @@ enum class FilterKind {
 };
 
 // Returns 0 when it changed the text, else 1.
-int FilterEditText(plat::Wnd dialog, int controlId, const char16_t* text, char16_t low,
-                   char16_t high, FilterKind kind);
+int FilterEditText(plat::Wnd dialog, int controlId, const char16_t* text, char16_t low, char16_t high, FilterKind kind);
 
 // Text kept in the ANSI code page (company, e-mail, note): a character the
 // code page cannot hold is refused. Returns 0 when it changed the text, else 1.

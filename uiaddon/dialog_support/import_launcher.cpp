@@ -79,7 +79,8 @@ void ImportProgramEnded(plat::Wnd caller) {
   plat::DeleteFile(exchangePath);
   plat::EnableWindow(caller, true);
   plat::SetForegroundWindow(caller);
-  plat::MessageBox(caller, u"Importprogrammet avslutades utan att lämna något resultat.\nInga mottagare har importerats.",
+  plat::MessageBox(caller,
+                   u"Importprogrammet avslutades utan att lämna något resultat.\nInga mottagare har importerats.",
                    u"Importera faxmottagare", plat::MB_OK | plat::MB_ICONWARNING);
 }
 
@@ -88,12 +89,12 @@ void ReadImportFile(int command, const ImportAction& action) {
   TakeImportAnswer();
   plat::File file = plat::File::open(exchangePath, plat::FileAccess::Read, plat::FileShare::Exclusive,
                                      plat::FileCreate::OpenExisting);
-  if (!file) return;   // cancelled, or nothing written
+  if (!file) return;  // cancelled, or nothing written
   std::int32_t count = 0;
   if (file.read(&count, sizeof count) != static_cast<long>(sizeof count)) count = 0;
   FaxRecipient entry;
   for (std::int32_t k = 0; k < count && ReadRecord(file, command, entry); ++k) {
-    if (!FollowsFieldRules(command, entry)) continue;   // refused; the others still count
+    if (!FollowsFieldRules(command, entry)) continue;  // refused; the others still count
     if (!action(entry)) break;
   }
   file.close();

@@ -4,7 +4,8 @@
 #include "plat/window.h"
 
 std::u16string ListLine(plat::Wnd dialog, int listId, int index) {
-  const auto length = plat::SendDlgItemMessage(dialog, listId, plat::LB_GETTEXTLEN, static_cast<plat::WParam>(index), 0);
+  const auto length =
+      plat::SendDlgItemMessage(dialog, listId, plat::LB_GETTEXTLEN, static_cast<plat::WParam>(index), 0);
   if (length < 0) return {};
   std::u16string line(static_cast<std::size_t>(length) + 1, u'\0');
   plat::SendDlgItemMessage(dialog, listId, plat::LB_GETTEXT, static_cast<plat::WParam>(index),

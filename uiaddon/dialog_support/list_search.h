@@ -2,7 +2,6 @@
 #pragma once
 #include "plat/types.h"
 
-
 // Finds the next line after the first selected one (from the top when none
 // is selected, wrapping at the end) that begins with the search text, and
 // makes it the only selected line, scrolled to the top. Nothing changes when

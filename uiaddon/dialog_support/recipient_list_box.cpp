@@ -15,8 +15,7 @@ void FillRecipientList(plat::Wnd dialog, int listId, const RecipientList& list) 
     const std::u16string line =
         FormatRecipientLine(plat::AnsiFieldToWide(entry.name, FaxTextField),
                             plat::AnsiFieldToWide(entry.faxNumber, FaxTextField), entry.isSpeedDial == 1);
-    plat::SendDlgItemMessage(dialog, listId, plat::LB_ADDSTRING, 0,
-                             reinterpret_cast<plat::LParam>(line.c_str()));
+    plat::SendDlgItemMessage(dialog, listId, plat::LB_ADDSTRING, 0, reinterpret_cast<plat::LParam>(line.c_str()));
   }
 }
 
@@ -29,8 +28,7 @@ void RemoveAt(Record* records, int count, int index) {
 }
 }  // namespace
 
-int DeleteSelectedItems(plat::Wnd dialog, int listId, int capacity, RecipientList* list,
-                        PhonebookInfo* parallel) {
+int DeleteSelectedItems(plat::Wnd dialog, int listId, int capacity, RecipientList* list, PhonebookInfo* parallel) {
   std::vector<int> selected(capacity > 0 ? capacity : 0);
   const auto found = plat::SendDlgItemMessage(dialog, listId, plat::LB_GETSELITEMS, selected.size(),
                                               reinterpret_cast<plat::LParam>(selected.data()));

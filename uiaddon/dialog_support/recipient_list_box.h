@@ -11,5 +11,4 @@ void FillRecipientList(plat::Wnd dialog, int listId, const RecipientList& list);
 // down; the entries of list and the parallel records, when given, go with
 // them. Then selects the lowest deleted index if it still exists, else the
 // last line. Returns the number of lines deleted.
-int DeleteSelectedItems(plat::Wnd dialog, int listId, int capacity, RecipientList* list,
-                        PhonebookInfo* parallel);
+int DeleteSelectedItems(plat::Wnd dialog, int listId, int capacity, RecipientList* list, PhonebookInfo* parallel);

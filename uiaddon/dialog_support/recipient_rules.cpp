@@ -43,10 +43,8 @@ void TrimSpaces(char16_t* text) {
   text[end - start] = 0;
 }
 
-std::u16string FormatRecipientLine(std::u16string_view name, std::u16string_view faxNumber,
-                                   bool isSpeedDial) {
+std::u16string FormatRecipientLine(std::u16string_view name, std::u16string_view faxNumber, bool isSpeedDial) {
   const std::u16string n(name), f(faxNumber);
-  if (isSpeedDial)
-    return plat::FormatW(u"%s %c%c%s%c%c", n.c_str(), u'<', u'\'', f.c_str(), u'\'', u'>');
+  if (isSpeedDial) return plat::FormatW(u"%s %c%c%s%c%c", n.c_str(), u'<', u'\'', f.c_str(), u'\'', u'>');
   return plat::FormatW(u"%s %c%s%c", n.c_str(), u'<', f.c_str(), u'>');
 }

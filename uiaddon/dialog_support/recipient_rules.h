@@ -22,5 +22,4 @@ void padzeroW(char16_t* text, int length, int width);
 void TrimSpaces(char16_t* text);
 
 // "name <number>", or "name <'code'>" for a speed-dial entry.
-std::u16string FormatRecipientLine(std::u16string_view name, std::u16string_view faxNumber,
-                                   bool isSpeedDial);
+std::u16string FormatRecipientLine(std::u16string_view name, std::u16string_view faxNumber, bool isSpeedDial);

@@ -130,8 +130,8 @@ std::int32_t StartPage(HostContext* context, const ModuleControlBlock& block, pl
 
 }  // namespace
 
-std::int32_t AddOnDocumentEvent(HostContext* context, void* printer, void* dc, std::int32_t event,
-                                std::int32_t, void* in, std::int32_t, void*) {
+std::int32_t AddOnDocumentEvent(HostContext* context, void* printer, void* dc, std::int32_t event, std::int32_t,
+                                void* in, std::int32_t, void*) {
   if (event != DocumentEventStartDoc && event != DocumentEventStartPage) return 1;
   const ModuleControlBlock* block = GetFaxAddonMCB(context);
   if (!block) return 1;

@@ -12,8 +12,7 @@
 
 plat::DialogProc recipientDialogProc = &RecipientDlgProc;
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 int ConfirmFaxJob(plat::Wnd owner, HostContext* context, void* jobData) {
   const auto* job = static_cast<const HostJobData*>(jobData);

@@ -18,7 +18,7 @@ std::int32_t delayedSendMinute = 0;
 namespace {
 constexpr int HelpContext = 15609;
 
-DialogHelp help;   // opened from the dialog's Hjälp button, closed with it
+DialogHelp help;  // opened from the dialog's Hjälp button, closed with it
 
 void OpenPrompt(plat::Wnd dialog) {
   FillRecipientList(dialog, IDC_PROMPT_RECIPIENTS, recipientList);
@@ -78,12 +78,10 @@ void OnCommand(plat::Wnd dialog, int id, unsigned code) {
     case IDC_DELAY_MINUTE:
       if (code == plat::EN_CHANGE) TimeChanged(dialog, id, 60, delayedSendMinute);
       break;
-    case IDC_PROMPT_HELP:
-      help.show(dialog, HelpContext);
-      break;
+    case IDC_PROMPT_HELP: help.show(dialog, HelpContext); break;
     case IDC_PROMPT_OK: EndPrompt(dialog, 1); break;
     case IDC_PROMPT_CANCEL: EndPrompt(dialog, 0); break;
-    default: break;   // Escape's cancel command among them: only OK and Avbryt close
+    default: break;  // Escape's cancel command among them: only OK and Avbryt close
   }
 }
 }  // namespace
@@ -91,7 +89,7 @@ void OnCommand(plat::Wnd dialog, int id, unsigned code) {
 plat::LResult FaxPromptDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam) {
   switch (msg) {
     case plat::WM_INITDIALOG: OpenPrompt(dialog); return 1;
-    case plat::WM_HELP: help.show(dialog, HelpContext); return 1;   // F1: the help of "Hjälp"
+    case plat::WM_HELP: help.show(dialog, HelpContext); return 1;  // F1: the help of "Hjälp"
     case plat::WM_COMMAND: OnCommand(dialog, plat::LoWord(wParam), plat::HiWord(wParam)); return 1;
     default: return 0;
   }

@@ -14,5 +14,5 @@ constexpr std::uint32_t ProcessDetach = 0;
 constexpr std::uint32_t ProcessAttach = 1;
 
 std::int32_t AddOnPagesCallback(HostContext* context, void* pageSheet, void* jobData);
-std::int32_t AddOnDocumentEvent(HostContext* context, void* printer, void* dc, std::int32_t event,
-                                std::int32_t inSize, void* in, std::int32_t outSize, void* out);
+std::int32_t AddOnDocumentEvent(HostContext* context, void* printer, void* dc, std::int32_t event, std::int32_t inSize,
+                                void* in, std::int32_t outSize, void* out);

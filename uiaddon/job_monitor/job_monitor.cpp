@@ -52,8 +52,7 @@ bool CreateIdentifiers(TvnHandle handle, char (&clientId)[101], char (&jobId)[64
 // The older form: a header of its own and one shorter record per destination.
 bool HandOverOlderForm(TvnHandle handle, const MonitorBlock* block, TvnSetTvnDataProc setData) {
   const TvnDataHeader& header = block->header;
-  const std::size_t bytes =
-      sizeof(TvnDataHeaderV1) + sizeof(TvnDataDestinationV1) * header.destinationCount;
+  const std::size_t bytes = sizeof(TvnDataHeaderV1) + sizeof(TvnDataDestinationV1) * header.destinationCount;
   auto* older = static_cast<TvnDataHeaderV1*>(plat::GlobalAllocZeroed(bytes));
   if (!older) return false;
   auto* olderDestinations = reinterpret_cast<TvnDataDestinationV1*>(older + 1);
@@ -82,9 +81,7 @@ bool HandOverOlderForm(TvnHandle handle, const MonitorBlock* block, TvnSetTvnDat
 
 }  // namespace
 
-MonitorBlock* AllocMonitorBlock() {
-  return static_cast<MonitorBlock*>(plat::GlobalAllocZeroed(sizeof(MonitorBlock)));
-}
+MonitorBlock* AllocMonitorBlock() { return static_cast<MonitorBlock*>(plat::GlobalAllocZeroed(sizeof(MonitorBlock))); }
 
 void FreeMonitorBlock(MonitorBlock* block) {
   if (block) plat::GlobalFree(block);
@@ -99,8 +96,8 @@ void OpenMonitorJob(TvnHandle& handle, char (&clientId)[101], char (&jobId)[64])
   if (handle == 0) std::memset(clientId, 0, sizeof clientId);
 }
 
-void SubmitMonitorJob(TvnHandle handle, MonitorBlock* block, const char* portName,
-                      const char* printerName, const char* documentName) {
+void SubmitMonitorJob(TvnHandle handle, MonitorBlock* block, const char* portName, const char* printerName,
+                      const char* documentName) {
   if (handle == 0 || !block) return;
   TvnDataDestination& destination = block->destination;
   CopyText(destination.portName, portName);

@@ -28,8 +28,8 @@ void OpenMonitorJob(TvnHandle& handle, char (&clientId)[101], char (&jobId)[64])
 // Completes the block with the names captured at the start of the document
 // (8-bit, zero-terminated), the current user and time, hands it to the
 // monitor and starts the monitor when it accepts it.
-void SubmitMonitorJob(TvnHandle handle, MonitorBlock* block, const char* portName,
-                      const char* printerName, const char* documentName);
+void SubmitMonitorJob(TvnHandle handle, MonitorBlock* block, const char* portName, const char* printerName,
+                      const char* documentName);
 
 // Ends the monitor job and releases the library.
 void CloseMonitorJob(TvnHandle handle);

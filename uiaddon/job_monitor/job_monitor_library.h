@@ -40,8 +40,7 @@ enum class TvnEntry {
 
 // The registry key of the monitor (under HKEY_LOCAL_MACHINE): its default
 // value is the monitor program's path, value "TvnApi" the API library's.
-inline constexpr char16_t TrovanRegistryKey[] =
-    u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Tesk\\Brightloom\\Client\\Trovan";
+inline constexpr char16_t TrovanRegistryKey[] = u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Tesk\\Brightloom\\Client\\Trovan";
 inline constexpr char16_t TrovanApiValue[] = u"TvnApi";
 
 // Finds, loads and checks the library, counts the use and opens a monitor job

@@ -24,18 +24,18 @@ struct TvnDataHeader {
 
 // One destination of the job: the printed or faxed document.
 struct TvnDataDestination {
-  std::int32_t size;                     // 0: 812
-  std::int32_t faxFlag;                  // 4: 1 fax job, 0 other job
-  std::int32_t submissionTime;           // 8: seconds since 1970-01-01 UTC
-  char portName[260];                    // 12
-  char jobId[64];                        // 272: from TvnCreateJobId
-  char documentName[260];                // 336
-  char nameSummary[32];                  // 596: fax jobs only
-  char numberSummary[32];                // 628: fax jobs only
-  std::int32_t optionFlag;               // 660: other jobs: 1 when the host option word is above 0
-  std::int32_t zero664;                  // 664
-  char zero668[64];                      // 668
-  char binName[80];                      // 732: other jobs only
+  std::int32_t size;            // 0: 812
+  std::int32_t faxFlag;         // 4: 1 fax job, 0 other job
+  std::int32_t submissionTime;  // 8: seconds since 1970-01-01 UTC
+  char portName[260];           // 12
+  char jobId[64];               // 272: from TvnCreateJobId
+  char documentName[260];       // 336
+  char nameSummary[32];         // 596: fax jobs only
+  char numberSummary[32];       // 628: fax jobs only
+  std::int32_t optionFlag;      // 660: other jobs: 1 when the host option word is above 0
+  std::int32_t zero664;         // 664
+  char zero668[64];             // 668
+  char binName[80];             // 732: other jobs only
 };
 
 // The monitor block: a header and its one destination, in one zero-filled
@@ -47,23 +47,23 @@ struct MonitorBlock {
 
 // The older form TvnSetTvnData takes, built from a monitor block.
 struct TvnDataHeaderV1 {
-  std::int32_t destinationCount;          // 0
-  std::int32_t kind;                      // 4: 2 when the header's kind is 3, else 0
-  std::int32_t constant;                  // 8
-  char portName[260];                     // 12
-  char printerName[256];                  // 272
-  TvnDataDestinationV1* firstDestination; // 528: the records right behind the header
+  std::int32_t destinationCount;           // 0
+  std::int32_t kind;                       // 4: 2 when the header's kind is 3, else 0
+  std::int32_t constant;                   // 8
+  char portName[260];                      // 12
+  char printerName[256];                   // 272
+  TvnDataDestinationV1* firstDestination;  // 528: the records right behind the header
 };
 
 struct TvnDataDestinationV1 {
-  std::int32_t size;                     // 0: 660
-  std::int32_t faxFlag;                  // 4: 1 when the destination's fax flag holds 6
-  std::int32_t submissionTime;           // 8
-  char portName[260];                    // 12
-  char jobId[64];                        // 272
-  char documentName[260];                // 336
-  char nameSummary[32];                  // 596
-  char numberSummary[32];                // 628
+  std::int32_t size;            // 0: 660
+  std::int32_t faxFlag;         // 4: 1 when the destination's fax flag holds 6
+  std::int32_t submissionTime;  // 8
+  char portName[260];           // 12
+  char jobId[64];               // 272
+  char documentName[260];       // 336
+  char nameSummary[32];         // 596
+  char numberSummary[32];       // 628
 };
 
 constexpr std::int32_t TvnHeaderKind = 3;
@@ -117,6 +117,6 @@ static_assert(offsetof(MonitorBlock, destination) == 600);
 static_assert(offsetof(TvnDataHeader, firstDestination) == 600);
 static_assert(sizeof(TvnDataHeader) == 608);
 static_assert(sizeof(TvnDataHeaderV1) == 536);
-static_assert(sizeof(MonitorBlock) == 1424);   // 1420 used, padded to the address alignment
+static_assert(sizeof(MonitorBlock) == 1424);  // 1420 used, padded to the address alignment
 static_assert(offsetof(MonitorBlock, destination) == 608);
 #endif

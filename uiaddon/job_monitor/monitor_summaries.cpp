@@ -56,8 +56,8 @@ void BuildNameSummary(const RecipientList& recipients, char (&summary)[32]) {
 }
 
 void BuildOutputBinName(std::int32_t outputBin, char (&name)[80]) {
-  static const char16_t* const binNames[] = {u"Mittenutmatningsfack", u"Sidoutmatningsfack",
-                                             u"Övre utm.fack i efterb.", u"Nedre utm.fack i efterb."};
+  static const char16_t* const binNames[] = {u"Mittenutmatningsfack", u"Sidoutmatningsfack", u"Övre utm.fack i efterb.",
+                                             u"Nedre utm.fack i efterb."};
   const bool known = outputBin >= 0 && outputBin < 4;
   plat::WideToAnsiField(known ? binNames[outputBin] : u"", name, sizeof name);
 }

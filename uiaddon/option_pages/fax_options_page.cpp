@@ -57,7 +57,8 @@ void ActivateFaxPage(plat::Wnd page, plat::pages::PageContext& context) {
   const FaxDocSettings* settings = settingsOf(page, context);
   if (!settings) return;
   const bool enable = settings->outputMode == OutputModeFax;
-  for (int id = IDC_RESOLUTION_GROUP; id <= IDC_RESTORE_DEFAULTS; ++id) plat::EnableWindow(plat::GetDlgItem(page, id), enable);
+  for (int id = IDC_RESOLUTION_GROUP; id <= IDC_RESTORE_DEFAULTS; ++id)
+    plat::EnableWindow(plat::GetDlgItem(page, id), enable);
   plat::EnableWindow(plat::GetDlgItem(page, IDC_PHONEBOOK), enable);
 }
 

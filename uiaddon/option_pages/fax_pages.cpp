@@ -44,10 +44,9 @@ std::int32_t AddOnPagesCallback(HostContext* context, void* pageSheet, void* job
   if (!context || !context->services || !context->services->addPages) return 1;
   const auto* fields = static_cast<const HostJobData*>(jobData);
   const bool faxOffered =
-      fields && RecordAt<const HostPrinterSettings>(jobData, fields->printerSettingsOffset)
-                        ->faxPageOffered == 1;
-  context->services->addPages(pageSheet, faxOffered ? &FaxPageTable : &AboutOnlyPageTable, 0,
-                              moduleInstance, moduleInstance, AddOnPageProc, 0, 0, 0);
+      fields && RecordAt<const HostPrinterSettings>(jobData, fields->printerSettingsOffset)->faxPageOffered == 1;
+  context->services->addPages(pageSheet, faxOffered ? &FaxPageTable : &AboutOnlyPageTable, 0, moduleInstance,
+                              moduleInstance, AddOnPageProc, 0, 0, 0);
   return 1;
 }
 

@@ -21,13 +21,16 @@ std::int32_t editMode = 0;
 
 namespace {
 constexpr int HelpContext = 15601;
-struct FieldLimit { int id; int chars; };
-constexpr FieldLimit fieldLimits[] = {{IDC_ENTRY_NAME, 30}, {IDC_ENTRY_COMPANY, 59}, {IDC_ENTRY_NUMBER, 30},
-                                      {IDC_ENTRY_PHONE, 46}, {IDC_ENTRY_EMAIL, 59}, {IDC_ENTRY_NOTE, 254}};
+struct FieldLimit {
+  int id;
+  int chars;
+};
+constexpr FieldLimit fieldLimits[] = {{IDC_ENTRY_NAME, 30},  {IDC_ENTRY_COMPANY, 59}, {IDC_ENTRY_NUMBER, 30},
+                                      {IDC_ENTRY_PHONE, 46}, {IDC_ENTRY_EMAIL, 59},   {IDC_ENTRY_NOTE, 254}};
 
-int callerList = 0;                      // the list ID the open edit dialog was given
-std::u16string caption;                  // its title, also the caption of its messages
-DialogHelp help;   // opened from the dialog's Hjälp button, closed with it
+int callerList = 0;      // the list ID the open edit dialog was given
+std::u16string caption;  // its title, also the caption of its messages
+DialogHelp help;         // opened from the dialog's Hjälp button, closed with it
 
 void ShowControl(plat::Wnd dialog, int id, bool on) {
   const plat::Wnd control = plat::GetDlgItem(dialog, id);
@@ -50,7 +53,8 @@ void FillFields(plat::Wnd dialog, int numberField) {
 
 void OpenEditDialog(plat::Wnd dialog) {
   help.reset();
-  for (const int id : {int{IDC_ENTRY_NUMBER}, int{IDC_COMM_SETTINGS}, int{plat::IDOK}, int{IDC_ENTRY_HELP}}) ShowControl(dialog, id, true);
+  for (const int id : {int{IDC_ENTRY_NUMBER}, int{IDC_COMM_SETTINGS}, int{plat::IDOK}, int{IDC_ENTRY_HELP}})
+    ShowControl(dialog, id, true);
   ShowControl(dialog, IDC_ENTRY_FULL_NUMBER, false);
   plat::SetDlgItemText(dialog, plat::IDCANCEL, u"Avbryt");
   caption = commEntry.faxNumber[0] != '\0' ? u"Redigera egenskaper för enskild post" : u"Ny enskild post";
@@ -108,12 +112,12 @@ void AcceptEntry(plat::Wnd dialog) {
   if (plat::CompareNoCase(name, oldName) != 0 || plat::CompareNoCase(number, oldNumber) != 0) {
     const plat::Wnd owner = plat::GetOwner(dialog);
     if (FindExactLine(owner, callerList, FormatEntryLine(name, number)) >= 0) {
-      plat::MessageBox(dialog, u"Personen finns redan i den aktuella faxbokens datafil.\nAnge ett annat namn.",
-                       caption, plat::MB_OK | plat::MB_ICONWARNING);
+      plat::MessageBox(dialog, u"Personen finns redan i den aktuella faxbokens datafil.\nAnge ett annat namn.", caption,
+                       plat::MB_OK | plat::MB_ICONWARNING);
       return;
     }
     mode = FindExactLine(owner, callerList, FormatEntryLine(oldName, oldNumber)) >= 0 ? StoreMode::ReplaceRenamed
-                                                                                       : StoreMode::AppendNew;
+                                                                                      : StoreMode::AppendNew;
   }
   CopyField(infoEntry.faxNumber, number);
   CopyField(infoEntry.name, name);
@@ -145,9 +149,7 @@ bool OnEditCommand(plat::Wnd dialog, int id, unsigned code) {
       if (code == plat::EN_CHANGE) FilterAnsiText(dialog, id, plat::GetDlgItemText(dialog, id, 254).c_str());
       return true;
     case IDC_COMM_SETTINGS: EditCommSettings(dialog); return true;
-    case IDC_ENTRY_HELP:
-      help.show(dialog, HelpContext);
-      return true;
+    case IDC_ENTRY_HELP: help.show(dialog, HelpContext); return true;
     case plat::IDOK: AcceptEntry(dialog); return true;
     case plat::IDCANCEL: EndEditDialog(dialog, 2); return true;
     default: return false;
@@ -155,12 +157,14 @@ bool OnEditCommand(plat::Wnd dialog, int id, unsigned code) {
 }
 
 void OpenShowDialog(plat::Wnd dialog) {
-  for (const int id : {int{IDC_ENTRY_NUMBER}, int{IDC_COMM_SETTINGS}, int{plat::IDOK}, int{IDC_ENTRY_HELP}}) ShowControl(dialog, id, false);
+  for (const int id : {int{IDC_ENTRY_NUMBER}, int{IDC_COMM_SETTINGS}, int{plat::IDOK}, int{IDC_ENTRY_HELP}})
+    ShowControl(dialog, id, false);
   ShowControl(dialog, IDC_ENTRY_FULL_NUMBER, true);
   plat::SetDlgItemText(dialog, plat::IDCANCEL, u"Stäng");
   plat::SetWindowText(dialog, u"Mottagarinformation");
   FillFields(dialog, IDC_ENTRY_FULL_NUMBER);
-  for (const int id : {int{IDC_ENTRY_NAME}, int{IDC_ENTRY_FULL_NUMBER}, int{IDC_ENTRY_COMPANY}, int{IDC_ENTRY_PHONE}, int{IDC_ENTRY_EMAIL}, int{IDC_ENTRY_NOTE}})
+  for (const int id : {int{IDC_ENTRY_NAME}, int{IDC_ENTRY_FULL_NUMBER}, int{IDC_ENTRY_COMPANY}, int{IDC_ENTRY_PHONE},
+                       int{IDC_ENTRY_EMAIL}, int{IDC_ENTRY_NOTE}})
     SetReadOnly(dialog, id, true);
   plat::SetFocus(plat::GetDlgItem(dialog, plat::IDCANCEL));
 }
@@ -170,7 +174,7 @@ void OpenShowDialog(plat::Wnd dialog) {
 plat::LResult EditDBInfoDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam) {
   switch (msg) {
     case plat::WM_INITDIALOG: OpenEditDialog(dialog); return 0;
-    case plat::WM_HELP: help.show(dialog, HelpContext); return 1;   // F1: the help of "Hjälp"
+    case plat::WM_HELP: help.show(dialog, HelpContext); return 1;  // F1: the help of "Hjälp"
     case plat::WM_COMMAND: return OnEditCommand(dialog, plat::LoWord(wParam), plat::HiWord(wParam)) ? 1 : 0;
     default: return 0;
   }

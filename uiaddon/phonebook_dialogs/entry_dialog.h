@@ -20,10 +20,8 @@ extern std::int32_t editMode;
 // Only the group dialogs carry this control; the entry dialog then locks
 // name and number.
 
-PLOV_EXPORT plat::LResult EditDBInfoDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam,
-                                            plat::LParam lParam);
-PLOV_EXPORT plat::LResult ShowDBInfoDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam,
-                                            plat::LParam lParam);
+PLOV_EXPORT plat::LResult EditDBInfoDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam lParam);
+PLOV_EXPORT plat::LResult ShowDBInfoDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam lParam);
 
 // Runs the edit dialog on commEntry/infoEntry and stores the result under
 // oldLine (empty: a new entry); the list listId of dialog follows. Ok also

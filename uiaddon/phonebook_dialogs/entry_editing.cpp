@@ -32,12 +32,13 @@ PhonebookStatus EditEntry(plat::Wnd dialog, int listId, std::u16string_view oldL
     if (status == PhonebookStatus::Ok && mode != StoreMode::ReplaceSame) {
       if (mode == StoreMode::ReplaceRenamed) {
         const int old = FindExactLine(dialog, listId, oldLine);
-        if (old >= 0) plat::SendDlgItemMessage(dialog, listId, plat::LB_DELETESTRING, static_cast<plat::WParam>(old), 0);
+        if (old >= 0)
+          plat::SendDlgItemMessage(dialog, listId, plat::LB_DELETESTRING, static_cast<plat::WParam>(old), 0);
       }
       const std::u16string line = FormatEntryLine(plat::AnsiFieldToWide(commEntry.name, FaxTextField),
                                                   plat::AnsiFieldToWide(commEntry.faxNumber, FaxTextField));
-      const auto index = plat::SendDlgItemMessage(dialog, listId, plat::LB_ADDSTRING, 0,
-                                                  reinterpret_cast<plat::LParam>(line.c_str()));
+      const auto index =
+          plat::SendDlgItemMessage(dialog, listId, plat::LB_ADDSTRING, 0, reinterpret_cast<plat::LParam>(line.c_str()));
       plat::SendDlgItemMessage(dialog, listId, plat::LB_SETITEMDATA, static_cast<plat::WParam>(index), IndividualItem);
       plat::SendDlgItemMessage(dialog, listId, plat::LB_SETSEL, 0, -1);
       plat::SendDlgItemMessage(dialog, listId, plat::LB_SETSEL, 1, index);
@@ -65,7 +66,8 @@ void ShowEntryProperties(plat::Wnd dialog, int listId, std::u16string_view line)
       SplitEntryLine(line, name, number);
       ShowPropertiesError(dialog, u"Namn: " + name + u"\nFaxnr: " + number +
                                       u"\n\nDatabasfel.\nDet går inte att hitta den enskilda posten i faxbokens "
-                                      u"datafil - " + currentPhonebookPath);
+                                      u"datafil - " +
+                                      currentPhonebookPath);
       break;
     }
     case PhonebookStatus::DiskError:
@@ -73,8 +75,6 @@ void ShowEntryProperties(plat::Wnd dialog, int listId, std::u16string_view line)
                           u"Det finns inte tillräckligt med diskutrymme för att fortsätta.\n"
                           u"Det går inte att redigera de enskilda egenskaperna.");
       break;
-    default:
-      ShowPhonebookError(dialog, currentPhonebookPath, PropertiesCaption, ErrorCannotOpen);
-      break;
+    default: ShowPhonebookError(dialog, currentPhonebookPath, PropertiesCaption, ErrorCannotOpen); break;
   }
 }

@@ -30,7 +30,7 @@ constexpr int MaxMembers = 32767;
 
 int callerList = 0;
 std::u16string caption;
-DialogHelp help;   // opened from the dialog's Hjälp button, closed with it
+DialogHelp help;  // opened from the dialog's Hjälp button, closed with it
 
 bool OpenGroupDialog(plat::Wnd dialog) {
   help.reset();
@@ -54,7 +54,8 @@ bool OpenGroupDialog(plat::Wnd dialog) {
   for (int i = 0; i < count; ++i) {
     const std::u16string line = ListLine(owner, callerList, i);
     if (plat::CompareNoCase(line, ownLine) == 0) continue;
-    const auto data = plat::SendDlgItemMessage(owner, callerList, plat::LB_GETITEMDATA, static_cast<plat::WParam>(i), 0);
+    const auto data =
+        plat::SendDlgItemMessage(owner, callerList, plat::LB_GETITEMDATA, static_cast<plat::WParam>(i), 0);
     const auto index = plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_ADDSTRING, 0,
                                                 reinterpret_cast<plat::LParam>(line.c_str()));
     plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_SETITEMDATA, static_cast<plat::WParam>(index), data);
@@ -74,12 +75,13 @@ void EndGroupDialog(plat::Wnd dialog, plat::LResult result) {
 void AddSelectedCandidates(plat::Wnd dialog) {
   for (const int index : SelectedLines(dialog, IDC_PHONEBOOK_LIST)) {
     const std::u16string line = ListLine(dialog, IDC_PHONEBOOK_LIST, index);
-    const auto data = plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_GETITEMDATA,
-                                               static_cast<plat::WParam>(index), 0);
+    const auto data =
+        plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_GETITEMDATA, static_cast<plat::WParam>(index), 0);
     if (data == GroupItem) {
       ExpandGroup(dialog, IDC_SELECTED_LIST, SplitGroupLine(line), ExpandToMemberList);
     } else if (FindExactLine(dialog, IDC_SELECTED_LIST, line) < 0) {
-      plat::SendDlgItemMessage(dialog, IDC_SELECTED_LIST, plat::LB_ADDSTRING, 0, reinterpret_cast<plat::LParam>(line.c_str()));
+      plat::SendDlgItemMessage(dialog, IDC_SELECTED_LIST, plat::LB_ADDSTRING, 0,
+                               reinterpret_cast<plat::LParam>(line.c_str()));
     }
   }
 }
@@ -122,7 +124,7 @@ void AcceptGroup(plat::Wnd dialog) {
       return;
     }
     mode = FindExactLine(owner, callerList, FormatGroupLine(workingGroupName)) >= 0 ? StoreMode::ReplaceRenamed
-                                                                                   : StoreMode::AppendNew;
+                                                                                    : StoreMode::AppendNew;
   }
   workingGroupName = name;
   try {
@@ -158,15 +160,14 @@ bool OnGroupCommand(plat::Wnd dialog, int id, unsigned code) {
     case IDC_SELECTED_LIST:
       if (code == plat::LBN_DBLCLK) {
         const std::vector<int> selected = SelectedLines(dialog, IDC_SELECTED_LIST);
-        if (!selected.empty()) ShowEntryProperties(dialog, IDC_SELECTED_LIST, ListLine(dialog, IDC_SELECTED_LIST, selected.front()));
+        if (!selected.empty())
+          ShowEntryProperties(dialog, IDC_SELECTED_LIST, ListLine(dialog, IDC_SELECTED_LIST, selected.front()));
       }
       return true;
     case IDC_ADD_TO_SELECTION: AddSelectedCandidates(dialog); return true;
     case IDC_PROPERTIES: ShowCandidateProperties(dialog); return true;
     case IDC_REMOVE_FROM_LIST: RemoveSelectedMembers(dialog); return true;
-    case IDC_GROUP_HELP:
-      help.show(dialog, HelpContext);
-      return true;
+    case IDC_GROUP_HELP: help.show(dialog, HelpContext); return true;
     case plat::IDOK: AcceptGroup(dialog); return true;
     case plat::IDCANCEL: EndGroupDialog(dialog, 2); return true;
     default: return false;
@@ -185,11 +186,12 @@ plat::LResult EditDBGrpDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wPar
       DrawSeparatorBand(dialog, 8, 9);
       return 1;
     case plat::WM_VKEYTOITEM:
-      if (plat::LoWord(wParam) != plat::VK_DELETE || plat::GetDlgCtrlID(static_cast<plat::Wnd>(lParam)) != IDC_SELECTED_LIST)
+      if (plat::LoWord(wParam) != plat::VK_DELETE ||
+          plat::GetDlgCtrlID(static_cast<plat::Wnd>(lParam)) != IDC_SELECTED_LIST)
         return -1;
       RemoveSelectedMembers(dialog);
       return -2;
-    case plat::WM_HELP: help.show(dialog, HelpContext); return 1;   // F1: the help of "Hjälp"
+    case plat::WM_HELP: help.show(dialog, HelpContext); return 1;  // F1: the help of "Hjälp"
     case plat::WM_COMMAND: return OnGroupCommand(dialog, plat::LoWord(wParam), plat::HiWord(wParam)) ? 1 : 0;
     default: return 0;
   }
@@ -205,7 +207,8 @@ PhonebookStatus EditGroup(plat::Wnd dialog, int listId, std::u16string_view oldL
     if (status == PhonebookStatus::Ok) {
       if (mode == StoreMode::ReplaceRenamed) {
         const int old = FindExactLine(dialog, listId, oldLine);
-        if (old >= 0) plat::SendDlgItemMessage(dialog, listId, plat::LB_DELETESTRING, static_cast<plat::WParam>(old), 0);
+        if (old >= 0)
+          plat::SendDlgItemMessage(dialog, listId, plat::LB_DELETESTRING, static_cast<plat::WParam>(old), 0);
       }
       if (mode != StoreMode::ReplaceSame) {
         const std::u16string line = FormatGroupLine(workingGroupName);

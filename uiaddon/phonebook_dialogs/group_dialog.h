@@ -17,11 +17,9 @@ extern std::string builtGroupRecord;
 
 // Ends with 1 (workingGroupName, builtGroupRecord and editMode hold the
 // result) or 2.
-PLOV_EXPORT plat::LResult EditDBGrpDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam,
-                                           plat::LParam lParam);
+PLOV_EXPORT plat::LResult EditDBGrpDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam lParam);
 // Shows the members of the group selected in the owner's list 601; ends with 2.
-PLOV_EXPORT plat::LResult ShowDBGrpDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam,
-                                           plat::LParam lParam);
+PLOV_EXPORT plat::LResult ShowDBGrpDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam lParam);
 
 // Runs the editor for the list listId of dialog and stores the group under
 // oldLine (empty: a new group). Ok also when the user cancelled; the caller

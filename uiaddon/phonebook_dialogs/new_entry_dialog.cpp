@@ -14,8 +14,9 @@ plat::LResult NewEntryDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wPara
   if (msg != plat::WM_COMMAND) return 0;
   switch (plat::LoWord(wParam)) {
     case plat::IDOK:
-      plat::EndDialog(dialog, plat::IsDlgButtonChecked(dialog, IDC_NEW_GROUP) == plat::BST_CHECKED ? IDC_NEW_GROUP
-                                                                                               : IDC_NEW_INDIVIDUAL);
+      plat::EndDialog(dialog, plat::IsDlgButtonChecked(dialog, IDC_NEW_GROUP) == plat::BST_CHECKED
+                                  ? IDC_NEW_GROUP
+                                  : IDC_NEW_INDIVIDUAL);
       return 1;
     case plat::IDCANCEL: plat::EndDialog(dialog, 2); return 1;
     default: return 0;

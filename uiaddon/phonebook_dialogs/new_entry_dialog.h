@@ -4,7 +4,5 @@
 #include "plat/types.h"
 #include "resources/plovui_ids.h"
 
-
 // Ends with IDC_NEW_INDIVIDUAL, IDC_NEW_GROUP or 2 (cancelled).
-PLOV_EXPORT plat::LResult NewEntryDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam,
-                                          plat::LParam lParam);
+PLOV_EXPORT plat::LResult NewEntryDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam lParam);

@@ -29,7 +29,7 @@ constexpr int HelpContext = 115;
 constexpr char16_t Title[] = u"Faxbok";
 
 bool selectionMode = false;
-DialogHelp help;   // opened from the dialog's Hjälp button, closed with it
+DialogHelp help;  // opened from the dialog's Hjälp button, closed with it
 
 void OpenPhonebookDialog(plat::Wnd dialog) {
   selectionMode = plat::GetDlgItem(dialog, IDC_SELECTED_LIST) != 0;
@@ -53,7 +53,8 @@ void DeleteSelectedRecords(plat::Wnd dialog) {
     return;
   for (auto k = selected.rbegin(); k != selected.rend(); ++k) {
     const auto index = static_cast<plat::WParam>(*k);
-    const auto kind = static_cast<int>(plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_GETITEMDATA, index, 0));
+    const auto kind =
+        static_cast<int>(plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_GETITEMDATA, index, 0));
     const PhonebookStatus status = DeleteRecord(ListLine(dialog, IDC_PHONEBOOK_LIST, *k), kind);
     if (status != PhonebookStatus::Ok) {
       ReportStoreFailure(dialog, status, caption,
@@ -136,9 +137,7 @@ bool OnPhonebookCommand(plat::Wnd dialog, int id, unsigned code) {
     case IDC_REMOVE_FROM_LIST:
       if (plat::SendDlgItemMessage(dialog, IDC_SELECTED_LIST, plat::LB_GETCOUNT, 0, 0) > 0) RemoveFromSelection(dialog);
       return true;
-    case IDC_PHONEBOOK_HELP:
-      help.show(dialog, HelpContext);
-      return true;
+    case IDC_PHONEBOOK_HELP: help.show(dialog, HelpContext); return true;
     case plat::IDOK:
       if (!selectionMode) return false;
       ResolvePlaceholders(dialog);
@@ -158,12 +157,15 @@ plat::LResult PhonebookDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wPar
     case plat::WM_VKEYTOITEM: {
       if (plat::LoWord(wParam) != plat::VK_DELETE) return -1;
       const int list = plat::GetDlgCtrlID(static_cast<plat::Wnd>(lParam));
-      if (list == IDC_PHONEBOOK_LIST) DeleteSelectedRecords(dialog);
-      else if (list == IDC_SELECTED_LIST) RemoveFromSelection(dialog);
-      else return -1;
+      if (list == IDC_PHONEBOOK_LIST)
+        DeleteSelectedRecords(dialog);
+      else if (list == IDC_SELECTED_LIST)
+        RemoveFromSelection(dialog);
+      else
+        return -1;
       return -2;
     }
-    case plat::WM_HELP: help.show(dialog, HelpContext); return 1;   // F1: the help of "Hjälp"
+    case plat::WM_HELP: help.show(dialog, HelpContext); return 1;  // F1: the help of "Hjälp"
     case plat::WM_COMMAND: return OnPhonebookCommand(dialog, plat::LoWord(wParam), plat::HiWord(wParam)) ? 1 : 0;
     default: return 0;
   }
@@ -181,8 +183,7 @@ void RefreshPhonebookView(plat::Wnd dialog) {
   }
   plat::SetWindowText(dialog, noPhonebook == 0 ? std::u16string(Title) + u" - " + currentPhonebookPath : Title);
   const bool usable = noPhonebook == 0;
-  for (const int id : {IDC_NEW_RECORD, IDC_DELETE_RECORDS, IDC_PROPERTIES, IDC_IMPORT,
-                       IDC_SAVE_PHONEBOOK_AS})
+  for (const int id : {IDC_NEW_RECORD, IDC_DELETE_RECORDS, IDC_PROPERTIES, IDC_IMPORT, IDC_SAVE_PHONEBOOK_AS})
     plat::EnableWindow(plat::GetDlgItem(dialog, id), usable);
   if (selectionMode) plat::EnableWindow(plat::GetDlgItem(dialog, IDC_ADD_TO_SELECTION), usable);
 }
@@ -198,7 +199,9 @@ void ReportStoreFailure(plat::Wnd dialog, PhonebookStatus status, std::u16string
   switch (status) {
     case PhonebookStatus::BadFormat: ShowPhonebookError(dialog, currentPhonebookPath, caption, ErrorBadFormat); break;
     case PhonebookStatus::CannotOpen: ShowPhonebookError(dialog, currentPhonebookPath, caption, ErrorCannotOpen); break;
-    case PhonebookStatus::NoMemory: plat::MessageBox(dialog, noMemory, caption, plat::MB_OK | plat::MB_ICONERROR); break;
+    case PhonebookStatus::NoMemory:
+      plat::MessageBox(dialog, noMemory, caption, plat::MB_OK | plat::MB_ICONERROR);
+      break;
     case PhonebookStatus::DiskError:
       plat::MessageBox(dialog, noDiskSpace, caption, plat::MB_OK | plat::MB_ICONERROR);
       break;

@@ -9,8 +9,7 @@
 #include "plat/types.h"
 
 // Ends with 0 ("Stäng", "Avbryt") or, in the selection form, 1 on OK.
-PLOV_EXPORT plat::LResult PhonebookDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam,
-                                           plat::LParam lParam);
+PLOV_EXPORT plat::LResult PhonebookDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam lParam);
 
 // Reloads list 601 and sets the title and the record buttons.
 void RefreshPhonebookView(plat::Wnd dialog);

@@ -48,7 +48,8 @@ void OpenPhonebook(plat::Wnd dialog) {
     if (AskConvertPhonebook(dialog, name, status) == 0) return;
   } else if (status != PhonebookStatus::Ok) {
     // A book held by another program is in use, not of a wrong format.
-    ShowPhonebookError(dialog, name, u"Öppna", status == PhonebookStatus::CannotOpen ? ErrorCannotOpen : ErrorBadFormat);
+    ShowPhonebookError(dialog, name, u"Öppna",
+                       status == PhonebookStatus::CannotOpen ? ErrorCannotOpen : ErrorBadFormat);
     return;
   }
   SwitchPhonebook(dialog, name);

@@ -34,11 +34,11 @@ bool ImportRecord(plat::Wnd dialog, const FaxRecipient& record) {
   const std::u16string line = FormatEntryLine(name, number);
   StoreMode mode = StoreMode::AppendNew;
   if (FindExactLine(dialog, IDC_PHONEBOOK_LIST, line) >= 0) {
-    const int answer = plat::MessageBox(
-        dialog,
-        u"Namn: " + name + u"\nFaxnr: " + number +
-            u"\n\nMottagarnamnet finns redan i den aktuella faxboken.\nVill du ändra det?",
-        ImportCaption, plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION);
+    const int answer =
+        plat::MessageBox(dialog,
+                         u"Namn: " + name + u"\nFaxnr: " + number +
+                             u"\n\nMottagarnamnet finns redan i den aktuella faxboken.\nVill du ändra det?",
+                         ImportCaption, plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION);
     if (answer == plat::IDNO) return true;
     if (answer != plat::IDYES) return false;
     mode = StoreMode::ReplaceSame;
@@ -55,7 +55,8 @@ bool ImportRecord(plat::Wnd dialog, const FaxRecipient& record) {
   if (mode == StoreMode::AppendNew) {
     const auto index = plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_ADDSTRING, 0,
                                                 reinterpret_cast<plat::LParam>(line.c_str()));
-    plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_SETITEMDATA, static_cast<plat::WParam>(index), IndividualItem);
+    plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_SETITEMDATA, static_cast<plat::WParam>(index),
+                             IndividualItem);
   }
   return true;
 }

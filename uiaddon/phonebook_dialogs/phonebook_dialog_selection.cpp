@@ -21,9 +21,7 @@
 namespace {
 constexpr char16_t AddCaption[] = u"Lägg till mottagare i listan";
 
-bool IsPlaceholder(int k) {
-  return workingInfo[k].fromPhonebook == 1 && workingList.entries[k].faxNumber[0] == 0;
-}
+bool IsPlaceholder(int k) { return workingInfo[k].fromPhonebook == 1 && workingList.entries[k].faxNumber[0] == 0; }
 
 void MakePlaceholder(int k) {
   workingList.entries[k] = DefaultFaxRecipient;
@@ -42,7 +40,8 @@ bool AddEntryLine(plat::Wnd dialog, const std::u16string& line) {
                          AddCaption, plat::MB_YESNO | plat::MB_ICONQUESTION) != plat::IDYES)
       return false;
   }
-  plat::SendDlgItemMessage(dialog, IDC_SELECTED_LIST, plat::LB_ADDSTRING, 0, reinterpret_cast<plat::LParam>(line.c_str()));
+  plat::SendDlgItemMessage(dialog, IDC_SELECTED_LIST, plat::LB_ADDSTRING, 0,
+                           reinterpret_cast<plat::LParam>(line.c_str()));
   MakePlaceholder(workingList.count++);
   return true;
 }
@@ -60,9 +59,11 @@ void AddToSelection(plat::Wnd dialog) {
   // From the last selected line up: the recipients arrive in reverse order.
   for (auto k = selected.rbegin(); k != selected.rend() && workingList.count < MaxRecipients; ++k) {
     const std::u16string line = ListLine(dialog, IDC_PHONEBOOK_LIST, *k);
-    const auto kind = plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_GETITEMDATA, static_cast<plat::WParam>(*k), 0);
+    const auto kind =
+        plat::SendDlgItemMessage(dialog, IDC_PHONEBOOK_LIST, plat::LB_GETITEMDATA, static_cast<plat::WParam>(*k), 0);
     if (kind == GroupItem) {
-      if (ExpandGroup(dialog, IDC_SELECTED_LIST, SplitGroupLine(line), ExpandToSelection, &workingList, workingInfo) == 0)
+      if (ExpandGroup(dialog, IDC_SELECTED_LIST, SplitGroupLine(line), ExpandToSelection, &workingList, workingInfo) ==
+          0)
         return;
       continue;
     }
@@ -108,9 +109,9 @@ void ResolvePlaceholders(plat::Wnd dialog) {
     plat::WStrCopy(workingInfo[k].faxNumber, number, FaxTextField);
     plat::WideToAnsiField(name, workingList.entries[k].name, FaxTextField);
     plat::WideToAnsiField(number, workingList.entries[k].faxNumber, FaxTextField);
-    plat::MessageBox(dialog,
-                     u"Namn: " + name + u"\nFaxnr: " + number +
-                         u"\n\nDatabasfel.\nDet går inte att hämta egenskaper för mottagare.",
-                     u"Se egenskaper för mottagare", plat::MB_OK);
+    plat::MessageBox(
+        dialog,
+        u"Namn: " + name + u"\nFaxnr: " + number + u"\n\nDatabasfel.\nDet går inte att hämta egenskaper för mottagare.",
+        u"Se egenskaper för mottagare", plat::MB_OK);
   }
 }

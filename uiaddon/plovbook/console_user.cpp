@@ -18,8 +18,6 @@ std::optional<int> ConsoleUser::answer(const plat::MessageBoxRecord& box) {
   }
 }
 
-plat::UserAgent::FileAnswer ConsoleUser::chooseFile(const plat::FileDialogRequest&) {
-  return {true, std::nullopt};
-}
+plat::UserAgent::FileAnswer ConsoleUser::chooseFile(const plat::FileDialogRequest&) { return {true, std::nullopt}; }
 
 void ConsoleUser::unanswered(const std::string& what) { std::fprintf(stderr, "plovbook: %s\n", what.c_str()); }

@@ -62,8 +62,8 @@ std::vector<std::u16string> Lines(int listId) {
   std::vector<std::u16string> lines;
   const auto count = plat::SendDlgItemMessage(workWindow, listId, plat::LB_GETCOUNT, 0, 0);
   for (plat::LResult i = 0; i < count; ++i) {
-    std::u16string text(static_cast<std::size_t>(
-                            plat::SendDlgItemMessage(workWindow, listId, plat::LB_GETTEXTLEN, static_cast<plat::WParam>(i), 0)),
+    std::u16string text(static_cast<std::size_t>(plat::SendDlgItemMessage(workWindow, listId, plat::LB_GETTEXTLEN,
+                                                                          static_cast<plat::WParam>(i), 0)),
                         u'\0');
     std::vector<char16_t> buffer(text.size() + 1);
     plat::SendDlgItemMessage(workWindow, listId, plat::LB_GETTEXT, static_cast<plat::WParam>(i),
@@ -126,8 +126,10 @@ std::u16string OneLine(std::u16string text) {
   std::u16string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
-    if (text[i] == u'\n') out += u"\\n";
-    else out += text[i];
+    if (text[i] == u'\n')
+      out += u"\\n";
+    else
+      out += text[i];
   }
   return out;
 }
@@ -166,7 +168,8 @@ int FindGroup(const std::u16string& name) {
 // The mode's name as the communication settings list it; a number outside
 // that list as itself.
 std::u16string ModeName(std::int32_t mode) {
-  if (mode < 0 || mode >= ModeListLength(phonebookModeList)) return plat::FormatW(u"%d (okänt läge)", static_cast<int>(mode));
+  if (mode < 0 || mode >= ModeListLength(phonebookModeList))
+    return plat::FormatW(u"%d (okänt läge)", static_cast<int>(mode));
   return plat::LoadString(moduleInstance, phonebookModeList[mode]);
 }
 
@@ -232,8 +235,9 @@ std::optional<std::u16string> RefusalOf(const std::string& option, std::u16strin
   if (faxText) std::erase_if(value, [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\u00A0'; });
   for (char16_t& c : value) {
     if (faxText) c = plat::CharUpper(c);
-    const bool allowed = faxText ? IsFaxNumberCharacter(c)
-                                 : !(c >= 1 && c <= 4) && !((option == "--name" || option == GroupArgument) && (c == u'[' || c == u']'));
+    const bool allowed =
+        faxText ? IsFaxNumberCharacter(c)
+                : !(c >= 1 && c <= 4) && !((option == "--name" || option == GroupArgument) && (c == u'[' || c == u']'));
     if (!allowed) return prefix + u"tecknet " + CharacterName(std::u16string_view(&c, 1)) + u" är inte tillåtet.";
   }
   if (const std::optional<plat::TextSpan> unheld = plat::FindCharNotInAnsi(value)) {
@@ -311,10 +315,11 @@ int Add(std::map<std::string, std::u16string> options) {
 
 int Delete(const std::u16string& line) {
   constexpr char16_t caption[] = u"Ta bort poster från faxbok";
-  const StatusTexts texts{caption,
-                          u"Det finns inte tillräckligt med minne för att öppna faxboken.\nDe valda posterna har inte tagits bort.",
-                          u"Det finns inte tillräckligt med diskutrymme för att fortsätta.\n"
-                          u"De valda posterna har inte tagits bort."};
+  const StatusTexts texts{
+      caption,
+      u"Det finns inte tillräckligt med minne för att öppna faxboken.\nDe valda posterna har inte tagits bort.",
+      u"Det finns inte tillräckligt med diskutrymme för att fortsätta.\n"
+      u"De valda posterna har inte tagits bort."};
   if (!line.empty() && line.front() == u'[') {
     const std::u16string name = SplitGroupLine(line);
     const int found = FindGroup(name);
@@ -368,7 +373,8 @@ int AddMember(const std::u16string& group, const std::u16string& member, const c
   // The line as the phonebook spells it.
   const std::u16string line = ListLine(workWindow, IDC_PHONEBOOK_LIST, found);
   if (FindExactLine(workWindow, IDC_SELECTED_LIST, line) < 0)
-    plat::SendDlgItemMessage(workWindow, IDC_SELECTED_LIST, plat::LB_ADDSTRING, 0, reinterpret_cast<plat::LParam>(line.c_str()));
+    plat::SendDlgItemMessage(workWindow, IDC_SELECTED_LIST, plat::LB_ADDSTRING, 0,
+                             reinterpret_cast<plat::LParam>(line.c_str()));
   return 1;
 }
 
@@ -389,16 +395,19 @@ int RemoveMember(const std::u16string& member, const char16_t* caption) {
 // the group's old record.
 int StoreMembers(const std::u16string& name, bool isNew, const char16_t* caption, const char16_t* failure) {
   std::vector<std::u16string> members = Lines(IDC_SELECTED_LIST);
-  const std::u16string lack = std::u16string(u"Det finns inte tillräckligt med minne för att öppna faxbokens datafil.\n") + failure;
+  const std::u16string lack =
+      std::u16string(u"Det finns inte tillräckligt med minne för att öppna faxbokens datafil.\n") + failure;
   std::string record;
   try {
     record = EncodeGroupRecord(name, members);
   } catch (const std::bad_alloc&) {
     return Report(PhonebookStatus::NoMemory, {caption, lack.c_str(), u""});
   }
-  const std::u16string full = std::u16string(u"Det finns inte tillräckligt med diskutrymme för att fortsätta.\n") + failure;
-  return Report(StoreGroup(isNew ? u"" : FormatGroupLine(name), record, isNew ? StoreMode::AppendNew : StoreMode::ReplaceSame),
-                {caption, lack.c_str(), full.c_str()});
+  const std::u16string full =
+      std::u16string(u"Det finns inte tillräckligt med diskutrymme för att fortsätta.\n") + failure;
+  return Report(
+      StoreGroup(isNew ? u"" : FormatGroupLine(name), record, isNew ? StoreMode::AppendNew : StoreMode::ReplaceSame),
+      {caption, lack.c_str(), full.c_str()});
 }
 
 int GroupAdd(const std::u16string& given, const std::vector<std::u16string>& members) {

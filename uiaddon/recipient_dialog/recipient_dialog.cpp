@@ -31,7 +31,7 @@ constexpr int SpeedDialChars = 3;
 constexpr char16_t AddCaption[] = u"Lägg till mottagare i listan";
 
 int speedDialMode = 0;
-DialogHelp help;   // opened from the dialog's Hjälp button, closed with it
+DialogHelp help;  // opened from the dialog's Hjälp button, closed with it
 
 plat::LResult ToList(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam lParam) {
   return plat::SendDlgItemMessage(dialog, IDC_RECIPIENT_LIST, msg, wParam, lParam);
@@ -156,8 +156,9 @@ void AddRecipient(plat::Wnd dialog) {
     return;
   }
   if (recipientList.count == MaxRecipients) {
-    WarnAdding(dialog, u"Antalet mottagare i listan har uppnått den övre gränsen på 50 poster.\n"
-                       u"Posten har inte lagts till.");
+    WarnAdding(dialog,
+               u"Antalet mottagare i listan har uppnått den övre gränsen på 50 poster.\n"
+               u"Posten har inte lagts till.");
     return;
   }
   if (speedDialMode) {
@@ -177,10 +178,8 @@ void AddRecipient(plat::Wnd dialog) {
   if (ToList(dialog, plat::LB_FINDSTRINGEXACT, static_cast<plat::WParam>(-1),
              reinterpret_cast<plat::LParam>(line.c_str())) != plat::LB_ERR) {
     const std::u16string question = plat::FormatW(
-        u"Namn: %s\nFaxnr: %s\n\nMottagaren finns redan i listan.\nVill du fortfarande lägga till den?", name,
-        number);
-    if (plat::MessageBox(dialog, question, AddCaption, plat::MB_YESNO | plat::MB_ICONQUESTION) != plat::IDYES)
-      return;
+        u"Namn: %s\nFaxnr: %s\n\nMottagaren finns redan i listan.\nVill du fortfarande lägga till den?", name, number);
+    if (plat::MessageBox(dialog, question, AddCaption, plat::MB_YESNO | plat::MB_ICONQUESTION) != plat::IDYES) return;
   }
 
   const auto index = ToList(dialog, plat::LB_ADDSTRING, 0, reinterpret_cast<plat::LParam>(line.c_str()));
@@ -224,9 +223,7 @@ void EndRecipientDialog(plat::Wnd dialog, plat::LResult result) {
   plat::EndDialog(dialog, result);
 }
 
-void OpenRecipientHelp(plat::Wnd dialog) {
-  help.show(dialog, HelpContext);
-}
+void OpenRecipientHelp(plat::Wnd dialog) { help.show(dialog, HelpContext); }
 
 namespace {
 bool OnCommand(plat::Wnd dialog, int id, unsigned code) {
@@ -277,8 +274,8 @@ plat::LResult OnKeyToItem(plat::Wnd dialog, plat::WParam wParam, plat::LParam lP
 
 plat::LResult RecipientDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam lParam) {
   switch (msg) {
-    case plat::WM_INITDIALOG: OpenRecipientDialog(dialog); return 0;   // the focus is set
-    case plat::WM_HELP: help.show(dialog, HelpContext); return 1;   // F1: the help of "Hjälp"
+    case plat::WM_INITDIALOG: OpenRecipientDialog(dialog); return 0;  // the focus is set
+    case plat::WM_HELP: help.show(dialog, HelpContext); return 1;     // F1: the help of "Hjälp"
     case plat::WM_COMMAND: return OnCommand(dialog, plat::LoWord(wParam), plat::HiWord(wParam)) ? 1 : 0;
     case plat::WM_VKEYTOITEM: return OnKeyToItem(dialog, wParam, lParam);
     default: return 0;

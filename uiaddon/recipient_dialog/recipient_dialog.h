@@ -5,5 +5,4 @@
 
 // Ends with 1 for OK with at least one recipient in recipientList, 0 for
 // cancel.
-PLOV_EXPORT plat::LResult RecipientDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam,
-                                           plat::LParam lParam);
+PLOV_EXPORT plat::LResult RecipientDlgProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam lParam);

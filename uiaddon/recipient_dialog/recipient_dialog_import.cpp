@@ -35,7 +35,7 @@ void StartImport(plat::Wnd dialog) {
 }
 
 void ReadImportResult(plat::Wnd dialog, int command) {
-  if (!TakeImportAnswer()) return;   // cancelled, or nothing written
+  if (!TakeImportAnswer()) return;  // cancelled, or nothing written
   workingList.count = 0;
   ReadImportFile(command, TakeImportedRecord);
 

@@ -86,8 +86,8 @@ void StoreSelectedLines(plat::Wnd dialog, const int* selected, int selectedCount
     StoreMode mode = StoreMode::AppendNew;
     if (ToList(dialog, IDC_SCRATCH_LIST, plat::LB_FINDSTRINGEXACT, static_cast<plat::WParam>(-1),
                reinterpret_cast<plat::LParam>(line.c_str())) != plat::LB_ERR) {
-      const int answer = plat::MessageBox(dialog, AskReplaceText(line), StoreCaption,
-                                          plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION);
+      const int answer =
+          plat::MessageBox(dialog, AskReplaceText(line), StoreCaption, plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION);
       if (answer == plat::IDNO) continue;
       if (answer != plat::IDYES) return;
       mode = StoreMode::ReplaceSame;
@@ -126,8 +126,8 @@ void ShowRecipientInfo(plat::Wnd dialog) {
 void StoreInPhonebook(plat::Wnd dialog) {
   ToList(dialog, IDC_SCRATCH_LIST, plat::LB_RESETCONTENT, 0, 0);
   int selected[MaxRecipients];
-  const auto selectedCount = static_cast<int>(ToList(dialog, IDC_RECIPIENT_LIST, plat::LB_GETSELITEMS,
-                                                     MaxRecipients, reinterpret_cast<plat::LParam>(selected)));
+  const auto selectedCount = static_cast<int>(ToList(dialog, IDC_RECIPIENT_LIST, plat::LB_GETSELITEMS, MaxRecipients,
+                                                     reinterpret_cast<plat::LParam>(selected)));
   if (selectedCount <= 0) {
     plat::MessageBox(dialog, u"Du måste välja minst en mottagare i listan när du lägger till i den aktuella faxboken.",
                      StoreCaption, plat::MB_OK | plat::MB_ICONWARNING);
@@ -143,7 +143,7 @@ void StoreInPhonebook(plat::Wnd dialog) {
 
 void LookUpPhonebook(plat::Wnd dialog) {
   workingList = recipientList;
-  const auto info = std::make_unique<PhonebookInfo[]>(MaxRecipients);   // zero-filled
+  const auto info = std::make_unique<PhonebookInfo[]>(MaxRecipients);  // zero-filled
   std::memcpy(info.get(), recipientInfo, sizeof(PhonebookInfo) * static_cast<std::size_t>(recipientList.count));
   workingInfo = info.get();
 

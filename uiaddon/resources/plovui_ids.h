@@ -2,6 +2,9 @@
 // its resource script and by the code; each is defined here only.
 #pragma once
 
+// The numbers stand in one column, as the resource scripts have them.
+// clang-format off
+
 #include "../../common/import_protocol.h"
 
 // The command the import's caller gets when the import program has ended,

@@ -94,15 +94,17 @@ int InitCurrentPhonebook(plat::Wnd owner) {
   const std::optional<std::u16string> remembered = RememberedPath(owner);
   if (!remembered) return 0;
   std::u16string chosen;
-  std::u16string declined;   // an older file the user did not convert
+  std::u16string declined;  // an older file the user did not convert
   if (!remembered->empty()) {
     const PhonebookStatus status = CheckPhonebookFile(*remembered);
     if (status == PhonebookStatus::Ok) {
       chosen = *remembered;
     } else if (IsOlderVersion(status)) {
       std::u16string path = *remembered;
-      if (AskConvertPhonebook(owner, path, status)) chosen = path;
-      else declined = *remembered;
+      if (AskConvertPhonebook(owner, path, status))
+        chosen = path;
+      else
+        declined = *remembered;
     } else if (PhonebookOpenFailure(*remembered) == plat::FileFailure::InUse) {
       // Held by another program: still the user's choice, not a missing file.
       ShowPhonebookError(owner, *remembered, FileErrorCaption, ErrorCannotOpen);

@@ -8,7 +8,6 @@
 
 namespace {
 
-
 // String 1040 ends with its separator; every occurrence of it becomes a
 // terminator, giving the dialog's double-terminated list of pairs.
 std::vector<std::pair<std::u16string, std::u16string>> PhonebookFilters() {

@@ -26,9 +26,7 @@ bool ChunkReader::read() {
 
 bool ChunkReader::atEnd() const { return chunkOffset_ + size_ >= fileSize_; }
 
-bool ChunkReader::rereadFrom(const char* position) {
-  return file_.seek(chunkOffset_ + (position - buffer_.get()));
-}
+bool ChunkReader::rereadFrom(const char* position) { return file_.seek(chunkOffset_ + (position - buffer_.get())); }
 
 const char* ChunkReader::cutRecord(const char* lastStart) const {
   if (!lastStart || atEnd() || FindRecordEnd(lastStart + 1, end())) return nullptr;

@@ -42,8 +42,10 @@ char* FindByte(char* p, char* end, char wanted) {
 }
 
 void ReplaceBracket(char& c) {
-  if (c == '[') c = '(';
-  else if (c == ']') c = ')';
+  if (c == '[')
+    c = '(';
+  else if (c == ']')
+    c = ')';
 }
 
 // One line end: a CR or LF and at most one more of them.
@@ -55,8 +57,7 @@ char* SkipLineEnd(char* p, char* end) {
 
 class Converter {
  public:
-  Converter(plat::Wnd owner, plat::File& out, Separators separators)
-      : owner_(owner), out_(out), sep_(separators) {}
+  Converter(plat::Wnd owner, plat::File& out, Separators separators) : owner_(owner), out_(out), sep_(separators) {}
   PhonebookStatus status() const { return status_; }
 
   // Converts the group block [start, end) in place: its group record is built
@@ -88,8 +89,8 @@ bool Converter::firstSeen(const char* name, const char* nameEnd, const char* num
   wideNumber[plat::AnsiToWide(number, static_cast<int>(numberEnd - number), wideNumber, 30)] = 0;
   const std::u16string line = FormatEntryLine(wideName, wideNumber);
   const auto text = reinterpret_cast<plat::LParam>(line.c_str());
-  if (plat::SendDlgItemMessage(owner_, IDC_SCRATCH_LIST, plat::LB_FINDSTRINGEXACT, static_cast<plat::WParam>(-1), text) !=
-      plat::LB_ERR) {
+  if (plat::SendDlgItemMessage(owner_, IDC_SCRATCH_LIST, plat::LB_FINDSTRINGEXACT, static_cast<plat::WParam>(-1),
+                               text) != plat::LB_ERR) {
     return false;
   }
   plat::SendDlgItemMessage(owner_, IDC_SCRATCH_LIST, plat::LB_ADDSTRING, 0, text);
@@ -103,10 +104,10 @@ char* Converter::convertBlock(char* start, char* end) {
     ReplaceBracket(*r);
     r = NextChar(r, end);
   }
-  if (r >= end) return end;   // no name end: not a group
+  if (r >= end) return end;  // no name end: not a group
   *r++ = 0x03;
-  char* w = r;                // the group record is [start, w)
-  if (r < end) ++r;           // exactly one byte of line end, and one optional CR or LF
+  char* w = r;       // the group record is [start, w)
+  if (r < end) ++r;  // exactly one byte of line end, and one optional CR or LF
   if (r < end && IsLineEnd(*r)) ++r;
   char* countEnd = r;
   while (countEnd < end && !IsLineEnd(*countEnd)) ++countEnd;
@@ -122,7 +123,7 @@ char* Converter::convertBlock(char* start, char* end) {
       ReplaceBracket(*p);
       p = NextChar(p, end);
     }
-    if (p >= end || IsLineEnd(*p)) {   // a line without fields names no entry
+    if (p >= end || IsLineEnd(*p)) {  // a line without fields names no entry
       r = SkipLineEnd(p, end);
       continue;
     }
@@ -171,7 +172,7 @@ PhonebookStatus ConvertInto(plat::Wnd owner, plat::File& in, plat::File& out, Ph
       if (start >= end) break;
       char* const next = FindByte(start + 1, end, separators.recordStart);
       if (next >= end && !chunks.atEnd()) {
-        if (start == begin) return PhonebookStatus::NoMemory;   // a group larger than the buffer
+        if (start == begin) return PhonebookStatus::NoMemory;  // a group larger than the buffer
         chunks.rereadFrom(start);
         break;
       }
@@ -189,8 +190,7 @@ PhonebookStatus ConvertOldPhonebook(plat::Wnd owner, std::u16string_view oldPath
   plat::SetFileAttributesNormal(oldPath);
   plat::File in = OpenPhonebookFile(oldPath, PhonebookUse::Read);
   if (!in) return PhonebookStatus::CannotOpen;
-  return ReplacePhonebookFile(newPath, nullptr,
-                              [&](plat::File& out) { return ConvertInto(owner, in, out, version); });
+  return ReplacePhonebookFile(newPath, nullptr, [&](plat::File& out) { return ConvertInto(owner, in, out, version); });
 }
 
 int AskConvertPhonebook(plat::Wnd owner, std::u16string& path, PhonebookStatus version) {
@@ -220,16 +220,12 @@ int AskConvertPhonebook(plat::Wnd owner, std::u16string& path, PhonebookStatus v
   plat::SendDlgItemMessage(owner, IDC_SCRATCH_LIST, plat::LB_RESETCONTENT, 0, 0);
   const unsigned errorBox = plat::MB_OK | plat::MB_ICONERROR | plat::MB_SYSTEMMODAL;
   switch (status) {
-    case PhonebookStatus::Ok:
-      path = name;
-      return 1;
+    case PhonebookStatus::Ok: path = name; return 1;
     case PhonebookStatus::NoMemory:
       plat::MessageBox(owner, u"Det finns inte tillräckligt med minne för att utföra funktionen Spara som.",
                        SaveConvertedCaption, errorBox);
       return 0;
-    case PhonebookStatus::CannotOpen:
-      ShowPhonebookError(owner, path, u"Filkonvertering", ErrorCannotOpen);
-      return 0;
+    case PhonebookStatus::CannotOpen: ShowPhonebookError(owner, path, u"Filkonvertering", ErrorCannotOpen); return 0;
     default:
       plat::MessageBox(owner, u"Det finns inte tillräckligt med diskutrymme för att utföra funktionen Spara som.",
                        SaveConvertedCaption, errorBox);

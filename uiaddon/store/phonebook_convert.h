@@ -8,7 +8,6 @@
 #include "plat/types.h"
 #include "store/phonebook_file.h"
 
-
 // Asks whether to convert the file at path (version Version1000 or
 // Version0000), asks for the new file's name and converts. 1 when converted:
 // path then holds the new file's path. 0 when declined, cancelled or failed

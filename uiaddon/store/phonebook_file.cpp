@@ -30,9 +30,7 @@ bool EndsWithPhonebookExtension(std::u16string_view name) {
   return true;
 }
 
-bool HasPhonebookExtension(std::u16string_view path) {
-  return path.size() >= 5 && EndsWithPhonebookExtension(path);
-}
+bool HasPhonebookExtension(std::u16string_view path) { return path.size() >= 5 && EndsWithPhonebookExtension(path); }
 
 int phonebookLockWaitMs = PhonebookLockWaitMs;
 

@@ -17,9 +17,7 @@ namespace {
 
 constexpr char16_t AddCaption[] = u"Lägg till mottagare i listan";
 
-bool Matches(std::string_view field, const char* text) {
-  return ASCIIstrcmpi(std::string(field).c_str(), text) == 0;
-}
+bool Matches(std::string_view field, const char* text) { return ASCIIstrcmpi(std::string(field).c_str(), text) == 0; }
 
 std::u16string WideField(std::string_view field) {
   char16_t wide[31];
@@ -80,8 +78,8 @@ std::string FollowMemberReferences(std::string_view bytes, const MemberChange& c
   return out;
 }
 
-int ExpandGroup(plat::Wnd dialog, int listId, std::u16string_view groupName, int purpose,
-                RecipientList* selection, PhonebookInfo* selectionInfo) {
+int ExpandGroup(plat::Wnd dialog, int listId, std::u16string_view groupName, int purpose, RecipientList* selection,
+                PhonebookInfo* selectionInfo) {
   const bool toSelection = purpose == ExpandToSelection;
   if (toSelection && selection->count >= MaxRecipients) return 0;
   const std::string name = ToPhonebookText(groupName, 30);
@@ -100,13 +98,15 @@ int ExpandGroup(plat::Wnd dialog, int listId, std::u16string_view groupName, int
       const std::u16string memberName = WideField(ReadField(p, recordEnd));
       const std::u16string memberNumber = WideField(ReadField(p, recordEnd));
       const std::u16string line = FormatEntryLine(memberName, memberNumber);
-      const bool listed = plat::SendDlgItemMessage(dialog, listId, plat::LB_FINDSTRINGEXACT, static_cast<plat::WParam>(-1),
-                                                   reinterpret_cast<plat::LParam>(line.c_str())) != plat::LB_ERR;
+      const bool listed =
+          plat::SendDlgItemMessage(dialog, listId, plat::LB_FINDSTRINGEXACT, static_cast<plat::WParam>(-1),
+                                   reinterpret_cast<plat::LParam>(line.c_str())) != plat::LB_ERR;
       if (listed) {
         if (!toSelection) continue;
         const std::u16string question = u"Namn: " + memberName + u"\nFaxnr: " + memberNumber +
                                         u"\n\nMottagaren finns redan i listan.\nVill du fortfarande lägga till den?";
-        if (plat::MessageBox(dialog, question, AddCaption, plat::MB_YESNO | plat::MB_ICONQUESTION) != plat::IDYES) continue;
+        if (plat::MessageBox(dialog, question, AddCaption, plat::MB_YESNO | plat::MB_ICONQUESTION) != plat::IDYES)
+          continue;
       }
       plat::SendDlgItemMessage(dialog, listId, plat::LB_INSERTSTRING, static_cast<plat::WParam>(-1),
                                reinterpret_cast<plat::LParam>(line.c_str()));
@@ -117,6 +117,6 @@ int ExpandGroup(plat::Wnd dialog, int listId, std::u16string_view groupName, int
         selectionInfo[index].fromPhonebook = 1;
       }
     }
-    return false;   // only the first group of that name
+    return false;  // only the first group of that name
   });
 }

@@ -20,8 +20,8 @@ constexpr char16_t ListMemoryText[] = u"Det finns inte tillräckligt med minne f
 
 std::u16string WideText(std::string_view text, int maxChars) {
   std::u16string wide(static_cast<std::size_t>(maxChars), u'\0');
-  wide.resize(static_cast<std::size_t>(
-      plat::AnsiToWide(text.data(), static_cast<int>(text.size()), wide.data(), maxChars)));
+  wide.resize(
+      static_cast<std::size_t>(plat::AnsiToWide(text.data(), static_cast<int>(text.size()), wide.data(), maxChars)));
   return wide;
 }
 
@@ -118,8 +118,8 @@ int WalkListedRecords(plat::Wnd owner, const char* groupName,
 int LoadPhonebookList(plat::Wnd dialog, int listId) {
   return WalkListedRecords(dialog, nullptr, [&](const char* record, const char* end) {
     const std::u16string line = RecordLine(record, end);
-    const plat::LResult index = plat::SendDlgItemMessage(dialog, listId, plat::LB_ADDSTRING, 0,
-                                                         reinterpret_cast<plat::LParam>(line.c_str()));
+    const plat::LResult index =
+        plat::SendDlgItemMessage(dialog, listId, plat::LB_ADDSTRING, 0, reinterpret_cast<plat::LParam>(line.c_str()));
     const int kind = record[-1] == GroupStart ? GroupItem : IndividualItem;
     plat::SendDlgItemMessage(dialog, listId, plat::LB_SETITEMDATA, static_cast<plat::WParam>(index), kind);
     return true;
@@ -153,7 +153,8 @@ PhonebookStatus LookupEntry(std::u16string_view line, FaxRecipient& recipient, P
   file.seek(0);
   while (chunks.read()) {
     const char* lastStart = nullptr;
-    if (const char* record = FindRecord(chunks.data(), chunks.size(), ansiName.c_str(), ansiNumber.c_str(), &lastStart)) {
+    if (const char* record =
+            FindRecord(chunks.data(), chunks.size(), ansiName.c_str(), ansiNumber.c_str(), &lastStart)) {
       DecodeEntryRecord(record, chunks.end(), recipient, info);
       return PhonebookStatus::Ok;
     }

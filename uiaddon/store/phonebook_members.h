@@ -7,7 +7,7 @@
 struct MemberChange {
   const char* oldName;
   const char* oldNumber;
-  const char* newName;     // null: the members are removed
+  const char* newName;  // null: the members are removed
   const char* newNumber;
 };
 

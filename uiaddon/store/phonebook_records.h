@@ -24,13 +24,11 @@ std::string EncodeEntryRecord(const FaxRecipient& recipient, const PhonebookInfo
 // and returns the position after its 0x04. Nothing at or after end is read,
 // nor anything behind the record's 0x04. Fields the record does not carry
 // keep their values; isSpeedDial is not touched.
-const char* DecodeEntryRecord(const char* position, const char* end, FaxRecipient& recipient,
-                              PhonebookInfo& info);
+const char* DecodeEntryRecord(const char* position, const char* end, FaxRecipient& recipient, PhonebookInfo& info);
 
 // One group record: the group's name and, for each member display line, its
 // name and number.
-std::string EncodeGroupRecord(std::u16string_view groupName,
-                              const std::vector<std::u16string>& memberLines);
+std::string EncodeGroupRecord(std::u16string_view groupName, const std::vector<std::u16string>& memberLines);
 
 // The record scanner. Without name and number it finds any record; with
 // only a name a group of that name; with a number the individual entry of

@@ -23,9 +23,7 @@ bool HoldsExactly(plat::File& file, std::string_view bytes) {
 }
 }  // namespace
 
-void UsePhonebookPath(std::u16string_view path) {
-  currentPhonebookPath = std::u16string(path.substr(0, MaxPathChars));
-}
+void UsePhonebookPath(std::u16string_view path) { currentPhonebookPath = std::u16string(path.substr(0, MaxPathChars)); }
 
 bool SetCurrentPhonebook(std::u16string_view path, plat::Wnd owner) {
   UsePhonebookPath(path);

@@ -14,9 +14,9 @@
 
 // How an individual entry or a group is written.
 enum class StoreMode : std::int32_t {
-  AppendNew = 0,       // a new record, appended
-  ReplaceSame = 1,     // the old record is dropped and the new one appended
-  ReplaceRenamed = 2   // as ReplaceSame; group members naming the old entry follow it
+  AppendNew = 0,      // a new record, appended
+  ReplaceSame = 1,    // the old record is dropped and the new one appended
+  ReplaceRenamed = 2  // as ReplaceSame; group members naming the old entry follow it
 };
 
 // --- Store state --------------------------------------------------------------
@@ -60,8 +60,8 @@ int ExpandGroup(plat::Wnd dialog, int listId, std::u16string_view groupName, int
 // The recipient's name and number are set from the line in every case.
 PhonebookStatus LookupEntry(std::u16string_view line, FaxRecipient& recipient, PhonebookInfo& info);
 // An empty oldLine means none: the record is appended.
-PhonebookStatus StoreEntry(std::u16string_view oldLine, const FaxRecipient& recipient,
-                           const PhonebookInfo& info, StoreMode mode);
+PhonebookStatus StoreEntry(std::u16string_view oldLine, const FaxRecipient& recipient, const PhonebookInfo& info,
+                           StoreMode mode);
 // record is built by EncodeGroupRecord.
 PhonebookStatus StoreGroup(std::u16string_view oldLine, std::string_view record, StoreMode mode);
 // kind is the list item data: IndividualItem or GroupItem.

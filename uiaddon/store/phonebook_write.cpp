@@ -15,7 +15,7 @@ namespace {
 
 struct Target {
   std::string name;
-  std::optional<std::string> faxNumber;   // none: a group
+  std::optional<std::string> faxNumber;  // none: a group
 };
 
 Target EntryTarget(std::u16string_view line) {
@@ -43,10 +43,10 @@ PhonebookStatus Append(std::string_view record) {
 }
 
 struct Rewrite {
-  Target drop;                              // the records to leave out
-  bool firstOnly = false;                   // stop at the first one, copy the rest
-  std::optional<MemberChange> members;      // groups follow a renamed or deleted entry
-  std::string_view newRecord;               // appended at the end, when not empty
+  Target drop;                          // the records to leave out
+  bool firstOnly = false;               // stop at the first one, copy the rest
+  std::optional<MemberChange> members;  // groups follow a renamed or deleted entry
+  std::string_view newRecord;           // appended at the end, when not empty
 };
 
 // Copies the phonebook into `copy` without the records to drop.
@@ -60,7 +60,8 @@ PhonebookStatus CopyWithout(plat::File& phonebook, plat::File& copy, const Rewri
     const char* retainedEnd = chunks.end();
     if (!copyRest) {
       const char* lastStart = nullptr;
-      if (const char* found = FindRecord(chunks.data(), chunks.size(), rewrite.drop.name.c_str(), faxNumber, &lastStart)) {
+      if (const char* found =
+              FindRecord(chunks.data(), chunks.size(), rewrite.drop.name.c_str(), faxNumber, &lastStart)) {
         retainedEnd = found - 1;
         chunks.rereadFrom(FindRecordEnd(found, chunks.end()) + 1);
         copyRest = rewrite.firstOnly;
@@ -106,8 +107,8 @@ PhonebookStatus StoreEntry(std::u16string_view oldLine, const FaxRecipient& reci
   const std::string newName(RecipientText(recipient.name, FaxTextField));
   const std::string newNumber(RecipientText(recipient.faxNumber, FaxTextField));
   if (mode == StoreMode::ReplaceRenamed) {
-    rewrite.members = MemberChange{rewrite.drop.name.c_str(), rewrite.drop.faxNumber->c_str(), newName.c_str(),
-                                   newNumber.c_str()};
+    rewrite.members =
+        MemberChange{rewrite.drop.name.c_str(), rewrite.drop.faxNumber->c_str(), newName.c_str(), newNumber.c_str()};
   }
   return RewritePhonebook(rewrite);
 }

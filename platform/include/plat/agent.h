@@ -23,13 +23,13 @@ struct MessageBoxRecord {
   Wnd owner = NoWnd;
   std::u16string text;
   std::u16string caption;
-  unsigned type = 0;      // MB_* of plat/shell.h
-  int answer = 0;         // the button chosen
+  unsigned type = 0;  // MB_* of plat/shell.h
+  int answer = 0;     // the button chosen
 };
 struct HelpRecord {
   Wnd wnd = NoWnd;
   std::u16string file;
-  unsigned command = 0;   // HELP_CONTEXT, HELP_QUIT...
+  unsigned command = 0;  // HELP_CONTEXT, HELP_QUIT...
   std::uintptr_t data = 0;
 };
 struct DrawRecord {
@@ -44,11 +44,11 @@ struct FileDialogRecord {
 
 struct PLAT_API Journal {
   std::vector<MessageBoxRecord> messageBoxes;
-  std::vector<unsigned> beeps;            // MessageBeep types, in order
+  std::vector<unsigned> beeps;  // MessageBeep types, in order
   std::vector<HelpRecord> help;
   std::vector<DrawRecord> drawings;
   std::vector<FileDialogRecord> fileDialogs;
-  std::vector<int> dialogsOpened;         // template ids, in order
+  std::vector<int> dialogsOpened;  // template ids, in order
   void clear();
 };
 PLAT_API Journal& TheJournal();
@@ -63,7 +63,10 @@ class PLAT_API UserAgent {
   // The button chosen for a message box; nullopt when unanswered.
   virtual std::optional<int> answer(const MessageBoxRecord& box) = 0;
   // A file dialog: the chosen path, nullopt for cancel, or unanswered.
-  struct FileAnswer { bool answered = false; std::optional<std::u16string> path; };
+  struct FileAnswer {
+    bool answered = false;
+    std::optional<std::u16string> path;
+  };
   virtual FileAnswer chooseFile(const FileDialogRequest& request) = 0;
   // Nothing answered what `what` names; the run ends (the dialog ends with
   // -1, a message box returns IDCANCEL, a file dialog is cancelled).
@@ -90,16 +93,16 @@ class PLAT_API UserError : public std::runtime_error {
 
 // --- What a user can do, through the controls' own messages ------------------------
 namespace user {
-PLAT_API void Type(Wnd dialog, int id, std::u16string_view text);   // focus, one WM_CHAR per character
-PLAT_API void Paste(Wnd dialog, int id, std::u16string_view text);  // focus, replaces the selection
-PLAT_API void ClearText(Wnd dialog, int id);                        // select all, then delete
-PLAT_API void Click(Wnd dialog, int id);                            // button, check box, radio button
-PLAT_API void SetCheck(Wnd dialog, int id, bool checked);           // clicks when the state differs
+PLAT_API void Type(Wnd dialog, int id, std::u16string_view text);           // focus, one WM_CHAR per character
+PLAT_API void Paste(Wnd dialog, int id, std::u16string_view text);          // focus, replaces the selection
+PLAT_API void ClearText(Wnd dialog, int id);                                // select all, then delete
+PLAT_API void Click(Wnd dialog, int id);                                    // button, check box, radio button
+PLAT_API void SetCheck(Wnd dialog, int id, bool checked);                   // clicks when the state differs
 PLAT_API void Select(Wnd dialog, int id, const std::vector<int>& indices);  // list or drop-down list
 PLAT_API void DoubleClick(Wnd dialog, int id, int index);
-PLAT_API void PressKey(Wnd dialog, int id, unsigned virtualKey);    // a key in a control
-PLAT_API void PressDialogKey(Wnd dialog, unsigned virtualKey);      // Return, Escape, F1
-PLAT_API void Close(Wnd dialog);                                    // the close box
+PLAT_API void PressKey(Wnd dialog, int id, unsigned virtualKey);  // a key in a control
+PLAT_API void PressDialogKey(Wnd dialog, unsigned virtualKey);    // Return, Escape, F1
+PLAT_API void Close(Wnd dialog);                                  // the close box
 }  // namespace user
 
 // --- What a user can see -------------------------------------------------------------
@@ -148,7 +151,7 @@ class PLAT_API StepUser : public UserAgent {
     Step step;
     int button = 0;
     std::optional<std::u16string> path;
-    std::string where;    // for failures: the script line, or the step number
+    std::string where;  // for failures: the script line, or the step number
   };
   // The next entry when it is of `kind` (for dialogs: for templateId);
   // otherwise records a failure saying what `waiting` found instead.
@@ -170,8 +173,7 @@ class PLAT_API ScriptUser : public UserAgent {
   // script in sections ("program NAME") gives each program the lines of its
   // own sections: fromFile takes the running program's file name.
   static std::unique_ptr<ScriptUser> fromFile(const std::u16string& path);
-  static std::unique_ptr<ScriptUser> fromText(std::string_view text, std::string name,
-                                              std::string_view program = {});
+  static std::unique_ptr<ScriptUser> fromText(std::string_view text, std::string name, std::string_view program = {});
 
   bool act(Wnd dialog) override;
   std::optional<int> answer(const MessageBoxRecord& box) override;

@@ -46,13 +46,17 @@ inline constexpr std::uint32_t LBS_EXTENDEDSEL = 0x0800u;
 inline constexpr std::uint32_t CBS_DROPDOWNLIST = 0x0003u;
 inline constexpr std::uint32_t CBS_SORT = 0x0100u;
 
-
 // --- Notifications (high word of WM_COMMAND's wParam) ----------------------------
 enum : unsigned {
   BN_CLICKED = 0,
-  EN_SETFOCUS = 0x0100, EN_KILLFOCUS = 0x0200, EN_CHANGE = 0x0300, EN_MAXTEXT = 0x0501,
-  LBN_SELCHANGE = 1, LBN_DBLCLK = 2,
-  CBN_SELCHANGE = 1, CBN_DBLCLK = 2
+  EN_SETFOCUS = 0x0100,
+  EN_KILLFOCUS = 0x0200,
+  EN_CHANGE = 0x0300,
+  EN_MAXTEXT = 0x0501,
+  LBN_SELCHANGE = 1,
+  LBN_DBLCLK = 2,
+  CBN_SELCHANGE = 1,
+  CBN_DBLCLK = 2
 };
 
 // --- Results of list boxes and combo boxes ------------------------------------
@@ -63,15 +67,17 @@ constexpr LResult CB_ERR = -1;
 // Windows' names; the numbers are this layer's own, as all message numbers.
 enum : unsigned {
   // buttons
-  BM_GETCHECK = 0x00F0, BM_SETCHECK, BM_CLICK,
+  BM_GETCHECK = 0x00F0,
+  BM_SETCHECK,
+  BM_CLICK,
   // edit
-  EM_GETSEL = 0x00B0,   // wParam: int* start or 0, lParam: int* end or 0; returns MakeWParam(start, end)
-  EM_SETSEL,            // wParam: start, lParam: end (-1: to the end; start -1: no selection)
-  EM_REPLACESEL,        // lParam: const char16_t*; replaces the selection, raises EN_CHANGE
-  EM_LIMITTEXT,         // wParam: limit in characters (0: the largest)
+  EM_GETSEL = 0x00B0,  // wParam: int* start or 0, lParam: int* end or 0; returns MakeWParam(start, end)
+  EM_SETSEL,           // wParam: start, lParam: end (-1: to the end; start -1: no selection)
+  EM_REPLACESEL,       // lParam: const char16_t*; replaces the selection, raises EN_CHANGE
+  EM_LIMITTEXT,        // wParam: limit in characters (0: the largest)
   EM_GETLIMITTEXT,
-  EM_SETREADONLY,       // wParam: 1 read-only
-  EM_SETPASSWORDCHAR,   // wParam: the mask character, 0 for none
+  EM_SETREADONLY,      // wParam: 1 read-only
+  EM_SETPASSWORDCHAR,  // wParam: the mask character, 0 for none
   EM_GETPASSWORDCHAR,
   // list box
   LB_ADDSTRING = 0x0180,  // lParam: const char16_t*; sorted lists insert in order; returns index
@@ -79,22 +85,22 @@ enum : unsigned {
   LB_DELETESTRING,        // wParam: index; returns the count left
   LB_RESETCONTENT,
   LB_GETCOUNT,
-  LB_GETTEXT,             // wParam: index, lParam: char16_t* buffer (large enough); returns length
+  LB_GETTEXT,  // wParam: index, lParam: char16_t* buffer (large enough); returns length
   LB_GETTEXTLEN,
-  LB_SETITEMDATA,         // wParam: index, lParam: data
+  LB_SETITEMDATA,  // wParam: index, lParam: data
   LB_GETITEMDATA,
-  LB_SETCURSEL,           // single selection: wParam index (-1: none)
-  LB_GETCURSEL,           // single: the selection; multiple: the caret item
-  LB_SETSEL,              // multiple: wParam 1 select / 0 deselect, lParam index (-1: all)
-  LB_GETSEL,              // wParam: index; > 0 when selected
-  LB_GETSELCOUNT,         // multiple selection lists; LB_ERR for single
-  LB_GETSELITEMS,         // wParam: capacity, lParam: int* indices; returns how many, ascending
-  LB_FINDSTRING,          // wParam: start index (-1: from the top), lParam: prefix; case-insensitive, wraps
-  LB_FINDSTRINGEXACT,     // same, whole text
-  LB_SELECTSTRING,        // single selection lists: find by prefix and select
+  LB_SETCURSEL,        // single selection: wParam index (-1: none)
+  LB_GETCURSEL,        // single: the selection; multiple: the caret item
+  LB_SETSEL,           // multiple: wParam 1 select / 0 deselect, lParam index (-1: all)
+  LB_GETSEL,           // wParam: index; > 0 when selected
+  LB_GETSELCOUNT,      // multiple selection lists; LB_ERR for single
+  LB_GETSELITEMS,      // wParam: capacity, lParam: int* indices; returns how many, ascending
+  LB_FINDSTRING,       // wParam: start index (-1: from the top), lParam: prefix; case-insensitive, wraps
+  LB_FINDSTRINGEXACT,  // same, whole text
+  LB_SELECTSTRING,     // single selection lists: find by prefix and select
   LB_SETTOPINDEX,
   LB_GETTOPINDEX,
-  LB_SETTABSTOPS,         // wParam: count, lParam: const int* stops in dialog units
+  LB_SETTABSTOPS,  // wParam: count, lParam: const int* stops in dialog units
   LB_SETCARETINDEX,
   LB_GETCARETINDEX,
   // combo box (drop-down list)
@@ -103,7 +109,7 @@ enum : unsigned {
   CB_DELETESTRING,
   CB_RESETCONTENT,
   CB_GETCOUNT,
-  CB_GETLBTEXT,           // wParam: index, lParam: char16_t* buffer; returns length
+  CB_GETLBTEXT,  // wParam: index, lParam: char16_t* buffer; returns length
   CB_GETLBTEXTLEN,
   CB_SETITEMDATA,
   CB_GETITEMDATA,
@@ -118,17 +124,17 @@ enum : unsigned {
 // control's last Windows-named message.
 enum : unsigned {
   LB_USERSELECT = LB_GETCARETINDEX + 1,
-                          // wParam: count, lParam: const int* indices; selects exactly these as the
-                          // user's click would (single lists: the first), caret to the last,
-                          // then LBN_SELCHANGE; LB_ERR (nothing changed) for a bad index
-  LB_ADDITEMS,            // lParam: const ListItemSource*; each item as LB_ADDSTRING and
-                          // LB_SETITEMDATA would add it, in order; returns the count,
-                          // LB_ERR without a source
-  LB_GETCHANGECOUNT,      // how often the items changed (added, deleted, reset): a view that
-                          // shows them reads them again only when it differs
+  // wParam: count, lParam: const int* indices; selects exactly these as the
+  // user's click would (single lists: the first), caret to the last,
+  // then LBN_SELCHANGE; LB_ERR (nothing changed) for a bad index
+  LB_ADDITEMS,        // lParam: const ListItemSource*; each item as LB_ADDSTRING and
+                      // LB_SETITEMDATA would add it, in order; returns the count,
+                      // LB_ERR without a source
+  LB_GETCHANGECOUNT,  // how often the items changed (added, deleted, reset): a view that
+                      // shows them reads them again only when it differs
   CB_USERSELECT = CB_FINDSTRINGEXACT + 1,
-                          // wParam: index, selected as the user would, then CBN_SELCHANGE
-  CB_GETCHANGECOUNT       // as LB_GETCHANGECOUNT
+  // wParam: index, selected as the user would, then CBN_SELCHANGE
+  CB_GETCHANGECOUNT  // as LB_GETCHANGECOUNT
 };
 
 enum : unsigned { BST_UNCHECKED = 0, BST_CHECKED = 1 };

@@ -19,12 +19,10 @@ enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDY
 // message loop until EndDialog, re-enables the owner and returns the result.
 // Returns -1 when the template does not exist or the dialog cannot be
 // created. While the loop has nothing to deliver, the user agent acts.
-PLAT_API LResult DialogBoxParam(Instance instance, int templateId, Wnd owner, DialogProc proc,
-                       LParam initParam);
+PLAT_API LResult DialogBoxParam(Instance instance, int templateId, Wnd owner, DialogProc proc, LParam initParam);
 
 // Creates the dialog without a loop of its own (modeless); NoWnd on failure.
-PLAT_API Wnd CreateDialogParam(Instance instance, int templateId, Wnd owner, DialogProc proc,
-                      LParam initParam);
+PLAT_API Wnd CreateDialogParam(Instance instance, int templateId, Wnd owner, DialogProc proc, LParam initParam);
 
 // Ends a modal dialog with the result once its procedure returns.
 PLAT_API bool EndDialog(Wnd dialog, LResult result);

@@ -12,23 +12,29 @@
 namespace plat {
 
 enum : std::uint32_t {
-  OFN_READONLY = 0x0001u, OFN_OVERWRITEPROMPT = 0x0002u, OFN_HIDEREADONLY = 0x0004u,
-  OFN_NOCHANGEDIR = 0x0008u, OFN_PATHMUSTEXIST = 0x0800u, OFN_FILEMUSTEXIST = 0x1000u,
-  OFN_CREATEPROMPT = 0x2000u, OFN_NOREADONLYRETURN = 0x8000u, OFN_LONGNAMES = 0x00200000u
+  OFN_READONLY = 0x0001u,
+  OFN_OVERWRITEPROMPT = 0x0002u,
+  OFN_HIDEREADONLY = 0x0004u,
+  OFN_NOCHANGEDIR = 0x0008u,
+  OFN_PATHMUSTEXIST = 0x0800u,
+  OFN_FILEMUSTEXIST = 0x1000u,
+  OFN_CREATEPROMPT = 0x2000u,
+  OFN_NOREADONLYRETURN = 0x8000u,
+  OFN_LONGNAMES = 0x00200000u
 };
 
 struct FileDialogRequest {
-  bool save = false;                  // save dialog, else open
+  bool save = false;  // save dialog, else open
   Wnd owner = NoWnd;
   std::u16string title;
   // Pairs of description and pattern, as the double-zero-terminated list
   // gives them: {u"Faxbok (*.TFD)", u"*.tfd"}, ...
   std::vector<std::pair<std::u16string, std::u16string>> filters;
-  int filterIndex = 1;                // 1-based, preselected filter
+  int filterIndex = 1;  // 1-based, preselected filter
   std::u16string initialDirectory;
-  std::u16string fileName;            // initial name
-  std::u16string defaultExtension;    // without the dot
-  std::uint32_t flags = 0;            // OFN_*
+  std::u16string fileName;          // initial name
+  std::u16string defaultExtension;  // without the dot
+  std::uint32_t flags = 0;          // OFN_*
   int maxPathChars = 260;
 };
 

@@ -17,7 +17,7 @@ using Hprinter = PrinterHandle*;
 
 // What the application says about its document when printing starts.
 struct DocInfo {
-  std::int32_t size;                  // sizeof(DocInfo)
+  std::int32_t size;  // sizeof(DocInfo)
   const char16_t* documentName;
 };
 
@@ -58,6 +58,6 @@ PLAT_API int AbortDoc(Hdc dc);
 // the buffer is filled only when bytes suffice. False for an unknown handle,
 // another level or a buffer too small (buffer may then be null).
 PLAT_API bool GetPrinterW(Hprinter printer, std::uint32_t level, void* buffer, std::uint32_t bytes,
-                 std::uint32_t* needed);
+                          std::uint32_t* needed);
 
 }  // namespace plat

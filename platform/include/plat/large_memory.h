@@ -30,7 +30,9 @@ struct LargeAllocator {
   }
   void deallocate(T* block, std::size_t n) { FreeLarge(block, n * sizeof(T)); }
   template <class U>
-  bool operator==(const LargeAllocator<U>&) const { return true; }
+  bool operator==(const LargeAllocator<U>&) const {
+    return true;
+  }
 };
 
 }  // namespace plat

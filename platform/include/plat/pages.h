@@ -43,32 +43,32 @@ struct HelpMapEntry {
 // KindStatic: a text without a description of its own.
 enum : std::int32_t { KindStatic = 0, KindGroupBox = 3, KindRadioButton = 4, KindCheckBox = 7, KindPushButton = 24 };
 
-struct ControlDescription {           // 60 bytes
-  std::int32_t kind;                  // 0: Kind*
-  std::int32_t control;               // 4
-  std::int32_t descriptionString;     // 8: string table entry
-  std::int32_t helpContext;           // 12
-  std::uint8_t zero[44];              // 16
+struct ControlDescription {        // 60 bytes
+  std::int32_t kind;               // 0: Kind*
+  std::int32_t control;            // 4
+  std::int32_t descriptionString;  // 8: string table entry
+  std::int32_t helpContext;        // 12
+  std::uint8_t zero[44];           // 16
 };
 
 // Which sheets a page belongs to.
 enum : std::int32_t { PrinterSheet = 1, DocumentSheet = 2 };
 
-struct PageRecord {                   // 48 bytes in the 32-bit build
-  std::int32_t dialogId;              // 0: the page's dialog template
-  std::int32_t sheetFlags;            // 4: PrinterSheet | DocumentSheet
-  std::int32_t helpContext;           // 8: the page's default help context
-  std::int32_t zero;                  // 12
-  std::int32_t minusOne;              // 16: -1
-  const HelpMapEntry* helpMap;        // 20
-  std::int32_t controlCount;          // 24
-  const ControlDescription* controls; // 28
-  std::uint8_t zero2[16];             // 32
+struct PageRecord {                    // 48 bytes in the 32-bit build
+  std::int32_t dialogId;               // 0: the page's dialog template
+  std::int32_t sheetFlags;             // 4: PrinterSheet | DocumentSheet
+  std::int32_t helpContext;            // 8: the page's default help context
+  std::int32_t zero;                   // 12
+  std::int32_t minusOne;               // 16: -1
+  const HelpMapEntry* helpMap;         // 20
+  std::int32_t controlCount;           // 24
+  const ControlDescription* controls;  // 28
+  std::uint8_t zero2[16];              // 32
 };
 
 struct PageTable {
   std::int32_t pageCount;
-  const PageRecord* pages;            // the first of pageCount records
+  const PageRecord* pages;  // the first of pageCount records
   std::int32_t zero[6];
 };
 
@@ -101,8 +101,8 @@ enum : unsigned {
 // The layer's own: the sheet's notice in a message of its own (in place of
 // a notification record), and the page's word that the working copy stays.
 enum : unsigned {
-  PSM_NOTIFY = WM_USER + 0x100,   // sheet to page: wParam a PSN_* code
-  PSM_COMMIT = WM_USER + 0x102    // page to sheet: keep the working copy
+  PSM_NOTIFY = WM_USER + 0x100,  // sheet to page: wParam a PSN_* code
+  PSM_COMMIT = WM_USER + 0x102   // page to sheet: keep the working copy
 };
 // Answers of a page to PSM_NOTIFY: 0 agrees; nonzero refuses to lose the
 // focus (PSN_KILLACTIVE), to close (PSN_QUERYCANCEL) or to apply (PSN_APPLY).
@@ -115,7 +115,7 @@ constexpr int SheetTemplateId = 30000;
 
 // --- The sheet ---------------------------------------------------------------------------
 struct SheetPage {
-  Instance instance;          // whose template the page is built from
+  Instance instance;  // whose template the page is built from
   const PageRecord* record;
   DialogProc proc;
 };
@@ -123,9 +123,9 @@ struct SheetPage {
 struct Sheet {
   std::u16string caption;
   std::vector<SheetPage> pages;
-  void* hostContext = nullptr;  // handed to the pages as it is
-  void* workingCopy = nullptr;  // the data the pages edit
-  std::function<void()> commit; // keeps the working copy (apply and OK)
+  void* hostContext = nullptr;   // handed to the pages as it is
+  void* workingCopy = nullptr;   // the data the pages edit
+  std::function<void()> commit;  // keeps the working copy (apply and OK)
 };
 
 // Runs the sheet modally over owner and returns IDOK or IDCANCEL; -1 when it
@@ -146,7 +146,7 @@ struct PageContext {
   const PageRecord* record = nullptr;
   void* hostContext = nullptr;
   void* workingCopy = nullptr;
-  void* addOnData = nullptr;    // the add-on's own, set by its handlers
+  void* addOnData = nullptr;  // the add-on's own, set by its handlers
 };
 
 // The context of a page built by a sheet; null for other windows.
@@ -178,6 +178,6 @@ struct PageHandlers {
 // from the sheet), routes every message to its handler and removes the
 // context on WM_DESTROY. Returns what the page procedure returns.
 PLAT_API LResult DispatchPageMessage(Wnd page, unsigned msg, WParam wParam, LParam lParam,
-                            const PageHandlers& handlers);
+                                     const PageHandlers& handlers);
 
 }  // namespace plat::pages

@@ -27,10 +27,10 @@ enum class ControlKind : std::uint8_t {
 
 struct ControlTemplate {
   ControlKind kind;
-  int id;                  // -1 for IDC_STATIC
-  const char16_t* text;    // never null
-  std::uint32_t style;     // WS_*, ES_*, BS_*, LBS_*, CBS_*, SS_* of plat/window.h and plat/controls.h
-  int x, y, cx, cy;        // dialog units
+  int id;                // -1 for IDC_STATIC
+  const char16_t* text;  // never null
+  std::uint32_t style;   // WS_*, ES_*, BS_*, LBS_*, CBS_*, SS_* of plat/window.h and plat/controls.h
+  int x, y, cx, cy;      // dialog units
 };
 
 struct DialogTemplate {
@@ -38,8 +38,8 @@ struct DialogTemplate {
   const char16_t* caption;
   const char16_t* font;
   int pointSize;
-  std::uint32_t style;     // WS_*, DS_*
-  int x, y, cx, cy;        // dialog units
+  std::uint32_t style;  // WS_*, DS_*
+  int x, y, cx, cy;     // dialog units
   const ControlTemplate* controls;
   std::size_t controlCount;
 };

@@ -41,24 +41,24 @@ PLAT_API bool GetUserName(std::u16string& name);
 PLAT_API bool GetComputerName(std::u16string& name);
 
 struct LocalTime {
-  int year = 0, month = 0, day = 0;     // month 1..12
+  int year = 0, month = 0, day = 0;  // month 1..12
   int hour = 0, minute = 0, second = 0;
-  int dayOfWeek = 0;                    // 0 = Sunday
+  int dayOfWeek = 0;  // 0 = Sunday
   int milliseconds = 0;
 };
 PLAT_API LocalTime GetLocalTime();
 
 // --- Files -------------------------------------------------------------------
 enum class FileAccess { Read, Write, ReadWrite };
-enum class FileShare { Shared, Exclusive };   // Exclusive: no sharing
+enum class FileShare { Shared, Exclusive };  // Exclusive: no sharing
 enum class FileCreate {
-  OpenExisting,   // fail when missing
-  CreateAlways,   // create or truncate
-  CreateNew,      // fail when it exists
-  OpenAlways,     // open, or create when missing
-  CreateFresh     // remove what is at the path (a link itself, never its
-                  // target), then create exclusively, refusing a link;
-                  // readable and writable by the owner only
+  OpenExisting,  // fail when missing
+  CreateAlways,  // create or truncate
+  CreateNew,     // fail when it exists
+  OpenAlways,    // open, or create when missing
+  CreateFresh    // remove what is at the path (a link itself, never its
+                 // target), then create exclusively, refusing a link;
+                 // readable and writable by the owner only
 };
 
 // Why an open failed: nothing at the path, held by another open (an
@@ -79,8 +79,7 @@ class PLAT_API File {
   File(const File&) = delete;
   File& operator=(const File&) = delete;
 
-  static File open(std::u16string_view path, FileAccess access, FileShare share,
-                   FileCreate create);
+  static File open(std::u16string_view path, FileAccess access, FileShare share, FileCreate create);
   // An exclusive open that waits up to waitMs while another open holds the file.
   static File openWaiting(std::u16string_view path, FileAccess access, FileCreate create, int waitMs);
   bool isOpen() const { return fd_ >= 0; }
@@ -91,11 +90,11 @@ class PLAT_API File {
   long read(void* buffer, long bytes);
   // True when every byte was written.
   bool write(const void* buffer, long bytes);
-  bool seek(std::int64_t offset);     // from the start
+  bool seek(std::int64_t offset);  // from the start
   std::int64_t tell() const;
-  std::int64_t size() const;          // -1 on error
+  std::int64_t size() const;  // -1 on error
   bool truncate(std::int64_t length);
-  bool flush();                       // to the disk
+  bool flush();  // to the disk
   void close();
   // True when path, links followed, names this open file.
   bool isAt(std::u16string_view path) const;
@@ -139,7 +138,7 @@ class PLAT_API NewFile {
   bool putInPlaceNew();
 
  private:
-  bool name();          // gives the unnamed file its hidden name
+  bool name();  // gives the unnamed file its hidden name
   void drop();
   std::string target_;
   std::string hidden_;  // its hidden name; empty while it has none
@@ -215,8 +214,7 @@ class PLAT_API LibraryHandle {
 //   "Count"=dword:0000002a
 // Key and value names compare without regard to case. valueName "" is the
 // key's default value.
-PLAT_API std::optional<std::u16string> ReadRegistryString(std::u16string_view keyPath,
-                                                 std::u16string_view valueName);
+PLAT_API std::optional<std::u16string> ReadRegistryString(std::u16string_view keyPath, std::u16string_view valueName);
 
 // --- Profile (WIN.INI in the Windows directory) ------------------------------
 PLAT_API int GetProfileInt(std::u16string_view section, std::u16string_view key, int defaultValue);

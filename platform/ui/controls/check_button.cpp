@@ -33,9 +33,7 @@ void ClearOthersOfGroup(const Window& button) {
   std::size_t first = self;
   while (!StartsGroup(children[first]) && first > 0 && IsRadio(children[first - 1])) --first;
   std::size_t last = self;
-  while (last + 1 < children.size() && IsRadio(children[last + 1]) &&
-         !StartsGroup(children[last + 1]))
-    ++last;
+  while (last + 1 < children.size() && IsRadio(children[last + 1]) && !StartsGroup(children[last + 1])) ++last;
   for (std::size_t i = first; i <= last; ++i)
     if (i != self) SendMessage(children[i], BM_SETCHECK, BST_UNCHECKED, 0);
 }
@@ -63,7 +61,7 @@ class CheckButtonClass : public WindowClass {
   }
 
  private:
-  const std::uint32_t type_;   // BS_CHECKBOX, BS_AUTOCHECKBOX, BS_RADIOBUTTON, BS_AUTORADIOBUTTON
+  const std::uint32_t type_;  // BS_CHECKBOX, BS_AUTOCHECKBOX, BS_RADIOBUTTON, BS_AUTORADIOBUTTON
   bool checked_ = false;
 };
 

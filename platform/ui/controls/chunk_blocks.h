@@ -25,10 +25,10 @@ class ChunkBlocks {
   bool fromSlab(const void* block) const;
 
   const std::size_t blockBytes_;
-  std::size_t heapBlocks_ = 0;    // full-sized blocks on the heap so far
-  std::vector<char*> slabs_;      // ascending
-  std::vector<void*> free_;       // blocks of the slabs handed back
-  char* next_ = nullptr;          // the rest of the newest slab
+  std::size_t heapBlocks_ = 0;  // full-sized blocks on the heap so far
+  std::vector<char*> slabs_;    // ascending
+  std::vector<void*> free_;     // blocks of the slabs handed back
+  char* next_ = nullptr;        // the rest of the newest slab
   std::size_t left_ = 0;
 };
 
@@ -43,7 +43,9 @@ struct ChunkAllocator {
   T* allocate(std::size_t n) { return static_cast<T*>(blocks->allocate(n * sizeof(T))); }
   void deallocate(T* block, std::size_t n) { blocks->deallocate(block, n * sizeof(T)); }
   template <class U>
-  bool operator==(const ChunkAllocator<U>& other) const { return blocks == other.blocks; }
+  bool operator==(const ChunkAllocator<U>& other) const {
+    return blocks == other.blocks;
+  }
 
   ChunkBlocks* blocks;
 };

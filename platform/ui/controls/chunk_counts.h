@@ -66,7 +66,7 @@ class ChunkCounts {
   static std::size_t Lowest(std::size_t node) { return node & (~node + 1); }
 
   std::vector<int> tree_ = std::vector<int>(1, 0);  // node i covers the chunks (i - Lowest(i), i]
-  std::size_t top_ = 1;                              // the highest power of two not above the chunks' count
+  std::size_t top_ = 1;                             // the highest power of two not above the chunks' count
 };
 
 }  // namespace plat::detail

@@ -31,16 +31,17 @@ class ComboBoxClass : public WindowClass {
   LResult answer(Window& self, unsigned msg, WParam wParam, LParam lParam) {
     const int index = IndexArg(wParam);
     switch (msg) {
-      case CB_ADDSTRING:
-        return insert(sorted_ ? items_.sortedPosition(TextArg(lParam)) : count(), TextArg(lParam));
+      case CB_ADDSTRING: return insert(sorted_ ? items_.sortedPosition(TextArg(lParam)) : count(), TextArg(lParam));
       case CB_INSERTSTRING:
         if (index == -1) return insert(count(), TextArg(lParam));
         return index >= 0 && index <= count() ? insert(index, TextArg(lParam)) : CB_ERR;
       case CB_DELETESTRING:
         if (!valid(index)) return CB_ERR;
         items_.erase(index);
-        if (current_ > index) --current_;
-        else if (current_ == index) current_ = -1;
+        if (current_ > index)
+          --current_;
+        else if (current_ == index)
+          current_ = -1;
         return count();
       case CB_RESETCONTENT:
         items_.clear();
@@ -49,16 +50,13 @@ class ComboBoxClass : public WindowClass {
       case CB_GETCOUNT: return count();
       case CB_GETCHANGECOUNT: return static_cast<LResult>(items_.changes());
       case CB_GETLBTEXT: return valid(index) ? CopyItemText(items_.text(index), lParam) : CB_ERR;
-      case CB_GETLBTEXTLEN:
-        return valid(index) ? static_cast<LResult>(items_.text(index).size()) : CB_ERR;
+      case CB_GETLBTEXTLEN: return valid(index) ? static_cast<LResult>(items_.text(index).size()) : CB_ERR;
       case CB_SETITEMDATA:
         if (!valid(index)) return CB_ERR;
         items_.setData(index, lParam);
         return 1;
       case CB_GETITEMDATA: return valid(index) ? items_.data(index) : CB_ERR;
-      case CB_SETCURSEL:
-        current_ = valid(index) ? index : -1;
-        return valid(index) ? index : CB_ERR;
+      case CB_SETCURSEL: current_ = valid(index) ? index : -1; return valid(index) ? index : CB_ERR;
       case CB_GETCURSEL: return current_;
       case CB_FINDSTRINGEXACT: return items_.find(index, TextArg(lParam), true);
       case WM_SETTEXT: {
@@ -92,8 +90,6 @@ class ComboBoxClass : public WindowClass {
 
 }  // namespace
 
-std::unique_ptr<WindowClass> CreateComboBoxClass(std::uint32_t style) {
-  return std::make_unique<ComboBoxClass>(style);
-}
+std::unique_ptr<WindowClass> CreateComboBoxClass(std::uint32_t style) { return std::make_unique<ComboBoxClass>(style); }
 
 }  // namespace plat::detail

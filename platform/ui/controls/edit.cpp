@@ -16,9 +16,7 @@ constexpr int LargestLimit = 0x7FFFFFFE;
 class EditClass : public WindowClass {
  public:
   explicit EditClass(std::uint32_t style)
-      : style_(style),
-        readOnly_((style & ES_READONLY) != 0),
-        passwordChar_((style & ES_PASSWORD) ? u'*' : u'\0') {}
+      : style_(style), readOnly_((style & ES_READONLY) != 0), passwordChar_((style & ES_PASSWORD) ? u'*' : u'\0') {}
 
   LResult handle(Window& self, unsigned msg, WParam wParam, LParam lParam) override {
     clampSelection(self);
@@ -35,8 +33,7 @@ class EditClass : public WindowClass {
         return static_cast<LResult>(MakeWParam(start_, end_));
       case EM_REPLACESEL: replaceSelection(self, TextArg(lParam)); return 0;
       case EM_LIMITTEXT:
-        limit_ =
-            wParam == 0 ? LargestLimit : static_cast<int>(std::min<WParam>(wParam, LargestLimit));
+        limit_ = wParam == 0 ? LargestLimit : static_cast<int>(std::min<WParam>(wParam, LargestLimit));
         return 0;
       case EM_GETLIMITTEXT: return limit_;
       case EM_SETREADONLY: readOnly_ = wParam != 0; return 1;
@@ -60,8 +57,7 @@ class EditClass : public WindowClass {
 
   // A line break of a multi-line text is deleted as one character.
   bool lineBreakBefore(const Window& self, int position) const {
-    return multiLine() && position >= 2 && position <= length(self) &&
-           self.text.compare(position - 2, 2, u"\r\n") == 0;
+    return multiLine() && position >= 2 && position <= length(self) && self.text.compare(position - 2, 2, u"\r\n") == 0;
   }
 
   // The text may have been set around the messages (window creation).
@@ -149,8 +145,6 @@ class EditClass : public WindowClass {
 
 }  // namespace
 
-std::unique_ptr<WindowClass> CreateEditClass(std::uint32_t style) {
-  return std::make_unique<EditClass>(style);
-}
+std::unique_ptr<WindowClass> CreateEditClass(std::uint32_t style) { return std::make_unique<EditClass>(style); }
 
 }  // namespace plat::detail

@@ -19,8 +19,7 @@ class ListBoxClass : public WindowClass {
     const int index = IndexArg(wParam);
     switch (msg) {
       case LB_ADDSTRING:
-        return insert((style_ & LBS_SORT) ? items_.sortedPosition(TextArg(lParam)) : count(),
-                      TextArg(lParam));
+        return insert((style_ & LBS_SORT) ? items_.sortedPosition(TextArg(lParam)) : count(), TextArg(lParam));
       case LB_INSERTSTRING:
         if (index == -1) return insert(count(), TextArg(lParam));
         return index >= 0 && index <= count() ? insert(index, TextArg(lParam)) : LB_ERR;
@@ -37,8 +36,7 @@ class ListBoxClass : public WindowClass {
       case LB_GETCOUNT: return count();
       case LB_GETCHANGECOUNT: return static_cast<LResult>(items_.changes());
       case LB_GETTEXT: return valid(index) ? CopyItemText(items_.text(index), lParam) : LB_ERR;
-      case LB_GETTEXTLEN:
-        return valid(index) ? static_cast<LResult>(items_.text(index).size()) : LB_ERR;
+      case LB_GETTEXTLEN: return valid(index) ? static_cast<LResult>(items_.text(index).size()) : LB_ERR;
       case LB_SETITEMDATA:
         if (!valid(index)) return LB_ERR;
         items_.setData(index, lParam);
@@ -60,11 +58,9 @@ class ListBoxClass : public WindowClass {
       case LB_GETSELCOUNT:
         if (!multiple_) return LB_ERR;
         return items_.selectedCount();
-      case LB_GETSELITEMS:
-        return selectedItems(static_cast<int>(wParam), reinterpret_cast<int*>(lParam));
+      case LB_GETSELITEMS: return selectedItems(static_cast<int>(wParam), reinterpret_cast<int*>(lParam));
       case LB_FINDSTRING:
-      case LB_FINDSTRINGEXACT:
-        return items_.find(index, TextArg(lParam), msg == LB_FINDSTRINGEXACT);
+      case LB_FINDSTRINGEXACT: return items_.find(index, TextArg(lParam), msg == LB_FINDSTRINGEXACT);
       case LB_SELECTSTRING: {
         if (multiple_) return LB_ERR;
         const int found = items_.find(index, TextArg(lParam), false);
@@ -86,8 +82,7 @@ class ListBoxClass : public WindowClass {
         caret_ = index;
         return 0;
       case LB_GETCARETINDEX: return caret_;
-      case LB_USERSELECT:
-        return userSelect(self, static_cast<int>(wParam), reinterpret_cast<const int*>(lParam));
+      case LB_USERSELECT: return userSelect(self, static_cast<int>(wParam), reinterpret_cast<const int*>(lParam));
       case WM_LBUTTONDBLCLK: {
         if (!valid(index)) return 0;
         const Wnd handle = self.handle;
@@ -133,8 +128,10 @@ class ListBoxClass : public WindowClass {
 
   LResult erase(int index) {
     items_.erase(index);
-    if (current_ > index) --current_;
-    else if (current_ == index) current_ = -1;
+    if (current_ > index)
+      --current_;
+    else if (current_ == index)
+      current_ = -1;
     if (caret_ > index) --caret_;
     caret_ = std::clamp(caret_, 0, std::max(0, count() - 1));
     top_ = std::clamp(top_, 0, std::max(0, count() - 1));
@@ -177,13 +174,12 @@ class ListBoxClass : public WindowClass {
   LResult keyDown(const Window& self, unsigned key) {
     if (style_ & LBS_WANTKEYBOARDINPUT) {
       const Wnd handle = self.handle;
-      const LResult answer = SendMessage(self.parent, WM_VKEYTOITEM, MakeWParam(key, caret_),
-                                         static_cast<LParam>(handle));
+      const LResult answer =
+          SendMessage(self.parent, WM_VKEYTOITEM, MakeWParam(key, caret_), static_cast<LParam>(handle));
       if (answer == -2 || !Find(handle)) return 0;
     }
     if (multiple_ || items_.empty() || (key != VK_UP && key != VK_DOWN)) return 0;
-    const int target =
-        current_ < 0 ? caret_ : std::clamp(current_ + (key == VK_DOWN ? 1 : -1), 0, count() - 1);
+    const int target = current_ < 0 ? caret_ : std::clamp(current_ + (key == VK_DOWN ? 1 : -1), 0, count() - 1);
     if (target == current_) return 0;
     current_ = caret_ = target;
     NotifyIfAlive(self.handle, LBN_SELCHANGE);
@@ -201,8 +197,6 @@ class ListBoxClass : public WindowClass {
 
 }  // namespace
 
-std::unique_ptr<WindowClass> CreateListBoxClass(std::uint32_t style) {
-  return std::make_unique<ListBoxClass>(style);
-}
+std::unique_ptr<WindowClass> CreateListBoxClass(std::uint32_t style) { return std::make_unique<ListBoxClass>(style); }
 
 }  // namespace plat::detail

@@ -90,9 +90,8 @@ int ListItems::sortedPosition(std::u16string_view searched) const {
   if (after == chunks_.begin()) return 0;
   const auto chunk = static_cast<std::size_t>(after - chunks_.begin()) - 1;
   const auto& items = chunks_[chunk].items;
-  const auto at = std::upper_bound(items.begin() + 1, items.end(), text, [this](ListText t, const Item& item) {
-    return CompareNoCase(t, textOf(item)) < 0;
-  });
+  const auto at = std::upper_bound(items.begin() + 1, items.end(), text,
+                                   [this](ListText t, const Item& item) { return CompareNoCase(t, textOf(item)) < 0; });
   return counts_.itemsBefore(chunk) + static_cast<int>(at - items.begin());
 }
 
@@ -117,7 +116,7 @@ bool ListItems::inOrderAround(const Located& at, int position, ListText text) co
   const auto& items = chunks_[at.chunk].items;
   const auto place = static_cast<std::size_t>(position - at.first);
   const Item* before = place > 0 ? &items[place - 1] : at.chunk > 0 ? &chunks_[at.chunk - 1].items.back() : nullptr;
-  const Item* after = place < items.size()             ? &items[place]
+  const Item* after = place < items.size()            ? &items[place]
                       : at.chunk + 1 < chunks_.size() ? &chunks_[at.chunk + 1].items.front()
                                                       : nullptr;
   return (!before || CompareNoCase(textOf(*before), text) <= 0) && (!after || CompareNoCase(text, textOf(*after)) <= 0);
@@ -128,8 +127,9 @@ void ListItems::insert(int position, std::u16string_view text) {
   // so that a list filled in order is never split; any other index to the
   // chunk holding it.
   if (chunks_.empty() || (position == count_ && lastChunkFull())) startChunk();
-  const Located at = position == count_ ? Located{chunks_.size() - 1, count_ - static_cast<int>(chunks_.back().items.size())}
-                                        : locate(position);
+  const Located at = position == count_
+                         ? Located{chunks_.size() - 1, count_ - static_cast<int>(chunks_.back().items.size())}
+                         : locate(position);
   inOrder_ = inOrder_ && inOrderAround(at, position, text);
   Chunk& target = chunks_[at.chunk];
   target.items.insert(target.items.begin() + (position - at.first), stored(text));
@@ -149,8 +149,7 @@ void ListItems::append(const ListItemSource& source) {
     Item item{};
     if (const std::optional<std::string_view> narrow = source.latin1Text(i, scratch)) {
       const bool inScratch = narrow->data() >= scratch.data() && narrow->data() <= scratch.data() + scratch.size();
-      if (keepsTexts && !inScratch && narrow->size() < MaxTextUnits &&
-          shared_.refer(*narrow, item.position)) {
+      if (keepsTexts && !inScratch && narrow->size() < MaxTextUnits && shared_.refer(*narrow, item.position)) {
         item.length = static_cast<std::uint32_t>(narrow->size());
         item.shared = true;
       } else {
@@ -164,8 +163,9 @@ void ListItems::append(const ListItemSource& source) {
     item.data = source.data(i);
     if (chunks_.empty() || lastChunkFull()) startChunk();
     auto& last = chunks_.back().items;
-    const Item* before =
-        !last.empty() ? &last.back() : count_ > 0 ? &chunks_[chunks_.size() - 2].items.back() : nullptr;
+    const Item* before = !last.empty() ? &last.back()
+                         : count_ > 0  ? &chunks_[chunks_.size() - 2].items.back()
+                                       : nullptr;
     inOrder_ = inOrder_ && (!before || CompareNoCase(textOf(*before), textOf(item)) <= 0);
     last.push_back(item);
     counts_.add(chunks_.size() - 1, 1);

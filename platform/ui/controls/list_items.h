@@ -63,7 +63,7 @@ class ListItems {
   static constexpr std::size_t MaxChunkItems = 256;
 
   struct Item {
-    std::uint32_t position;      // in the text store of its kind
+    std::uint32_t position;  // in the text store of its kind
     std::uint32_t length : 29;
     std::uint32_t wide : 1;      // UTF-16, else one byte a character
     std::uint32_t shared : 1;    // one byte a character, in the storage of the source that filled the list
@@ -115,12 +115,12 @@ class ListItems {
   TextSegments<char> narrow_;
   TextSegments<char16_t> wide_;
   SharedTexts shared_;
-  std::size_t liveUnits_ = 0; // of the items' texts in the two stores
-  std::string narrowed_;      // a text on its way to the narrow store
+  std::size_t liveUnits_ = 0;  // of the items' texts in the two stores
+  std::string narrowed_;       // a text on its way to the narrow store
   int count_ = 0;
-  int selected_ = 0;          // items selected
+  int selected_ = 0;  // items selected
   std::uint32_t changes_ = 0;
-  bool inOrder_ = true;       // every item no greater than the next, without regard to case
+  bool inOrder_ = true;  // every item no greater than the next, without regard to case
 };
 
 // Copies an item's text with its terminator into a caller's buffer large enough.

@@ -10,8 +10,10 @@
 namespace plat::detail {
 
 void ListText::copy(char16_t* out) const {
-  if (wide_) std::copy(wide_, wide_ + size_, out);
-  else std::transform(narrow_, narrow_ + size_, out, [](char c) { return char16_t(static_cast<unsigned char>(c)); });
+  if (wide_)
+    std::copy(wide_, wide_ + size_, out);
+  else
+    std::transform(narrow_, narrow_ + size_, out, [](char c) { return char16_t(static_cast<unsigned char>(c)); });
 }
 
 std::u16string ListText::str() const {

@@ -37,8 +37,8 @@ class HeldJobTest : public testing::Test {
     setenv("PLOV_LOCAL_TIME", "2026-12-21 08:05:00", 1);
     setenv("PLOV_COMPUTER_NAME", "PC7", 1);
     scheduler_->addBackend(PLOV_BACKEND_PATH);
-    const std::string device = std::string(HoldingUriPrefix) + "socket://127.0.0.1:" +
-                               std::to_string(device_->port()) + "/?snmp=false";
+    const std::string device =
+        std::string(HoldingUriPrefix) + "socket://127.0.0.1:" + std::to_string(device_->port()) + "/?snmp=false";
     started_ = scheduler_->start(PLOVFILTER_PATH, why_, {"PLOV_LOCAL_TIME", "PLOV_COMPUTER_NAME"}) &&
                scheduler_->addQueue(Queue, device, PLOV_PPD_PATH, why_) &&
                scheduler_->addQueue("PLAIN", device_->port(), PLOV_PPD_PATH, why_) &&

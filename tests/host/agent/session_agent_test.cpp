@@ -106,8 +106,8 @@ class SessionAgentTest : public testing::Test {
     scheduler_ = std::make_unique<PrivateScheduler>();
     device_ = std::make_unique<LoopbackDevice>();
     scheduler_->addBackend(PLOV_BACKEND_PATH);
-    const std::string device = std::string(HoldingUriPrefix) + "socket://127.0.0.1:" +
-                               std::to_string(device_->port()) + "/?snmp=false";
+    const std::string device =
+        std::string(HoldingUriPrefix) + "socket://127.0.0.1:" + std::to_string(device_->port()) + "/?snmp=false";
     started_ = scheduler_->start(PLOVFILTER_PATH, why_, {"DBUS_SYSTEM_BUS_ADDRESS"}) &&
                scheduler_->addQueue(Queue, device, PLOV_PPD_PATH, why_);
   }
@@ -245,8 +245,7 @@ TEST_F(SessionAgentTest, AJobThatFailsAfterItsReleaseIsToldWithTheFiltersMessage
   const std::string broken = work_ + "/trasig.pdf";
   std::ofstream(broken) << "%PDF-1.4\ninget dokument\n";
   AgentProcess agent;
-  const ProgramRun printed =
-      RunProgram({"lp", "-d", Queue, "-t", "brev.pdf", "-o", "PLOVOutputMode=Fax", broken});
+  const ProgramRun printed = RunProgram({"lp", "-d", Queue, "-t", "brev.pdf", "-o", "PLOVOutputMode=Fax", broken});
   ASSERT_EQ(printed.status, 0) << printed.err;
   sendTo("0844");
   const NotificationServer::Notice notice = notifications_->notice(++noticesSeen_);
@@ -259,8 +258,8 @@ TEST_F(SessionAgentTest, AJobThatFailsAfterItsReleaseIsToldWithTheFiltersMessage
 // window, and the job goes out with it.
 TEST_F(SessionAgentTest, ASecurePrintWithoutItsCodeIsAskedForOnTheScreen) {
   AgentProcess agent;
-  const ProgramRun printed = RunProgram({"lp", "-d", Queue, "-t", "lön.pdf", "-o", "PLOVOutputMode=Secure", "-o",
-                                         "PLOVUserID=Custom.anna", SAMPLE_PDF});
+  const ProgramRun printed = RunProgram(
+      {"lp", "-d", Queue, "-t", "lön.pdf", "-o", "PLOVOutputMode=Secure", "-o", "PLOVUserID=Custom.anna", SAMPLE_PDF});
   ASSERT_EQ(printed.status, 0) << printed.err;
   ASSERT_NE(waitForWindow("Säker utskrift"), 0u) << "no window for the code";
   input_.type("4711");
@@ -279,10 +278,10 @@ TEST_F(SessionAgentTest, AJobThroughAClientSchedulerIsAskedForAtTheServerAndSent
   PrivateScheduler client;
   std::string why;
   const bool clientStarted = client.start(PLOVFILTER_PATH, why);
-  setenv("CUPS_SERVER", server.c_str(), 1);   // what the agent and plovhost talk to
+  setenv("CUPS_SERVER", server.c_str(), 1);  // what the agent and plovhost talk to
   ASSERT_TRUE(clientStarted) << why;
-  const ProgramRun added = RunProgram({"lpadmin", "-h", client.server(), "-p", "OFFICE", "-E", "-v",
-                                       "ipp://" + server + "/printers/" + Queue});
+  const ProgramRun added = RunProgram(
+      {"lpadmin", "-h", client.server(), "-p", "OFFICE", "-E", "-v", "ipp://" + server + "/printers/" + Queue});
   ASSERT_EQ(added.status, 0) << added.err;
   AgentProcess agent;
   const ProgramRun printed = RunProgram(

@@ -124,7 +124,8 @@ TEST_F(FaxCommandTest, CommunicationSettingsGoThroughTheirDialog) {
        "",
        "555{100071001200#3}{20}{30}\n"},
       {{"--to", "A <555>", "--mailbox", "15", "--mailbox-password-file", "-"}, "2468\n", "555{20}{30}{400152468}\n"},
-      {{"--to", "A <555>", "--f-code", "9", "--f-code-password-file", "-", "--to", "B <666>"}, "*1#\n",
+      {{"--to", "A <555>", "--f-code", "9", "--f-code-password-file", "-", "--to", "B <666>"},
+       "*1#\n",
        "555{20}{30}{59}{6*1#}\n666{20}{30}\n"},
   };
   for (const Case& c : cases) {
@@ -136,8 +137,7 @@ TEST_F(FaxCommandTest, CommunicationSettingsGoThroughTheirDialog) {
     if (!c.input.empty()) {
       EXPECT_EQ(messages.str().find(c.input.substr(0, 3)), std::string::npos) << messages.str();
       const std::string& shown = messages.str();
-      EXPECT_TRUE(shown.find("{40015****}") != std::string::npos || shown.find("{6***}") != std::string::npos)
-          << shown;
+      EXPECT_TRUE(shown.find("{40015****}") != std::string::npos || shown.find("{6***}") != std::string::npos) << shown;
     }
   }
 }
@@ -149,7 +149,10 @@ TEST_F(FaxCommandTest, NumbersAsPeopleWriteThemLoseTheirBlanks) {
     std::string lines;
   } cases[] = {
       {{"--to-number", "08-555 12 34"}, "08-5551234{20}{30}\n"},
-      {{"--to", "Anna Berg <08-555\t12\xC2\xA0" "34>"}, "08-5551234{20}{30}\n"},
+      {{"--to",
+        "Anna Berg <08-555\t12\xC2\xA0"
+        "34>"},
+       "08-5551234{20}{30}\n"},
       {{"--speed-dial", " 5"}, "'005'\n"},
   };
   for (const auto& c : cases) {
@@ -284,7 +287,13 @@ TEST_F(FaxCommandTest, AnOfficesReadOnlyBookIsUsedAsItStandsByAUserWhoMayNotWrit
   ASSERT_EQ(chmod(document->path().c_str(), 0755), 0);
   ASSERT_EQ(chmod(document->file("sample.pxl").c_str(), 0644), 0);
   const std::string book = folder.file("kontor.TFD");
-  const std::string bytes = "LORIM_TESK_TYBO_FAX_DATA_FILE_2000\n\1V\xE4xeln\3" "0100\3\3\3\3\3" "0\3" "0\3\3" "0\3" "0\3\3\3\3\3\4";
+  const std::string bytes =
+      "LORIM_TESK_TYBO_FAX_DATA_FILE_2000\n\1V\xE4xeln\3"
+      "0100\3\3\3\3\3"
+      "0\3"
+      "0\3\3"
+      "0\3"
+      "0\3\3\3\3\3\4";
   WriteBytes(book, bytes);
   ASSERT_EQ(chmod(book.c_str(), 0644), 0);
   const std::string windows = folder.file("nobodys");

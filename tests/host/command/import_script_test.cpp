@@ -23,23 +23,25 @@ TEST(ImportScript, AFaxJobWhoseRecipientComesFromACsvImport) {
   WriteBytes(work.file("jobb.script"),
              "program plovhost\n"
              "dialog 101\n"
-             "click 1018\n"      // Importera till lista
-             "wait 30\n"         // until the import program's command
+             "click 1018\n"  // Importera till lista
+             "wait 30\n"     // until the import program's command
              "dialog 101\n"
              "click 1\n"
              "dialog 108\n"
              "click 801\n"
              "program plovimp\n"
              "dialog 116\n"
-             "check 1057 on\n"   // the CSV file's fields found automatically
+             "check 1057 on\n"  // the CSV file's fields found automatically
              "click 1\n"
-             "file \"" + csv + "\"\n"
-             "dialog 102\n"
-             "type 1003 \"Carl\"\n"
-             "click 1001\n"
-             "click 1\n"
-             "dialog 101\n"
-             "click 1\n");
+             "file \"" +
+                 csv +
+                 "\"\n"
+                 "dialog 102\n"
+                 "type 1003 \"Carl\"\n"
+                 "click 1001\n"
+                 "click 1\n"
+                 "dialog 101\n"
+                 "click 1\n");
   // The child programs find their script, Windows directory and desktop in
   // the environment they inherit.
   setenv("PLOV_USER_SCRIPT", work.file("jobb.script").c_str(), 1);

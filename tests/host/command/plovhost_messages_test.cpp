@@ -43,8 +43,8 @@ const std::string UnopenedDisplay =
 
 struct ScreenCase {
   const char* name;
-  const char* display;    // DISPLAY, or null
-  const char* user;       // PLOV_USER, or null
+  const char* display;  // DISPLAY, or null
+  const char* user;     // PLOV_USER, or null
   std::string message;
 };
 
@@ -71,12 +71,13 @@ TEST_P(FaxJobWithoutAScreen, SaysWhyAndToNameTheRecipients) {
   EXPECT_EQ(run.err.find(".md"), std::string::npos) << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Displays, FaxJobWithoutAScreen,
-    ::testing::Values(ScreenCase{"NoDisplay", nullptr, nullptr,
-                                 "dialogrutan 101 \"Faxmottagare\": det finns ingen skärm"},
-                      ScreenCase{"DisplayThatCannotBeOpened", ":65011", nullptr, ": " + UnopenedDisplay},
-                      ScreenCase{"ScreenForcedOnIt", ":65011", "screen", "fel: PLOV_USER=screen, men " + UnopenedDisplay}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Displays, FaxJobWithoutAScreen,
+                         ::testing::Values(ScreenCase{"NoDisplay", nullptr, nullptr,
+                                                      "dialogrutan 101 \"Faxmottagare\": det finns ingen skärm"},
+                                           ScreenCase{"DisplayThatCannotBeOpened", ":65011", nullptr,
+                                                      ": " + UnopenedDisplay},
+                                           ScreenCase{"ScreenForcedOnIt", ":65011", "screen",
+                                                      "fel: PLOV_USER=screen, men " + UnopenedDisplay}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

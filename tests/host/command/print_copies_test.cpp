@@ -14,8 +14,8 @@ namespace {
 TEST(PrintCopies, EachModeGetsItsCopiesAndItsUser) {
   const struct {
     std::vector<std::string> options;
-    int streamPages, sheets;   // in the stream: the render's copies
-    int reported;              // every copy, the device's too
+    int streamPages, sheets;  // in the stream: the render's copies
+    int reported;             // every copy, the device's too
     std::vector<std::string> present;
   } cases[] = {
       {{"--set", "Copies=3"}, 2, 6, 6, {}},

@@ -110,9 +110,9 @@ TEST_F(AddOnTables, WithoutTheFaxAddOnTheCallbacksTouchNothing) {
     EXPECT_EQ(ui.table->documentEventCallback(list.context(), nullptr, nullptr, event, 0, nullptr, 0, nullptr), 1);
   EXPECT_EQ(ui.table->pagesCallback(list.context(), nullptr, jobData.data()), 1);
   for (std::int32_t phase : {WritePhaseHeaderStart, WritePhaseHeaderJob, WritePhaseTrailer, WritePhaseTrailerAlternate})
-    EXPECT_EQ(render.table->writeCallback(list.context(), &out.writer, jobData.data(), 0, FaxAddOnId, phase, 0,
-                                          nullptr, 0),
-              1);
+    EXPECT_EQ(
+        render.table->writeCallback(list.context(), &out.writer, jobData.data(), 0, FaxAddOnId, phase, 0, nullptr, 0),
+        1);
   EXPECT_EQ(RecordingWriter::writes, 0);
   EXPECT_EQ(jobData, before);
 }
@@ -123,7 +123,7 @@ TEST_F(AddOnTables, ExportsAreTheDocumentedEntryPointsOnly) {
   ASSERT_NE(info, nullptr);
   int lines = 0;
   for (const char* const* line = info(); *line; ++line) ++lines;
-  EXPECT_GE(lines, 3);   // module, version and notice lines
+  EXPECT_GE(lines, 3);  // module, version and notice lines
   EXPECT_NE(plat::GetProcAddress(ui.library.get(), "DllInitialize"), nullptr);
   EXPECT_EQ(plat::GetProcAddress(render.library.get(), "ModuleInfo"), nullptr);
   EXPECT_EQ(plat::GetProcAddress(render.library.get(), "DllInitialize"), nullptr);

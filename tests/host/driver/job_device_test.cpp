@@ -32,12 +32,12 @@ TEST_F(JobDeviceTest, EscapesAnswerAsTheAddOnsRelyOn) {
   const Case cases[] = {
       {EscapeJobDataSize, 0, nullptr, 0, nullptr, size},
       {EscapeReadJobData, 0, nullptr, size, buffer.data(), 1},
-      {EscapeReadJobData, 0, nullptr, size - 1, buffer.data(), -1},    // too small
+      {EscapeReadJobData, 0, nullptr, size - 1, buffer.data(), -1},  // too small
       {EscapeReadJobData, 0, nullptr, size, nullptr, -1},
-      {EscapeStoreJobData, size - 1, buffer.data(), 0, nullptr, -1},   // not the job data's size
+      {EscapeStoreJobData, size - 1, buffer.data(), 0, nullptr, -1},  // not the job data's size
       {EscapeStoreJobData, size, nullptr, 0, nullptr, -1},
-      {EscapeStartPageWorkDue, 0, nullptr, 0, nullptr, 0},             // before the first page
-      {15003, 0, nullptr, 0, nullptr, 0},                              // not an escape of this driver
+      {EscapeStartPageWorkDue, 0, nullptr, 0, nullptr, 0},  // before the first page
+      {15003, 0, nullptr, 0, nullptr, 0},                   // not an escape of this driver
   };
   for (const Case& c : cases) {
     EXPECT_EQ(plat::ExtEscape(device.dc(), c.code, c.inSize, c.in, c.outSize, c.out), c.result) << c.code;

@@ -9,7 +9,7 @@ namespace {
 struct Taken {
   bool ok;
   std::string error;
-  std::vector<std::string> numbers;   // kind letter and number: N (typed), S (speed dial)
+  std::vector<std::string> numbers;  // kind letter and number: N (typed), S (speed dial)
 };
 
 Taken Take(const OptionMap& options) {
@@ -17,8 +17,8 @@ Taken Take(const OptionMap& options) {
   Taken taken;
   taken.ok = FaxRequestFromOptions(options, request, taken.error);
   for (const RecipientRequest& recipient : request.recipients) {
-    taken.numbers.push_back((recipient.kind == RecipientRequest::Kind::SpeedDial ? "S " : "N ") + recipient.name +
-                            "<" + recipient.number + ">");
+    taken.numbers.push_back((recipient.kind == RecipientRequest::Kind::SpeedDial ? "S " : "N ") + recipient.name + "<" +
+                            recipient.number + ">");
   }
   return taken;
 }
@@ -30,7 +30,8 @@ TEST(FaxOptions, NumbersAsPeopleWriteThem) {
   } cases[] = {
       {{{"phone", "08-555 12 34"}}, {"N <08-5551234>"}},
       {{{"phone", "555 12"}, {"faxPrefix", "0 "}}, {"N <055512>"}},
-      {{{RecipientOptionName, "Anna Berg <08-555 12 34>; 040 12;#5"}}, {"N Anna Berg<08-5551234>", "N <04012>", "S <5>"}},
+      {{{RecipientOptionName, "Anna Berg <08-555 12 34>; 040 12;#5"}},
+       {"N Anna Berg<08-5551234>", "N <04012>", "S <5>"}},
       // The same number twice in one job is one fax: the named one stays.
       {{{"phone", "0855512"}, {RecipientOptionName, "Anna <08555 12>"}}, {"N Anna<0855512>"}},
       {{{"phone", "08-555 12"}, {RecipientOptionName, "08-55512"}}, {"N <08-55512>"}},
@@ -48,7 +49,8 @@ TEST(FaxOptions, TwoAddressesInOneValueAreRefusedNamingIt) {
     OptionMap options;
     std::string error;
   } cases[] = {
-      {{{RecipientOptionName, "Anna <08-1>, Bo <040-2>"}}, "plov-recipient=\"Anna <08-1>, Bo <040-2>\": skriv en mottagare per värde"},
+      {{{RecipientOptionName, "Anna <08-1>, Bo <040-2>"}},
+       "plov-recipient=\"Anna <08-1>, Bo <040-2>\": skriv en mottagare per värde"},
       {{{RecipientOptionName, "Anna <08-1>>"}}, "plov-recipient=\"Anna <08-1>>\": skriv en mottagare per värde"},
       {{{RecipientOptionName, "08-1>"}}, "plov-recipient=\"08-1>\": ett nummer utan \"<\" och \">\""},
       {{{"phone", "<555>"}}, "phone=\"<555>\": ett nummer utan \"<\" och \">\""},

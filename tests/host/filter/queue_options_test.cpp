@@ -29,10 +29,12 @@ TEST(QueueOptionValues, BooleansInEveryFormTheSchedulerTakes) {
     if (option.choices.size() != 2 || std::string(option.choices[1].name) != "True") continue;
     SCOPED_TRACE(option.keyword);
     const std::string on = std::string(option.setting) + "=1", off = std::string(option.setting) + "=0";
-    for (const char* yes : {"True", "true", "TRUE", "yes", "Yes", "on", "ON"}) EXPECT_EQ(Setting(option.keyword, yes), on);
+    for (const char* yes : {"True", "true", "TRUE", "yes", "Yes", "on", "ON"})
+      EXPECT_EQ(Setting(option.keyword, yes), on);
     for (const char* no : {"False", "false", "no", "NO", "off", "Off"}) EXPECT_EQ(Setting(option.keyword, no), off);
     // A bare name and "noname", as the scheduler writes them.
-    const OptionMap bare = ParseJobOptions(option.keyword), negated = ParseJobOptions(std::string("no") + option.keyword);
+    const OptionMap bare = ParseJobOptions(option.keyword),
+                    negated = ParseJobOptions(std::string("no") + option.keyword);
     EXPECT_EQ(Setting(option.keyword, bare.at(option.keyword)), on);
     EXPECT_EQ(Setting(option.keyword, negated.at(option.keyword)), off);
     EXPECT_EQ(Setting(option.keyword, "maybe"), std::string("error: ") + option.keyword + ": okänt val \"maybe\"");
@@ -46,7 +48,8 @@ TEST(QueueOptionValues, ChoicesInAnyCase) {
       for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       const std::string expected = std::string(option.setting) + "=" + std::to_string(choice.value);
-      for (const std::string& form : {std::string(choice.name), lower, upper}) EXPECT_EQ(Setting(option.keyword, form), expected);
+      for (const std::string& form : {std::string(choice.name), lower, upper})
+        EXPECT_EQ(Setting(option.keyword, form), expected);
     }
   }
   EXPECT_EQ(Setting("PLOVOutputMode", "Secret"), "error: PLOVOutputMode: okänt val \"Secret\"");
@@ -63,7 +66,8 @@ TEST(QueueOptionValues, CustomTextsWithAndWithoutTheirPrefix) {
       EXPECT_EQ(Setting(option.keyword, form), expected) << form;
     }
     // What print dialogs send for an empty field: not given.
-    for (const char* none : {"None", "none", "Custom.None", "", "Custom."}) EXPECT_EQ(Setting(option.keyword, none), "(none)");
+    for (const char* none : {"None", "none", "Custom.None", "", "Custom."})
+      EXPECT_EQ(Setting(option.keyword, none), "(none)");
   }
 }
 

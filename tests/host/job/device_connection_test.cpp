@@ -19,12 +19,19 @@ TEST(DeviceAddress, HostAndPortWithTheRawPortByDefault) {
   struct Case {
     std::string text;
     std::string host;
-    int port;   // 0: refused
+    int port;  // 0: refused
   };
   const Case cases[] = {
-      {"printer.local", "printer.local", 9100}, {"10.0.0.5:9101", "10.0.0.5", 9101}, {"[::1]:515", "::1", 515},
-      {"[::1]", "::1", 9100},  {"host:", "", 0},  {":9100", "", 0},  {"host:70000", "", 0},
-      {"host:0", "", 0},       {"host:9x", "", 0}, {"[::1", "", 0},
+      {"printer.local", "printer.local", 9100},
+      {"10.0.0.5:9101", "10.0.0.5", 9101},
+      {"[::1]:515", "::1", 515},
+      {"[::1]", "::1", 9100},
+      {"host:", "", 0},
+      {":9100", "", 0},
+      {"host:70000", "", 0},
+      {"host:0", "", 0},
+      {"host:9x", "", 0},
+      {"[::1", "", 0},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -27,7 +27,7 @@ PrintedJob JobOf(std::string_view pages) {
 struct Before {
   const char* what;
   std::function<void(const ScratchFolder&)> make;
-  int entriesAfter;   // what the folder holds once the job is in place
+  int entriesAfter;  // what the folder holds once the job is in place
 };
 
 TEST(JobFile, ReplacesWhatStoodAtItsPathAndLeavesNothingBeside) {

@@ -37,12 +37,12 @@ struct FakeAddOn {
   const void* faxRecordA = nullptr;
   int resultAtFirstPage = 1;
   bool abortAtFirstPage = false;
-  std::string cutAtStart;   // a file another program cuts short when the document starts
+  std::string cutAtStart;  // a file another program cuts short when the document starts
 };
 FakeAddOn fake;
 
-std::int32_t FakeEvent(HostContext*, void* printer, void* dcPointer, std::int32_t event, std::int32_t,
-                       void* in, std::int32_t, void*) {
+std::int32_t FakeEvent(HostContext*, void* printer, void* dcPointer, std::int32_t event, std::int32_t, void* in,
+                       std::int32_t, void*) {
   fake.events.push_back(event);
   const auto dc = static_cast<plat::Hdc>(dcPointer);
   if (event == 5 && !fake.cutAtStart.empty()) std::filesystem::resize_file(fake.cutAtStart, 100);
@@ -76,18 +76,22 @@ std::int32_t FakeWrite(HostContext* context, HostWriter* writer, void* jobData, 
   fake.docSettingsSeen = doc;
   fake.faxRecordA = RecordAt<FaxDocSettings>(jobData, block->recordAOffset);
   auto* host = static_cast<HostJobData*>(jobData);
-  const std::string line = "@PJL COMMENT phase " + std::to_string(phase) + " id " + std::to_string(id) +
-                           " suppress " + std::to_string(suppress) + " stamp " +
-                           RecordAt<HostPrinterSettings>(jobData, host->printerSettingsOffset)->accountStamp +
-                           "\r\n";
+  const std::string line = "@PJL COMMENT phase " + std::to_string(phase) + " id " + std::to_string(id) + " suppress " +
+                           std::to_string(suppress) + " stamp " +
+                           RecordAt<HostPrinterSettings>(jobData, host->printerSettingsOffset)->accountStamp + "\r\n";
   writer->write(writer, 1, line.data(), static_cast<std::int32_t>(line.size()));
   return 1;
 }
 
-constinit const AddOnTable fakeTable{.magic = AddOnTableMagic, .tableSize = sizeof(AddOnTable), .constantOne = 1,
-                                     .addOnId = FaxAddOnId, .recordASize = sizeof(FaxDocSettings),
-                                     .recordCSize = sizeof(FaxSendSettings), .recordADefault = &DefaultFaxDS,
-                                     .recordCDefault = &DefaultFaxSS, .writeCallback = &FakeWrite,
+constinit const AddOnTable fakeTable{.magic = AddOnTableMagic,
+                                     .tableSize = sizeof(AddOnTable),
+                                     .constantOne = 1,
+                                     .addOnId = FaxAddOnId,
+                                     .recordASize = sizeof(FaxDocSettings),
+                                     .recordCSize = sizeof(FaxSendSettings),
+                                     .recordADefault = &DefaultFaxDS,
+                                     .recordCDefault = &DefaultFaxSS,
+                                     .writeCallback = &FakeWrite,
                                      .documentEventCallback = &FakeEvent};
 
 class PrintJobTest : public ::testing::Test {
@@ -129,8 +133,9 @@ TEST_F(PrintJobTest, AForeignAddOnFirstAndTheFaxAddOnsWorkThroughTheJobData) {
   EXPECT_EQ(static_cast<const void*>(fake.docSettingsSeen), fake.faxRecordA);
 
   const std::string s = Whole(*job);
-  EXPECT_EQ(HeaderOf(s), "@PJL COMMENT phase 0 id 1388 suppress 0 stamp anna\\PC7\r\n"
-                         "@PJL COMMENT phase 1 id 1388 suppress 0 stamp anna\\PC7\r\n");
+  EXPECT_EQ(HeaderOf(s),
+            "@PJL COMMENT phase 0 id 1388 suppress 0 stamp anna\\PC7\r\n"
+            "@PJL COMMENT phase 1 id 1388 suppress 0 stamp anna\\PC7\r\n");
   const auto pages = s.find("@PJL ENTER LANGUAGE=PCLXL\r\n") + 27;
   EXPECT_EQ(s.compare(pages, 12, ") HP-PCL XL;"), 0);
   const std::string tail = Uel + "@PJL COMMENT phase 2 id 1388 suppress 0 stamp anna\\PC7\r\n" + Uel;
@@ -274,8 +279,8 @@ TEST_F(PrintCommandTest, TheHoldKeyComesFromStandardInputAndIsNeverStoredOrShown
   EXPECT_EQ(std::filesystem::status(output).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   // Standard output gets the request id and nothing else.
-  EXPECT_EQ(out.str(), "begäran-id är " + output + " (2 sidor, " + std::to_string(ReadBytes(output).size()) +
-                           " byte)\n");
+  EXPECT_EQ(out.str(),
+            "begäran-id är " + output + " (2 sidor, " + std::to_string(ReadBytes(output).size()) + " byte)\n");
 }
 
 TEST_F(PrintCommandTest, HoldKeyMistakesAreRefusedWithoutEchoingTheKey) {

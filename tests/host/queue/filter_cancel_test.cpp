@@ -31,8 +31,10 @@ class ChildVariable {
     setenv(name, value.c_str(), 1);
   }
   ~ChildVariable() {
-    if (had_) setenv(name_, old_.c_str(), 1);
-    else unsetenv(name_);
+    if (had_)
+      setenv(name_, old_.c_str(), 1);
+    else
+      unsetenv(name_);
   }
   ChildVariable(const ChildVariable&) = delete;
   ChildVariable& operator=(const ChildVariable&) = delete;

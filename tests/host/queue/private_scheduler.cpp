@@ -139,16 +139,21 @@ bool PrivateScheduler::start(const std::string& filter, std::string& why, const 
             "CUPS-Authenticate-Job>\n "
          << owner << " </Limit>\n <Limit All>\n  Order deny,allow\n </Limit>\n</Policy>\n";
   config << "Listen " << server_ << "\n"
-                                            << settings << "MaxLogSize 0\nBrowsing Off\nWebInterface No\n"
-                                               "DefaultAuthType None\nJobRetryLimit 0\nErrorPolicy abort-job\n"
-                                               "<Location />\n Order allow,deny\n Allow all\n</Location>\n"
-                                               "<Policy default>\n <Limit All>\n  Order deny,allow\n </Limit>\n"
-                                               "</Policy>\n";
+         << settings
+         << "MaxLogSize 0\nBrowsing Off\nWebInterface No\n"
+            "DefaultAuthType None\nJobRetryLimit 0\nErrorPolicy abort-job\n"
+            "<Location />\n Order allow,deny\n Allow all\n</Location>\n"
+            "<Policy default>\n <Limit All>\n  Order deny,allow\n </Limit>\n"
+            "</Policy>\n";
   config.close();
   std::ofstream files(root_ + "/conf/cups-files.conf");
-  for (const auto& [key, sub] : {std::pair{"AccessLog", "log/access_log"}, {"ErrorLog", "log/error_log"},
-                                 {"PageLog", "log/page_log"}, {"RequestRoot", "spool"}, {"CacheDir", "cache"},
-                                 {"StateDir", "state"}, {"ServerBin", "bin"}}) {
+  for (const auto& [key, sub] : {std::pair{"AccessLog", "log/access_log"},
+                                 {"ErrorLog", "log/error_log"},
+                                 {"PageLog", "log/page_log"},
+                                 {"RequestRoot", "spool"},
+                                 {"CacheDir", "cache"},
+                                 {"StateDir", "state"},
+                                 {"ServerBin", "bin"}}) {
     files << key << " " << root_ << "/" << sub << "\n";
   }
   if (geteuid() == 0) files << "User lp\nGroup lp\n";
@@ -199,7 +204,8 @@ void PrivateScheduler::stop() {
 std::string PrivateScheduler::log(const std::string& name) const { return ReadAll(root_ + "/log/" + name); }
 
 bool PrivateScheduler::addQueue(const std::string& name, int port, const std::string& ppd, std::string& why) {
-  std::vector<std::string> argv = {"lpadmin", "-p", name, "-E", "-v", "socket://127.0.0.1:" + std::to_string(port) + "/?snmp=false"};
+  std::vector<std::string> argv = {"lpadmin", "-p", name,
+                                   "-E",      "-v", "socket://127.0.0.1:" + std::to_string(port) + "/?snmp=false"};
   if (!ppd.empty()) {
     argv.push_back("-P");
     argv.push_back(ppd);
@@ -276,7 +282,8 @@ void LoopbackDevice::serve() {
     if (connection < 0) continue;
     std::string bytes;
     char block[65536];
-    for (ssize_t got; (got = read(connection, block, sizeof block)) > 0;) bytes.append(block, static_cast<std::size_t>(got));
+    for (ssize_t got; (got = read(connection, block, sizeof block)) > 0;)
+      bytes.append(block, static_cast<std::size_t>(got));
     close(connection);
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(bytes));

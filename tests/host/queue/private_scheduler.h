@@ -33,7 +33,7 @@ class PrivateScheduler {
   // The local socket (a CUPS_SERVER value), where clients are known by their user.
   const std::string& socket() const { return socket_; }
   std::string root() const { return root_; }
-  std::string log(const std::string& name) const;   // "error_log", "page_log"
+  std::string log(const std::string& name) const;  // "error_log", "page_log"
   // A queue on the device socket://127.0.0.1:PORT, with the description
   // `ppd` (empty: a raw queue); false with lpadmin's words.
   bool addQueue(const std::string& name, int port, const std::string& ppd, std::string& why);

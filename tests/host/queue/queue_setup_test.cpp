@@ -91,8 +91,12 @@ TEST_F(QueueSetupTest, AnAddedQueueSaysWhatItGotPrintsAndChecksWithoutFaults) {
   ASSERT_EQ(add.status, 0) << add.err;
   EXPECT_EQ(add.out, "kön \"PLOV\" lades till hos utskriftssystemet på " + scheduler_.server() +
                          ":\n"
-                         "  enhet: " + Device(device_.port()) + "\n"
-                         "  skrivarbeskrivning: " + fs::path(PLOV_PPD_PATH).lexically_normal().string() + "\n"
+                         "  enhet: " +
+                         Device(device_.port()) +
+                         "\n"
+                         "  skrivarbeskrivning: " +
+                         fs::path(PLOV_PPD_PATH).lexically_normal().string() +
+                         "\n"
                          "  printer-error-policy: abort-job (ett jobb som enheten inte tar emot avbryts ensamt, "
                          "kön går vidare med nästa)\n"
                          "  *cupsFax: False (en skrivare för utskriftssystemet, som följer felpolicyn)\n"
@@ -178,7 +182,8 @@ TEST_F(QueueSetupTest, CheckNamesWhatIsWrongWithAQueueAndWhatToDo) {
             std::string::npos);
   const ProgramRun missing = Plovhost({"queue", "check", "FINNS_INTE"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "plovhost: kön \"FINNS_INTE\" finns inte hos utskriftssystemet på " + scheduler_.server() + "\n");
+  EXPECT_EQ(missing.err,
+            "plovhost: kön \"FINNS_INTE\" finns inte hos utskriftssystemet på " + scheduler_.server() + "\n");
 }
 
 // A device that does not answer: a print queue's error policy decides
@@ -227,13 +232,15 @@ TEST_F(QueueSetupTest, AJobTheDeviceDoesNotTakeIsAbortedOrHeldAloneAndTheQueueGo
 // administrator it knows: nobody is asked for a password, and the message
 // says who may.
 std::string AdministratorsOnly(const std::string& location) {
-  return "<Location " + location + ">\n AuthType Default\n Require user @SYSTEM\n Order allow,deny\n Allow all\n"
+  return "<Location " + location +
+         ">\n AuthType Default\n Require user @SYSTEM\n Order allow,deny\n Allow all\n"
          "</Location>\n";
 }
 
 TEST_F(QueueSetupTest, AddingWithoutTheAdministratorsRightIsRefusedSayingWhoMay) {
   startScheduler(AdministratorsOnly("/admin"));
-  const ProgramRun add = RunProgram({PLOVHOST_PATH, "queue", "add", "PLOV", "--device", Device(device_.port())}, "4711\n");
+  const ProgramRun add =
+      RunProgram({PLOVHOST_PATH, "queue", "add", "PLOV", "--device", Device(device_.port())}, "4711\n");
   EXPECT_EQ(add.status, 1);
   EXPECT_TRUE(add.err.starts_with("plovhost: kön \"PLOV\" kan inte läggas till: utskriftssystemet på " +
                                   scheduler_.server() + " tar bara emot ändringar av en administratör (kör som root)"))
@@ -311,7 +318,8 @@ TEST_F(QueueSetupTest, TheHoldKeyOfAFailedJobLandsInTheLogOnlyAtTheStockSettings
     if (c.inErrorLog) expected.insert(expected.begin(), "log/error_log");
     std::sort(holding.begin(), holding.end());
     EXPECT_EQ(holding, expected);
-    for (const char* setting : {"varning: LogDebugHistory", "varning: PreserveJobFiles", "varning: PreserveJobHistory"}) {
+    for (const char* setting :
+         {"varning: LogDebugHistory", "varning: PreserveJobFiles", "varning: PreserveJobHistory"}) {
       EXPECT_EQ(check.find(setting) != std::string::npos, c.inErrorLog) << setting << " in\n" << check;
     }
   }

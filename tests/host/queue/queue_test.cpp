@@ -103,7 +103,7 @@ TEST_F(QueueTest, PlovhostDeliversToTheQueueWhatItWritesToAFile) {
   ASSERT_EQ(toQueue.status, 0) << toQueue.err;
   const int id = JobId(toQueue.out, "RAW");
   EXPECT_EQ(toQueue.out, "begäran-id är RAW-" + std::to_string(id) + " (2 sidor, " +
-                            std::to_string(ReadAll(file).size()) + " byte)\n");
+                             std::to_string(ReadAll(file).size()) + " byte)\n");
   EXPECT_EQ(nextJob(), ReadAll(file));
   EXPECT_TRUE(scheduler_->waitCompleted("RAW", id));
 }
@@ -126,9 +126,11 @@ TEST_F(QueueTest, EachOutputModeReachesTheDeviceThroughTheFilter) {
       {{"PLOVOutputMode=Sample", "copies=3"}, {"@PJL SET QTY=3\n"}, {}},
       // Values as the scheduler and the print dialogs write them.
       {{"PLOVOutputMode=sample", "PLOVUserID=berit", "PLOVJobMonitor", "noPLOVFaxHeader"},
-       {"@PJL SET USERNAME=\"berit\"\r\n", "@PJL SET HOLD=PROOF\r\n"}, {}},
+       {"@PJL SET USERNAME=\"berit\"\r\n", "@PJL SET HOLD=PROOF\r\n"},
+       {}},
       {{"PLOVOutputMode=Secure", "PLOVUserID=None", "PLOVHoldKey=4711", "PLOVFaxHeader=false", "PLOVJobMonitor=off"},
-       {"@PJL SET USERNAME=\"anna\"\r\n", "@PJL SET HOLDKEY=\"4711\"\r\n", "@PJL SET HOLD=STORE\r\n"}, {}},
+       {"@PJL SET USERNAME=\"anna\"\r\n", "@PJL SET HOLDKEY=\"4711\"\r\n", "@PJL SET HOLD=STORE\r\n"},
+       {}},
       // Without a user ID the device files the print under the job's user.
       {{"PLOVOutputMode=Sample"}, {"@PJL SET USERNAME=\"anna\"\r\n"}, {"USERNAME=\"\""}},
       // A key whose output mode was lost is still held.
@@ -157,13 +159,17 @@ TEST_F(QueueTest, ARefusedJobFailsWithItsReasonAndTheNextPrints) {
     std::vector<std::string> options;
     std::string reason;
   } cases[] = {
-      {{"plov-recipient=\"Bo <12\xC3\xA9" "3>\""}, "plov-recipient=\"Bo <12\xC3\xA9" "3>\": tecknet \"\xC3\xA9\" tas inte emot"},
+      {{"plov-recipient=\"Bo <12\xC3\xA9"
+        "3>\""},
+       "plov-recipient=\"Bo <12\xC3\xA9"
+       "3>\": tecknet \"\xC3\xA9\" tas inte emot"},
       {{"PLOVOutputMode=Fax"}, "faxjobbet har inga mottagare"},
       {{"PLOVOutputMode=Secure", "PLOVUserID=Custom.anna"}, "s\xC3\xA4ker utskrift kr\xC3\xA4ver en kod"},
       {{"PLOVOutputMode=Secure", "PLOVHoldKey=Custom.12345"},
        "PLOVHoldKey: koden f\xC3\xB6r s\xC3\xA4ker utskrift ska vara fyra siffror (0-9)"},
       {{"job-password=12"}, "job-password: koden f\xC3\xB6r s\xC3\xA4ker utskrift ska vara fyra siffror (0-9)"},
-      {{"PLOVOutputMode=Normal", "job-password=1234"}, "job-password: en kod h\xC3\xB6r bara till s\xC3\xA4ker utskrift"},
+      {{"PLOVOutputMode=Normal", "job-password=1234"},
+       "job-password: en kod h\xC3\xB6r bara till s\xC3\xA4ker utskrift"},
       {{"PLOVJobMonitor=kanske"}, "PLOVJobMonitor: ok\xC3\xA4nt val \"kanske\""},
       {{"PLOVOutputMode=Secret"}, "PLOVOutputMode: ok\xC3\xA4nt val \"Secret\""},
   };
@@ -190,14 +196,21 @@ TEST_F(QueueTest, APrintDialogsJobsComeOutAsAsked) {
     int streamPages, sheets;
   } expected[] = {
       {"normal", {}, {"@PJL JOBINFO ACCTUSER=\"@anna\\PC7\"\r\n"}, 2, 2},
-      {"secure", {}, {"@PJL SET USERNAME=\"anna\"\r\n", "@PJL SET HOLDKEY=\"4711\"\r\n", "@PJL SET HOLD=STORE\r\n"}, 2, 2},
+      {"secure",
+       {},
+       {"@PJL SET USERNAME=\"anna\"\r\n", "@PJL SET HOLDKEY=\"4711\"\r\n", "@PJL SET HOLD=STORE\r\n"},
+       2,
+       2},
       {"sample", {}, {"@PJL SET USERNAME=\"berit\"\r\n", "@PJL SET HOLD=PROOF\r\n", "@PJL SET QTY=1\n"}, 2, 2},
-      {"fax", {"phone=555"},
-       {"@PJL TELRIN FAXNUM = 555{20}{30}\n", "@PJL TELRIN FAXRES = FINE\r\n", "@PJL TELRIN TXHDR = ON\n"}, 2, 2},
+      {"fax",
+       {"phone=555"},
+       {"@PJL TELRIN FAXNUM = 555{20}{30}\n", "@PJL TELRIN FAXRES = FINE\r\n", "@PJL TELRIN TXHDR = ON\n"},
+       2,
+       2},
       {"collated", {}, {"@PJL JOBINFO ACCTUSER"}, 6, 6},
       {"uncollated", {}, {"@PJL JOBINFO ACCTUSER"}, 2, 6},
   };
-  std::map<std::string, std::pair<std::string, std::string>> sent;   // job: copies, options
+  std::map<std::string, std::pair<std::string, std::string>> sent;  // job: copies, options
   std::istringstream fixture(ReadAll(GTK_PRINT_OPTIONS));
   for (std::string line; std::getline(fixture, line);) {
     if (line.empty() || line.starts_with("#")) continue;
@@ -207,8 +220,8 @@ TEST_F(QueueTest, APrintDialogsJobsComeOutAsAsked) {
   for (const auto& e : expected) {
     SCOPED_TRACE(e.job);
     ASSERT_EQ(sent.count(e.job), 1u);
-    std::vector<std::string> argv = {"lp", "-U", "anna", "-d", "PLOV", "-t", "brev", "-n", sent[e.job].first,
-                                     "-o", sent[e.job].second};
+    std::vector<std::string> argv = {
+        "lp", "-U", "anna", "-d", "PLOV", "-t", "brev", "-n", sent[e.job].first, "-o", sent[e.job].second};
     for (const std::string& option : e.extra) argv.insert(argv.end(), {"-o", option});
     argv.push_back(SAMPLE_PDF);
     const ProgramRun run = RunProgram(argv);
@@ -216,7 +229,8 @@ TEST_F(QueueTest, APrintDialogsJobsComeOutAsAsked) {
     const int id = JobId(run.out, "PLOV");
     const std::string job = nextJob();
     const std::string header = job.substr(0, job.find("ENTER LANGUAGE"));
-    for (const std::string& text : e.present) EXPECT_NE(header.find(text), std::string::npos) << text << " in\n" << header;
+    for (const std::string& text : e.present)
+      EXPECT_NE(header.find(text), std::string::npos) << text << " in\n" << header;
     EXPECT_EQ(header.find("USERNAME=\"\""), std::string::npos);
     const std::optional<PclXlStream> stream = FindPclXlStream(job.substr(job.find(") HP-PCL XL")));
     ASSERT_TRUE(stream) << scheduler_->jobLog(id);
@@ -237,8 +251,8 @@ int SubmitPrintJob(const std::string& server, const std::string& attributes, con
   const std::string uri = "ipp://" + server + "/printers/PLOV";
   std::string body = std::string("\x02\x00\x00\x02\x00\x00\x00\x01\x01", 9) +
                      IppAttribute('\x47', "attributes-charset", "utf-8") +
-                     IppAttribute('\x48', "attributes-natural-language", "en") + IppAttribute('\x45', "printer-uri", uri) +
-                     IppAttribute('\x42', "requesting-user-name", "anna") +
+                     IppAttribute('\x48', "attributes-natural-language", "en") +
+                     IppAttribute('\x45', "printer-uri", uri) + IppAttribute('\x42', "requesting-user-name", "anna") +
                      IppAttribute('\x49', "document-format", "application/pdf") + attributes + "\x03" + document;
   const std::size_t colon = server.rfind(':');
   const int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -276,11 +290,15 @@ int SubmitPrintJob(const std::string& server, const std::string& attributes, con
 // left is no key: the job is refused, never printed in the open.
 TEST_F(QueueTest, AJobPasswordCutByANulNeverPrintsInTheOpen) {
   const int before = device_->received();
-  for (const std::string& password : {std::string("12\0" "34", 5), std::string("1234\0" "5", 6)}) {
-    const std::string attributes = IppAttribute('\x30', "job-password", password) +
-                                   IppAttribute('\x44', "job-password-encryption", "none") + "\x02" +
-                                   IppAttribute('\x42', "PLOVUserID", "Custom.anna") +
-                                   IppAttribute('\x44', "PLOVOutputMode", "Secure");
+  for (const std::string& password : {std::string("12\0"
+                                                  "34",
+                                                  5),
+                                      std::string("1234\0"
+                                                  "5",
+                                                  6)}) {
+    const std::string attributes =
+        IppAttribute('\x30', "job-password", password) + IppAttribute('\x44', "job-password-encryption", "none") +
+        "\x02" + IppAttribute('\x42', "PLOVUserID", "Custom.anna") + IppAttribute('\x44', "PLOVOutputMode", "Secure");
     const int job = SubmitPrintJob(scheduler_->server(), attributes, ReadAll(SAMPLE_PDF));
     ASSERT_NE(job, 0);
     EXPECT_TRUE(scheduler_->waitForLog(
@@ -295,7 +313,8 @@ TEST_F(QueueTest, AJobPasswordCutByANulNeverPrintsInTheOpen) {
 // widen the speed-dial range.
 TEST_F(QueueTest, AJobsInstallableOptionsAreIgnored) {
   const int id = lp({"PLOVExtendedSpeedDial=True", "plov-recipient=#500"});
-  EXPECT_TRUE(scheduler_->waitForLog(id, "PLOVExtendedSpeedDial st\xC3\xA4lls in f\xC3\xB6r k\xC3\xB6n av administrat\xC3\xB6ren"))
+  EXPECT_TRUE(scheduler_->waitForLog(
+      id, "PLOVExtendedSpeedDial st\xC3\xA4lls in f\xC3\xB6r k\xC3\xB6n av administrat\xC3\xB6ren"))
       << scheduler_->jobLog(id);
   EXPECT_TRUE(scheduler_->waitForLog(id, "Job stopped due to filter errors")) << scheduler_->jobLog(id);
 }

@@ -94,10 +94,10 @@ TEST(RecipientAttributes, AWrongValueIsRefusedNamingItsRecipient) {
 }
 
 TEST(RecipientAttributes, AValueThatNamesAFieldTwiceIsRefused) {
-  for (const char* value : {"name=Anna;number=08-1;number=040-2", "name=Anna;name=Bo;number=08-1",
-                            "number=08-1;speed-dial=5", "number=08-1;f-code-password=1;f-code-password=2",
-                            "number=08-1;mailbox-password=1;mailbox-password=2", "number=08-1;mode=F4800;mode=G4",
-                            "number=08-1;relay-print=1;relay-print=1"}) {
+  for (const char* value :
+       {"name=Anna;number=08-1;number=040-2", "name=Anna;name=Bo;number=08-1", "number=08-1;speed-dial=5",
+        "number=08-1;f-code-password=1;f-code-password=2", "number=08-1;mailbox-password=1;mailbox-password=2",
+        "number=08-1;mode=F4800;mode=G4", "number=08-1;relay-print=1;relay-print=1"}) {
     FaxRequest request;
     std::string error;
     EXPECT_FALSE(TakeRecipientAttribute(value, request, error)) << value;

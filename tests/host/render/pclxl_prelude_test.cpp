@@ -14,8 +14,8 @@ namespace {
 TEST(PclXlPrelude, GhostscriptsOwnOutputIsTakenWithoutItsPrelude) {
   ScratchFolder folder;
   const std::string output = folder.file("gs.pxl");
-  const std::string command = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pxlmono -sOutputFile=" + output +
-                              " -f " SAMPLE_PDF " >/dev/null 2>&1";
+  const std::string command =
+      "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pxlmono -sOutputFile=" + output + " -f " SAMPLE_PDF " >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << "Ghostscript (gs) is needed for this test";
   const std::string written = ReadBytes(output);
   ASSERT_TRUE(written.starts_with("\x1B%-12345X@PJL")) << "Ghostscript wrote no prelude";

@@ -24,7 +24,7 @@ const std::string TwoPages = Bytes({0x41, 0x43, 0x44, 0x43, 0x44, 0x42});
 struct Case {
   const char* what;
   std::string bytes;
-  std::optional<int> pages;   // nothing: not a well-formed stream
+  std::optional<int> pages;  // nothing: not a well-formed stream
   std::size_t begin = 0;
 };
 
@@ -36,15 +36,18 @@ const std::vector<Case>& Cases() {
       // 0x43 bytes inside values, arrays and embedded data are no pages.
       {"values", Header + Bytes({0x41, 0xC0, 0x43, 0xF8, 0x43, 0xD1, 0x43, 0x43, 0x43, 0x43, 0x43, 0x44, 0x42}), 1},
       {"ubyte array", Header + Bytes({0xC8, 0xC0, 0x03, 0x43, 0x43, 0x43, 0x42}), 0},
-      {"uint16 array, uint16 length",
-       Header + Bytes({0xC9, 0xC1, 0x02, 0x00, 0x43, 0x43, 0x43, 0x43, 0x43, 0x44}), 1},
+      {"uint16 array, uint16 length", Header + Bytes({0xC9, 0xC1, 0x02, 0x00, 0x43, 0x43, 0x43, 0x43, 0x43, 0x44}), 1},
       {"embedded data", Header + Bytes({0xFA, 0x02, 0x00, 0x00, 0x00, 0x43, 0x43, 0xFB, 0x01, 0x43, 0x42}), 0},
       {"big-endian lengths", BigHeader + Bytes({0xFA, 0x00, 0x00, 0x00, 0x01, 0x43, 0x43, 0x44}), 1},
       {"embedded data past the end", Header + Bytes({0xFA, 0x10, 0x00, 0x00, 0x00, 0x43}), std::nullopt},
       {"unknown tag", Header + Bytes({0x43, 0xF0}), std::nullopt},
       {"no header", "%PDF-1.7\n", std::nullopt},
       {"PJL but no header", wrapped, std::nullopt},
-      {"something other than a UEL after the stream", Header + TwoPages + "\x1B" "E", std::nullopt},
+      {"something other than a UEL after the stream",
+       Header + TwoPages +
+           "\x1B"
+           "E",
+       std::nullopt},
   };
   return cases;
 }

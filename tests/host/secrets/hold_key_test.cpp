@@ -17,7 +17,7 @@ TEST(HoldKeyFile, HoldsExactlyOneLine) {
   const struct {
     const char* what;
     const char* content;
-    const char* key;   // null: refused
+    const char* key;  // null: refused
   } cases[] = {
       {"line feed", "1234\n", "1234"},
       {"CR LF", "0012\r\n", "0012"},
@@ -48,9 +48,21 @@ TEST(HoldKey, IsFourDecimalDigits) {
     std::string key;
     bool taken;
   } cases[] = {
-      {"0000", true}, {"9999", true}, {"4711", true}, {"", false}, {"123", false}, {"12345", false},
-      {"12a4", false}, {"12 4", false}, {std::string("12\0" "4", 4), false}, {"\xD9\xA1\xD9\xA2", false},
-      {"+123", false}, {"-123", false},
+      {"0000", true},
+      {"9999", true},
+      {"4711", true},
+      {"", false},
+      {"123", false},
+      {"12345", false},
+      {"12a4", false},
+      {"12 4", false},
+      {std::string("12\0"
+                   "4",
+                   4),
+       false},
+      {"\xD9\xA1\xD9\xA2", false},
+      {"+123", false},
+      {"-123", false},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -112,9 +112,9 @@ TEST_F(AddressBookTest, MapiContactsGiveOneRecordPerDistinctUsableNumber) {
                                           {"Carl (Lind)", "031-333"},
                                           {"Carl (Lind)", "040-444"},
                                           {"Dagmar Alexandra Wilhelmina Sv", "+468555"}}));
-  EXPECT_EQ(fake->calls, (std::vector<std::string>{"MAPIInitialize", "MAPILogonEx", "OpenAddressBook", "Address",
-                                                   "Release address book", "Logoff", "Release session",
-                                                   "MAPIUninitialize"}));
+  EXPECT_EQ(fake->calls,
+            (std::vector<std::string>{"MAPIInitialize", "MAPILogonEx", "OpenAddressBook", "Address",
+                                      "Release address book", "Logoff", "Release session", "MAPIUninitialize"}));
   EXPECT_EQ(fake->logonFlags, 0x8021u);
   EXPECT_EQ(fake->parent, callerWnd);
   EXPECT_EQ(fake->dialogFlags, mapi::DIALOG_MODAL);
@@ -190,8 +190,8 @@ TEST_F(AddressBookTest, WabOpensTheChosenOrTheDefaultFile) {
     if (!defaultFile) user.chooseFile(file);
     user.onDialog(Confirm, [](plat::Wnd d) { plat::user::Click(d, plat::IDOK); });
     Run(user);
-    EXPECT_EQ(fake->calls, (std::vector<std::string>{"WABOpen", "Address", "Release address book",
-                                                     "Release WAB object"}));
+    EXPECT_EQ(fake->calls,
+              (std::vector<std::string>{"WABOpen", "Address", "Release address book", "Release WAB object"}));
     EXPECT_EQ(fake->wabFile, defaultFile ? "" : plat::ToUtf8(file));
     EXPECT_EQ(fake->wabParamSize, sizeof(mapi::WabParam));
     EXPECT_EQ(fake->parent, callerWnd);
@@ -215,7 +215,8 @@ TEST_F(AddressBookTest, WithoutTheMapiLibraryTheUserIsToldSo) {
 TEST_F(AddressBookTest, AnAddressBookThatGivesNothingEndsWithAMessage) {
   LoadFake();
   const std::u16string file = exchange.write("adresser.wab", "");
-  const std::u16string wabError = u"Det gick inte att öppna Adressbok för Windows.\nDet går inte att importera data från ";
+  const std::u16string wabError =
+      u"Det gick inte att öppna Adressbok för Windows.\nDet går inte att importera data från ";
   struct Case {
     const char* what;
     std::function<void(FakeAddressBook&)> setUp;
@@ -226,24 +227,59 @@ TEST_F(AddressBookTest, AnAddressBookThatGivesNothingEndsWithAMessage) {
     std::vector<std::string> calls;
   };
   const Case cases[] = {
-      {"logon refused", [](FakeAddressBook& f) { f.failLogon = true; }, MapiItem, false, false, {NothingImported},
+      {"logon refused",
+       [](FakeAddressBook& f) { f.failLogon = true; },
+       MapiItem,
+       false,
+       false,
+       {NothingImported},
        {"MAPIInitialize", "MAPILogonEx", "MAPIUninitialize"}},
-      {"address dialog cancelled", [](FakeAddressBook& f) { f.cancelDialog = true; }, MapiItem, false, false,
+      {"address dialog cancelled",
+       [](FakeAddressBook& f) { f.cancelDialog = true; },
+       MapiItem,
+       false,
+       false,
        {NothingImported},
        {"MAPIInitialize", "MAPILogonEx", "OpenAddressBook", "Address", "Release address book", "Logoff",
         "Release session", "MAPIUninitialize"}},
-      {"nothing chosen", [](FakeAddressBook&) {}, MapiItem, false, false, {NothingImported},
+      {"nothing chosen",
+       [](FakeAddressBook&) {},
+       MapiItem,
+       false,
+       false,
+       {NothingImported},
        {"MAPIInitialize", "MAPILogonEx", "OpenAddressBook", "Address", "Release address book", "Logoff",
         "Release session", "MAPIUninitialize"}},
-      {"no fax number", [](FakeAddressBook& f) { f.chosen = {FakeBo, FakeUnusable}; }, WabItem, true, false,
+      {"no fax number",
+       [](FakeAddressBook& f) {
+         f.chosen = {FakeBo, FakeUnusable};
+       },
+       WabItem,
+       true,
+       false,
        {u"Det gick inte att hitta faxnummer i de markerade posterna.\nIngen post importeras."},
        {"WABOpen", "Address", "Release address book", "Release WAB object"}},
-      {"default book refused", [](FakeAddressBook& f) { f.failWabOpen = true; }, WabItem, true, false,
-       {wabError + u"Standard WAB-fil.", NothingImported}, {"WABOpen"}},
-      {"chosen file refused", [](FakeAddressBook& f) { f.failWabOpen = true; }, WabItem, false, false,
-       {wabError + file + u".", NothingImported}, {"WABOpen"}},
-      {"library without WABOpen", [](FakeAddressBook&) {}, WabItem, true, true,
-       {wabError + u"Standard WAB-fil.", NothingImported}, {}},
+      {"default book refused",
+       [](FakeAddressBook& f) { f.failWabOpen = true; },
+       WabItem,
+       true,
+       false,
+       {wabError + u"Standard WAB-fil.", NothingImported},
+       {"WABOpen"}},
+      {"chosen file refused",
+       [](FakeAddressBook& f) { f.failWabOpen = true; },
+       WabItem,
+       false,
+       false,
+       {wabError + file + u".", NothingImported},
+       {"WABOpen"}},
+      {"library without WABOpen",
+       [](FakeAddressBook&) {},
+       WabItem,
+       true,
+       true,
+       {wabError + u"Standard WAB-fil.", NothingImported},
+       {}},
   };
   const std::string platformLibrary =
       plat::ToUtf8(plat::GetModuleFileName(plat::ModuleOf(reinterpret_cast<const void*>(&plat::SetSetting))));

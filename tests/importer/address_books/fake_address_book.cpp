@@ -167,11 +167,11 @@ class Entry final : public Counted<mapi::MapiContainer> {
     bool missing = false;
     for (std::uint32_t i = 0; i < tags->cValues; ++i) {
       const mapi::PropTag tag = tags->aulPropTag[i];
-      const char* value = tag == mapi::PR_DISPLAY_NAME ? contact.name.c_str()
-                          : tag == mapi::PR_PRIMARY_FAX_NUMBER ? contact.fax[0]
+      const char* value = tag == mapi::PR_DISPLAY_NAME          ? contact.name.c_str()
+                          : tag == mapi::PR_PRIMARY_FAX_NUMBER  ? contact.fax[0]
                           : tag == mapi::PR_BUSINESS_FAX_NUMBER ? contact.fax[1]
-                          : tag == mapi::PR_HOME_FAX_NUMBER ? contact.fax[2]
-                                                            : nullptr;
+                          : tag == mapi::PR_HOME_FAX_NUMBER     ? contact.fax[2]
+                                                                : nullptr;
       if (!value) {
         (*values)[i].ulPropTag = (tag & 0xFFFF0000u) | mapi::PT_ERROR;
         (*values)[i].Value.err = mapi::NotFound;
@@ -226,7 +226,7 @@ class AddressBookObject final : public Counted<mapi::AddrBook> {
     state.destFocus = parameters->nDestFieldFocus;
     state.destTitle = parameters->lppszDestTitles[0];
     state.destKind = parameters->lpulDestComps[0];
-    if (*entries != nullptr) return mapi::CallFailed;   // the list must start empty
+    if (*entries != nullptr) return mapi::CallFailed;  // the list must start empty
     if (state.cancelDialog) return mapi::UserCancel;
     const auto count = static_cast<std::uint32_t>(state.chosen.size());
     *entries = static_cast<mapi::AdrList*>(Allocate(mapi::AdrListSize(count)));

@@ -19,10 +19,10 @@
 
 namespace {
 
-const plat::ControlTemplate listControl{plat::ControlKind::ListBox, IDC_CANDIDATE_LIST, u"",
-                                        plat::WS_VISIBLE | plat::LBS_EXTENDEDSEL, 0, 0, 100, 100};
-const plat::DialogTemplate listDialog{1, u"CSV-import", u"MS Shell Dlg", 8, plat::WS_POPUP, 0, 0, 200, 200,
-                                      &listControl, 1};
+const plat::ControlTemplate listControl{
+    plat::ControlKind::ListBox, IDC_CANDIDATE_LIST, u"", plat::WS_VISIBLE | plat::LBS_EXTENDEDSEL, 0, 0, 100, 100};
+const plat::DialogTemplate listDialog{1,   u"CSV-import", u"MS Shell Dlg", 8, plat::WS_POPUP, 0, 0,
+                                      200, 200,           &listControl,    1};
 const plat::ResourceTable listResources{&listDialog, 1, nullptr, 0, nullptr, 0};
 
 class CandidateTextsTest : public testing::TestWithParam<const char*> {
@@ -34,9 +34,16 @@ class CandidateTextsTest : public testing::TestWithParam<const char*> {
 TEST_P(CandidateTextsTest, ListTextsAreTheDisplayTextsInUtf16) {
   // ASCII, bytes that are their own characters in some pages only, bytes
   // beyond U+00FF in some (0x80, 0x8A), a byte no page defines alike (0x81).
-  const std::vector<std::pair<std::string, std::string>> parts = {
-      {"Anna", "08-1"}, {"\xC5sa \xD6" "berg", "070"}, {"\x80uro \x8A", "1"}, {"\x81", "2"},
-      {"", "3"},        {"Bo [x]", ""},               {"\xA5\xE9", "4"},  {"Mixed \xC5 \x80", "5"}};
+  const std::vector<std::pair<std::string, std::string>> parts = {{"Anna", "08-1"},
+                                                                  {"\xC5sa \xD6"
+                                                                   "berg",
+                                                                   "070"},
+                                                                  {"\x80uro \x8A", "1"},
+                                                                  {"\x81", "2"},
+                                                                  {"", "3"},
+                                                                  {"Bo [x]", ""},
+                                                                  {"\xA5\xE9", "4"},
+                                                                  {"Mixed \xC5 \x80", "5"}};
   CandidateRecords records;
   for (const auto& [name, number] : parts) records.add(name, number);
   const plat::Instance self = plat::ModuleOf(&listResources);

@@ -15,7 +15,7 @@ TEST(DisplayText, SplitsAtTheLastBlankBeforeAnAngleBracket) {
   } cases[] = {
       {"Anna Berg <08-123>", "Anna Berg", "08-123"},
       {" <555>", "", "555"},
-      {"A <b> C <08-1>", "A <b> C", "08-1"},              // a name with " <" keeps it
+      {"A <b> C <08-1>", "A <b> C", "08-1"},  // a name with " <" keeps it
       {"Bo<x <12>", "Bo<x", "12"},
       {"Namn som \xE4r mycket l\xE4ngre \xE4n trettio tecken <1>", "Namn som \xE4r mycket l\xE4ngre \xE4n t", "1"},
       {"X <1234567890123456789012345678901234>", "X", "123456789012345678901234567890"},

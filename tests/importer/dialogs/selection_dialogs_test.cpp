@@ -61,20 +61,22 @@ TEST_F(SelectionDialogTest, CsvAddStopsAtTheLimit) {
   for (int i = 0; i < 52; ++i) candidates.push_back(Candidate(("M" + std::to_string(100 + i)).c_str(), "1"));
   selection.count = 52;
   selection.limit = CallerRecordLimit;
-  user.onDialog(IDD_CSV_SELECT, [](plat::Wnd d) {
-        plat::user::Select(d, Candidates, Range(0, 49));
-        plat::user::Click(d, Add);
-        EXPECT_EQ(plat::inspect::Items(d, Chosen).size(), 49u);
-        plat::user::Select(d, Candidates, {49, 50, 51});
-        plat::user::Click(d, Add);
-      })
+  user.onDialog(IDD_CSV_SELECT,
+                [](plat::Wnd d) {
+                  plat::user::Select(d, Candidates, Range(0, 49));
+                  plat::user::Click(d, Add);
+                  EXPECT_EQ(plat::inspect::Items(d, Chosen).size(), 49u);
+                  plat::user::Select(d, Candidates, {49, 50, 51});
+                  plat::user::Click(d, Add);
+                })
       .answer(plat::IDOK)
-      .onDialog(IDD_CSV_SELECT, [](plat::Wnd d) {
-        const auto chosen = plat::inspect::Items(d, Chosen);
-        ASSERT_EQ(chosen.size(), 50u);
-        EXPECT_EQ(chosen.back(), u"M149 <1>");
-        plat::user::Click(d, Add);   // full already: the warning at once
-      })
+      .onDialog(IDD_CSV_SELECT,
+                [](plat::Wnd d) {
+                  const auto chosen = plat::inspect::Items(d, Chosen);
+                  ASSERT_EQ(chosen.size(), 50u);
+                  EXPECT_EQ(chosen.back(), u"M149 <1>");
+                  plat::user::Click(d, Add);  // full already: the warning at once
+                })
       .answer(plat::IDOK)
       .onDialog(IDD_CSV_SELECT, [](plat::Wnd d) { plat::user::Click(d, plat::IDOK); });
   CCsvSelectDlg dialog(u"/data/lista.csv", candidates, selection);
@@ -87,23 +89,24 @@ TEST_F(SelectionDialogTest, CsvAddStopsAtTheLimit) {
 }
 
 TEST_F(SelectionDialogTest, CsvPassesOverDuplicatesAndEmptyNumbers) {
-  const std::vector<ShortRecord> candidates = {Candidate("Anna", "1"), Candidate("Cecilia", ""),
-                                               Candidate("Anna", "1"), Candidate("Bo", "1"),
-                                               Candidate("B\xF6rje [x]", "2")};
+  const std::vector<ShortRecord> candidates = {Candidate("Anna", "1"), Candidate("Cecilia", ""), Candidate("Anna", "1"),
+                                               Candidate("Bo", "1"), Candidate("B\xF6rje [x]", "2")};
   selection.count = 5;
-  user.onDialog(IDD_CSV_SELECT, [](plat::Wnd d) {
-        EXPECT_EQ(plat::inspect::Caption(d), u"CSV-import - /data/lista.csv");
-        EXPECT_EQ(plat::inspect::Items(d, Candidates),
-                  (std::vector<std::u16string>{u"Anna <1>", u"Cecilia <>", u"Anna <1>", u"Bo <1>", u"Börje [x] <2>"}));
-        EXPECT_EQ(plat::inspect::Selection(d, Candidates), std::vector<int>{0});
-        plat::user::Select(d, Candidates, Range(0, 4));
-        plat::user::Click(d, Add);
-        plat::user::DoubleClick(d, Candidates, 2);   // once more: silently passed over
-        EXPECT_EQ(plat::inspect::Items(d, Chosen), (std::vector<std::u16string>{u"Anna <1>", u"Bo <1>"}));
-        plat::user::Type(d, Search, u"bö");
-        EXPECT_EQ(plat::inspect::Selection(d, Candidates), std::vector<int>{4});
-        plat::user::Click(d, Add);
-      })
+  user.onDialog(IDD_CSV_SELECT,
+                [](plat::Wnd d) {
+                  EXPECT_EQ(plat::inspect::Caption(d), u"CSV-import - /data/lista.csv");
+                  EXPECT_EQ(plat::inspect::Items(d, Candidates),
+                            (std::vector<std::u16string>{u"Anna <1>", u"Cecilia <>", u"Anna <1>", u"Bo <1>",
+                                                         u"Börje [x] <2>"}));
+                  EXPECT_EQ(plat::inspect::Selection(d, Candidates), std::vector<int>{0});
+                  plat::user::Select(d, Candidates, Range(0, 4));
+                  plat::user::Click(d, Add);
+                  plat::user::DoubleClick(d, Candidates, 2);  // once more: silently passed over
+                  EXPECT_EQ(plat::inspect::Items(d, Chosen), (std::vector<std::u16string>{u"Anna <1>", u"Bo <1>"}));
+                  plat::user::Type(d, Search, u"bö");
+                  EXPECT_EQ(plat::inspect::Selection(d, Candidates), std::vector<int>{4});
+                  plat::user::Click(d, Add);
+                })
       .onDialog(IDD_CSV_SELECT, [](plat::Wnd d) { plat::user::Click(d, plat::IDOK); });
   CCsvSelectDlg dialog(u"/data/lista.csv", candidates, selection);
   EXPECT_EQ(dialog.DoModal(), plat::IDOK);
@@ -116,16 +119,17 @@ TEST_F(SelectionDialogTest, DeleteKeyAndDeleteButtonRemoveTheSelectedChosenRecor
   std::vector<ShortRecord> candidates;
   for (const char* name : {"A", "B", "C", "D", "E"}) candidates.push_back(Candidate(name, "5"));
   selection.count = 5;
-  user.onDialog(IDD_CSV_SELECT, [](plat::Wnd d) {
-        plat::user::Select(d, Candidates, Range(0, 5));
-        plat::user::Click(d, Add);
-        plat::user::Select(d, Chosen, {0, 2, 4});
-        plat::user::PressKey(d, Chosen, plat::VK_DELETE);
-        EXPECT_EQ(plat::inspect::Items(d, Chosen), (std::vector<std::u16string>{u"B <5>", u"D <5>"}));
-        plat::user::Select(d, Chosen, {1});
-        plat::user::Click(d, Delete);
-        EXPECT_EQ(plat::inspect::Items(d, Chosen), (std::vector<std::u16string>{u"B <5>"}));
-      })
+  user.onDialog(IDD_CSV_SELECT,
+                [](plat::Wnd d) {
+                  plat::user::Select(d, Candidates, Range(0, 5));
+                  plat::user::Click(d, Add);
+                  plat::user::Select(d, Chosen, {0, 2, 4});
+                  plat::user::PressKey(d, Chosen, plat::VK_DELETE);
+                  EXPECT_EQ(plat::inspect::Items(d, Chosen), (std::vector<std::u16string>{u"B <5>", u"D <5>"}));
+                  plat::user::Select(d, Chosen, {1});
+                  plat::user::Click(d, Delete);
+                  EXPECT_EQ(plat::inspect::Items(d, Chosen), (std::vector<std::u16string>{u"B <5>"}));
+                })
       .onDialog(IDD_CSV_SELECT, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); });
   CCsvSelectDlg dialog(u"x.csv", candidates, selection);
   EXPECT_EQ(dialog.DoModal(), plat::IDCANCEL);
@@ -154,25 +158,27 @@ TEST_F(SelectionDialogTest, SpeedDialAsksBeforeReplacingTheSameNameAndNumber) {
   fixture.add(selection, "2", "Kontoret", "555");
   fixture.add(selection, "10", "Kontoret", "555");
   fixture.add(selection, "3", "Lager", "556");
-  user.onDialog(IDD_SPEED_DIAL_SELECT, [](plat::Wnd d) {
-        EXPECT_EQ(plat::inspect::Caption(d), u"CSV-Import för kortnummer - /data/ews.csv");
-        EXPECT_EQ(plat::inspect::Items(d, Candidates), (std::vector<std::u16string>{u"10", u"2", u"3"}));
-        EXPECT_EQ(plat::inspect::Limit(d, Search), 3);
-        EXPECT_EQ(plat::inspect::Text(d, IDC_CHOSEN_HEADING), u"Kortnummer\tMarkerade mottagare");
-        plat::user::Type(d, Search, u"2");
-        EXPECT_EQ(plat::inspect::Selection(d, Candidates), std::vector<int>{1});
-        plat::user::Click(d, Add);
-        plat::user::ClearText(d, Search);
-        plat::user::Type(d, Search, u"1");   // text order: 10 before 2
-        EXPECT_EQ(plat::inspect::Selection(d, Candidates), std::vector<int>{0});
-        plat::user::Click(d, Add);
-      })
+  user.onDialog(IDD_SPEED_DIAL_SELECT,
+                [](plat::Wnd d) {
+                  EXPECT_EQ(plat::inspect::Caption(d), u"CSV-Import för kortnummer - /data/ews.csv");
+                  EXPECT_EQ(plat::inspect::Items(d, Candidates), (std::vector<std::u16string>{u"10", u"2", u"3"}));
+                  EXPECT_EQ(plat::inspect::Limit(d, Search), 3);
+                  EXPECT_EQ(plat::inspect::Text(d, IDC_CHOSEN_HEADING), u"Kortnummer\tMarkerade mottagare");
+                  plat::user::Type(d, Search, u"2");
+                  EXPECT_EQ(plat::inspect::Selection(d, Candidates), std::vector<int>{1});
+                  plat::user::Click(d, Add);
+                  plat::user::ClearText(d, Search);
+                  plat::user::Type(d, Search, u"1");  // text order: 10 before 2
+                  EXPECT_EQ(plat::inspect::Selection(d, Candidates), std::vector<int>{0});
+                  plat::user::Click(d, Add);
+                })
       .answer(plat::IDNO)
-      .onDialog(IDD_SPEED_DIAL_SELECT, [](plat::Wnd d) {
-        EXPECT_EQ(plat::inspect::Items(d, Chosen), std::vector<std::u16string>{u"2\tKontoret <555>"});
-        plat::user::Select(d, Candidates, {0, 2});
-        plat::user::Click(d, Add);
-      })
+      .onDialog(IDD_SPEED_DIAL_SELECT,
+                [](plat::Wnd d) {
+                  EXPECT_EQ(plat::inspect::Items(d, Chosen), std::vector<std::u16string>{u"2\tKontoret <555>"});
+                  plat::user::Select(d, Candidates, {0, 2});
+                  plat::user::Click(d, Add);
+                })
       .answer(plat::IDYES)
       .onDialog(IDD_SPEED_DIAL_SELECT, [](plat::Wnd d) {
         EXPECT_EQ(plat::inspect::Items(d, Chosen),
@@ -183,8 +189,9 @@ TEST_F(SelectionDialogTest, SpeedDialAsksBeforeReplacingTheSameNameAndNumber) {
   EXPECT_EQ(dialog.DoModal(), plat::IDOK);
   const auto& boxes = plat::TheJournal().messageBoxes;
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0].text, u"Namn: Kontoret\nFaxnr: 555\n\nMottagaren finns redan i den aktuella markeringen.\n"
-                           u"Vill du byta ut den?");
+  EXPECT_EQ(boxes[0].text,
+            u"Namn: Kontoret\nFaxnr: 555\n\nMottagaren finns redan i den aktuella markeringen.\n"
+            u"Vill du byta ut den?");
   EXPECT_EQ(boxes[0].caption, u"CSV-Import för kortnummer");
   EXPECT_EQ(boxes[0].type, plat::MB_YESNO | plat::MB_ICONQUESTION);
   EXPECT_EQ(selection.count, 2);
@@ -197,25 +204,28 @@ TEST_F(SelectionDialogTest, SpeedDialInformationNeedsExactlyOneNumber) {
   fixture.add(selection, "001", "Anna", "08-1");
   fixture.add(selection, "002", "Bo", "08-2");
   selection.limit = CallerRecordLimit;
-  user.onDialog(IDD_SPEED_DIAL_SELECT, [](plat::Wnd d) {
-        plat::user::Select(d, Candidates, {0, 1});
-        plat::user::Click(d, Information);
-      })
+  user.onDialog(IDD_SPEED_DIAL_SELECT,
+                [](plat::Wnd d) {
+                  plat::user::Select(d, Candidates, {0, 1});
+                  plat::user::Click(d, Information);
+                })
       .answer(plat::IDOK)
-      .onDialog(IDD_SPEED_DIAL_SELECT, [](plat::Wnd d) {
-        plat::user::Select(d, Candidates, {1});
-        plat::user::Click(d, Information);
-      })
-      .onDialog(IDD_SPEED_DIAL_INFO, [](plat::Wnd d) {
-        EXPECT_EQ(plat::inspect::Caption(d), u"Kortnummer 002");
-        EXPECT_EQ(plat::inspect::Text(d, IDC_INFO_NAME), u"Bo");
-        EXPECT_EQ(plat::inspect::Text(d, IDC_INFO_NUMBER), u"08-2");
-        EXPECT_EQ(plat::inspect::Text(d, IDC_INFO_COMM_MODE), u"4");
-        EXPECT_EQ(plat::inspect::Text(d, IDC_INFO_SECURE), u"Aj==");
-        EXPECT_EQ(plat::inspect::Text(d, IDC_INFO_RELAY), u"P5/1");
-        EXPECT_EQ(plat::inspect::Text(d, IDC_INFO_FCODE), u"");
-        plat::user::Click(d, plat::IDOK);
-      })
+      .onDialog(IDD_SPEED_DIAL_SELECT,
+                [](plat::Wnd d) {
+                  plat::user::Select(d, Candidates, {1});
+                  plat::user::Click(d, Information);
+                })
+      .onDialog(IDD_SPEED_DIAL_INFO,
+                [](plat::Wnd d) {
+                  EXPECT_EQ(plat::inspect::Caption(d), u"Kortnummer 002");
+                  EXPECT_EQ(plat::inspect::Text(d, IDC_INFO_NAME), u"Bo");
+                  EXPECT_EQ(plat::inspect::Text(d, IDC_INFO_NUMBER), u"08-2");
+                  EXPECT_EQ(plat::inspect::Text(d, IDC_INFO_COMM_MODE), u"4");
+                  EXPECT_EQ(plat::inspect::Text(d, IDC_INFO_SECURE), u"Aj==");
+                  EXPECT_EQ(plat::inspect::Text(d, IDC_INFO_RELAY), u"P5/1");
+                  EXPECT_EQ(plat::inspect::Text(d, IDC_INFO_FCODE), u"");
+                  plat::user::Click(d, plat::IDOK);
+                })
       .onDialog(IDD_SPEED_DIAL_SELECT, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); });
   CSpeedDialSelectDlg dialog(u"/data/ews.csv", fixture.records, selection);
   EXPECT_EQ(dialog.DoModal(), plat::IDCANCEL);

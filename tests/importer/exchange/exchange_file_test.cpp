@@ -22,8 +22,8 @@ TEST(ExchangeFile, CountThenRecordsAndNothingElse) {
   const std::string bytes = ReadBytes(dir.file("DB1.TMP"));
   ASSERT_EQ(bytes.size(), sizeof(RecordCount) + 2 * 62);
   EXPECT_EQ(bytes.substr(0, sizeof(RecordCount)), std::string("\x02\0\0\0", sizeof(RecordCount)));
-  EXPECT_EQ(bytes.substr(sizeof(RecordCount), 62), std::string("Anna") + std::string(27, '\0') + "08-1" +
-                                                        std::string(27, '\0'));
+  EXPECT_EQ(bytes.substr(sizeof(RecordCount), 62),
+            std::string("Anna") + std::string(27, '\0') + "08-1" + std::string(27, '\0'));
   EXPECT_EQ(bytes.substr(sizeof(RecordCount) + 62, 31), std::string(31, '\0'));
 
   // A second run truncates the file it is given.

@@ -72,7 +72,9 @@ TEST(CsvBlocks, LargeFilesReadAsSmallOnes) {
   utf8.pairs.emplace_back("\xC5 sa", "7");
   utf8.pairs.insert(utf8.pairs.end(), more.pairs.begin(), more.pairs.end());
   utf8.rejected += more.rejected;
-  Expected ansiFirst = ManyLines(2500, "\xD6" "berg");
+  Expected ansiFirst = ManyLines(2500,
+                                 "\xD6"
+                                 "berg");
   Expected emptyLines{std::string(400 * 1024, '\n') + "Namn,Fax\n" + "Bo,6\n", {{"Bo", "6"}}};
   const struct {
     const char* what;
@@ -116,9 +118,19 @@ TEST(CsvBlocks, FaultsAfterTheFirstBlock) {
 }
 
 TEST(CsvBlocks, Utf8ScanOfPartsAnswersAsOfTheWhole) {
-  const std::string texts[] = {"\xEF\xBB\xBF" "Bo",  "\xEF\xBB",        "Namn \xC3\x85sa", "\xE2\x82\xAC \xF0\x9F\x98\x80",
-                               "\xC3",              "\xE0\x80\x80", "\xED\xA0\x80",    "\xF4\x90\x80\x80",
-                               "ascii",             "\xC5sa",         "\xC3\x85\xC3"};
+  const std::string texts[] = {
+      "\xEF\xBB\xBF"
+      "Bo",
+      "\xEF\xBB",
+      "Namn \xC3\x85sa",
+      "\xE2\x82\xAC \xF0\x9F\x98\x80",
+      "\xC3",
+      "\xE0\x80\x80",
+      "\xED\xA0\x80",
+      "\xF4\x90\x80\x80",
+      "ascii",
+      "\xC5sa",
+      "\xC3\x85\xC3"};
   for (const std::string& text : texts) {
     for (std::size_t split = 0; split <= text.size(); ++split) {
       Utf8Scan scan;

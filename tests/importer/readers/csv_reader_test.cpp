@@ -33,36 +33,69 @@ TEST(CsvReader, AutomaticColumnsFromTheHeader) {
     std::vector<Pair> candidates;
     int rejected;
   } cases[] = {
-      {"two fax columns", "Namn,Fax,Mobil fax\nAnna,08-1 23,070-4 56\n", 0,
-       {{"Anna", "08-123"}, {"Anna", "070-456"}}, 0},
+      {"two fax columns",
+       "Namn,Fax,Mobil fax\nAnna,08-1 23,070-4 56\n",
+       0,
+       {{"Anna", "08-123"}, {"Anna", "070-456"}},
+       0},
       {"lower-case header", "namn,telefax\nBo,1\n", 0, {{"Bo", "1"}}, 0},
-      {"blank before Namn: no exact match, but a display-name column", " Namn,Fax\nAnna,555\n", 0, {{"Anna", "555"}}, 0},
+      {"blank before Namn: no exact match, but a display-name column",
+       " Namn,Fax\nAnna,555\n",
+       0,
+       {{"Anna", "555"}},
+       0},
       {"semicolon separator", "Namn;Foretag;Fax\nAnna;\"Berg, AB\";08123\n", 0, {{"Anna", "08123"}}, 0},
       {"a comma outside quotes keeps the comma", "Namn,Fax;Mobil\nAnna,08;1\n", 0, {{"Anna", "08;1"}}, 0},
-      {"UTF-8 into the code page", "Namn;Fax\n\xC3\x85sa \xC3\x96" "berg;08-1\n", 0, {{"\xC5sa \xD6" "berg", "08-1"}}, 0},
+      {"UTF-8 into the code page",
+       "Namn;Fax\n\xC3\x85sa \xC3\x96"
+       "berg;08-1\n",
+       0,
+       {{"\xC5sa \xD6"
+         "berg",
+         "08-1"}},
+       0},
       {"byte-order mark", "\xEF\xBB\xBFNamn,Fax\nBo,1\n", 0, {{"Bo", "1"}}, 0},
       {"quoted name", "Namn,Fax\n\"Berg, \"\"Anna\"\"\",555\n", 0, {{"Berg, \"Anna\"", "555"}}, 0},
       {"name trimmed, brackets, cut to 30",
-       "NAMN,FAX\n  [Anna] Berg med ett mycket l\xE5ngt namn  ,1\n", 0,
-       {{"(Anna) Berg med ett mycket l\xE5n", "1"}}, 0},
-      {"number cut to 30", "Namn,Fax\nA,1234567890 1234567890 1234567890 99\n", 0,
-       {{"A", "123456789012345678901234567890"}}, 0},
+       "NAMN,FAX\n  [Anna] Berg med ett mycket l\xE5ngt namn  ,1\n",
+       0,
+       {{"(Anna) Berg med ett mycket l\xE5n", "1"}},
+       0},
+      {"number cut to 30",
+       "Namn,Fax\nA,1234567890 1234567890 1234567890 99\n",
+       0,
+       {{"A", "123456789012345678901234567890"}},
+       0},
       {"last line without line feed is not read", "Namn,Fax\nAnna,1\nBo,2", 0, {{"Anna", "1"}}, 0},
-      {"empty numbers listed and rejected, empty lines skipped", "Namn,Fax\nAnna, [] ,\n\nBo,2\n", 0,
-       {{"Anna", ""}, {"Bo", "2"}}, 1},
+      {"empty numbers listed and rejected, empty lines skipped",
+       "Namn,Fax\nAnna, [] ,\n\nBo,2\n",
+       0,
+       {{"Anna", ""}, {"Bo", "2"}},
+       1},
       {"fax values that are no numbers are rejected",
-       "Namn,Fax\nAnna,Work Fax\nBo,BusinessFaxPhone\nC,?????????\nD,+46 8-FAX 1\n", 0,
-       {{"Anna", ""}, {"Bo", ""}, {"C", ""}, {"D", "+468-FAX1"}}, 3},
+       "Namn,Fax\nAnna,Work Fax\nBo,BusinessFaxPhone\nC,?????????\nD,+46 8-FAX 1\n",
+       0,
+       {{"Anna", ""}, {"Bo", ""}, {"C", ""}, {"D", "+468-FAX1"}},
+       3},
       {"short line misses a fax column", "Namn,Fax,Fax 2\nAnna,1\nBo\n", 0, {{"Anna", "1"}}, 1},
       {"carriage returns and leading empty lines", "\r\n\r\nNamn,Fax\r\nAnna,1\r\n", 0, {{"Anna", "1"}}, 0},
       {"only a header", "Namn,Fax\n", 0, {}, 0},
       {"no fax column", "Namn,Telefon\nAnna,1\n", ReaderNoFaxColumn, {}, 0},
-      {"a quoted field over two lines", "Namn,Adress,Fax\n\"Anna\",\"Storgatan 1\nLgh 1102\",08-1\nBo,x,2\n", 0,
-       {{"Anna", "08-1"}, {"Bo", "2"}}, 0},
-      {"line breaks in a quoted name become blanks", "Namn,Fax\r\n\"Anna\r\nBerg\",08-1\r\n\"C\n\nD\",2\n", 0,
-       {{"Anna Berg", "08-1"}, {"C  D", "2"}}, 0},
-      {"a note over two lines after the columns read", "Namn,Fax,Not\nAnna,1,\"a\nb\"\nBo,2,c,d\n", 0,
-       {{"Anna", "1"}, {"Bo", "2"}}, 0},
+      {"a quoted field over two lines",
+       "Namn,Adress,Fax\n\"Anna\",\"Storgatan 1\nLgh 1102\",08-1\nBo,x,2\n",
+       0,
+       {{"Anna", "08-1"}, {"Bo", "2"}},
+       0},
+      {"line breaks in a quoted name become blanks",
+       "Namn,Fax\r\n\"Anna\r\nBerg\",08-1\r\n\"C\n\nD\",2\n",
+       0,
+       {{"Anna Berg", "08-1"}, {"C  D", "2"}},
+       0},
+      {"a note over two lines after the columns read",
+       "Namn,Fax,Not\nAnna,1,\"a\nb\"\nBo,2,c,d\n",
+       0,
+       {{"Anna", "1"}, {"Bo", "2"}},
+       0},
       {"an unclosed quotation mark after the columns read", "Namn,Fax,Not\nAnna,1,x,\"y\n", ReaderInvalidCsv, {}, 0},
       {"a quoted field that no line closes", "Namn,Fax\nAnna,1\n\"Bo\n,2\n", ReaderInvalidCsv, {}, 0},
       {"unclosed quotation mark in a data line", "Namn,Fax\nAnna,1\n\"Bo,2\n", ReaderInvalidCsv, {}, 0},
@@ -102,8 +135,8 @@ class FieldMapTest : public ::testing::Test {
   UserScope scope{user};
 };
 
-constexpr int FieldList = IDC_FIELD_LIST, NameField = IDC_MAPPED_NAME, NameButton = IDC_MAP_NAME, FaxButton = IDC_MAP_FAX,
-              FaxField = IDC_MAPPED_FAX, AddName = IDC_ADD_NAME, AddFax = IDC_ADD_FAX;
+constexpr int FieldList = IDC_FIELD_LIST, NameField = IDC_MAPPED_NAME, NameButton = IDC_MAP_NAME,
+              FaxButton = IDC_MAP_FAX, FaxField = IDC_MAPPED_FAX, AddName = IDC_ADD_NAME, AddFax = IDC_ADD_FAX;
 
 TEST_F(FieldMapTest, MappedColumnsGiveTheCandidates) {
   user.onDialog(IDD_FIELD_MAP, [](plat::Wnd d) {
@@ -122,7 +155,11 @@ TEST_F(FieldMapTest, MappedColumnsGiveTheCandidates) {
   CsvCandidates candidates;
   EXPECT_EQ(Load(candidates), 0);
   EXPECT_FALSE(candidates.cancelled);
-  EXPECT_EQ(Pairs(candidates), (std::vector<Pair>{{"Anna \xD6" "berg", "08-123"}, {"Bo", ""}, {"Cecilia", "0921-7"}}));
+  EXPECT_EQ(Pairs(candidates), (std::vector<Pair>{{"Anna \xD6"
+                                                   "berg",
+                                                   "08-123"},
+                                                  {"Bo", ""},
+                                                  {"Cecilia", "0921-7"}}));
   EXPECT_EQ(candidates.rejected, 1);
 }
 
@@ -134,7 +171,7 @@ TEST_F(FieldMapTest, MappingTheNameFieldToTheFaxUnmapsTheName) {
     EXPECT_EQ(plat::inspect::Text(d, NameField), u"");
     EXPECT_EQ(plat::inspect::Text(d, NameButton), u"Mappa till");
     EXPECT_EQ(plat::inspect::Text(d, FaxButton), u"AvMappa");
-    plat::user::Click(d, FaxButton);   // and back
+    plat::user::Click(d, FaxButton);  // and back
     EXPECT_EQ(plat::inspect::Text(d, FaxField), u"");
     EXPECT_EQ(plat::inspect::Text(d, FaxButton), u"Mappa till");
     plat::user::Click(d, FaxButton);
@@ -177,18 +214,18 @@ TEST_F(FieldMapTest, SeveralNameAndFaxFieldsAreMappedInTheOrderAdded) {
                                         "Anna,Maria,Berg,08-1,,08-3\r\nBo,,Ek,,,\r\n,,Solo,031-5,031-6,\r\n");
   CsvCandidates candidates;
   EXPECT_EQ(LoadCsvCandidates(path, SourceCsvMapped, candidates), 0);
-  EXPECT_EQ(Pairs(candidates), (std::vector<Pair>{{"Berg Anna Maria", "08-1"},
-                                                  {"Berg Anna Maria", "08-3"},
-                                                  {"Solo", "031-5"},
-                                                  {"Solo", "031-6"}}));
+  EXPECT_EQ(Pairs(candidates),
+            (std::vector<Pair>{
+                {"Berg Anna Maria", "08-1"}, {"Berg Anna Maria", "08-3"}, {"Solo", "031-5"}, {"Solo", "031-6"}}));
   EXPECT_EQ(candidates.rejected, 1);
 }
 
 TEST_F(FieldMapTest, OkWithoutAFaxColumnWarnsAndCancelGivesNothing) {
-  user.onDialog(IDD_FIELD_MAP, [](plat::Wnd d) {
-        plat::user::Click(d, NameButton);
-        plat::user::Click(d, plat::IDOK);
-      })
+  user.onDialog(IDD_FIELD_MAP,
+                [](plat::Wnd d) {
+                  plat::user::Click(d, NameButton);
+                  plat::user::Click(d, plat::IDOK);
+                })
       .answer(plat::IDOK)
       .onDialog(IDD_FIELD_MAP, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); });
   CsvCandidates candidates;

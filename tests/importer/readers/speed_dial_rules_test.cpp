@@ -41,12 +41,13 @@ TEST(SpeedDialFieldRules, EveryLineTheFormatAllowsImportsWhole) {
   Loaded loaded;
   // Plain; relay 7 with a code shortened to "12" and a zero byte; an F-code
   // password with letters (1:ab); a mailbox ID and password with letters.
-  Load("*,1,0,1\n"
-       "1,N,5,Plain\n"
-       "2,N,6,Relay,,,,,,,,,7/123\n"
-       "3,N,7,FKod,,,,,,,,,,,ZGcuLt==\n"
-       "4,N,8,Box,,,,,,,,DHVk\n",
-       loaded);
+  Load(
+      "*,1,0,1\n"
+      "1,N,5,Plain\n"
+      "2,N,6,Relay,,,,,,,,,7/123\n"
+      "3,N,7,FKod,,,,,,,,,,,ZGcuLt==\n"
+      "4,N,8,Box,,,,,,,,DHVk\n",
+      loaded);
   ASSERT_EQ(loaded.records.size(), 4u);
   EXPECT_EQ(loaded.rejected, 0);
 
@@ -66,7 +67,7 @@ TEST(SpeedDialFieldRules, EveryLineTheFormatAllowsImportsWhole) {
 TEST(SpeedDialFieldRules, LinesWhoseSettingsCouldBreakTheJobAreRejected) {
   const struct {
     const char* what;
-    const char* line;   // key, kind, number, name, then columns 5 to 15
+    const char* line;  // key, kind, number, name, then columns 5 to 15
     bool taken;
   } cases[] = {
       {"valid mailbox, relay and F-code", "002,A,555,Bo,,,,,,,,ZwNjBwRlZmD=,P5/1/#3/**,,ZGV6DF1v", true},

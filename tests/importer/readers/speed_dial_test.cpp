@@ -44,8 +44,12 @@ TEST(SpeedDialReader, TakesTheRecordLinesOfAnExport) {
     const char* name;
     const char* number;
     int commMode;
-  } expected[] = {{"Anna (Berg)", "08-12345", 2}, {"Med blank efter I", "556", 0}, {"Bo", "ABC", 1},
-                  {"C", "1", 1},                  {"D", "2", 0},                   {"E", "3", 0}};
+  } expected[] = {{"Anna (Berg)", "08-12345", 2},
+                  {"Med blank efter I", "556", 0},
+                  {"Bo", "ABC", 1},
+                  {"C", "1", 1},
+                  {"D", "2", 0},
+                  {"E", "3", 0}};
   for (std::size_t i = 0; i < records.size(); ++i) {
     EXPECT_STREQ(records[i].name, expected[i].name);
     EXPECT_STREQ(records[i].faxNumber, expected[i].number);
@@ -83,8 +87,7 @@ TEST(SpeedDialReader, SignatureLineAndFormatErrors) {
     ImportSelection selection;
     std::vector<FullRecord> records;
     std::int32_t rejected = 0;
-    EXPECT_EQ(LoadSpeedDialRecords(dir.write("export.csv", c.file), selection, records, rejected), c.result)
-        << c.what;
+    EXPECT_EQ(LoadSpeedDialRecords(dir.write("export.csv", c.file), selection, records, rejected), c.result) << c.what;
     EXPECT_EQ(records.size(), static_cast<std::size_t>(c.records)) << c.what;
   }
 }
@@ -98,20 +101,21 @@ TEST(SpeedDialTexts, RelayText) {
     std::vector<std::string> codes;
   } cases[] = {
       {"P5/1/#3/**/7*/0", 1, '1', "5", {"001", "0#3", "0**", "07*", "000"}},
-      {"120/1", 1, '0', "12", {"001"}},                   // the station part is cut to two
+      {"120/1", 1, '0', "12", {"001"}},  // the station part is cut to two
       {"0/1", 0, '0', "", {"001"}},
       {"5", 0, '0', "5", {}},
       {"", 0, '0', "", {}},
-      {"42//12/", 1, '0', "42", {"012"}},                 // empty segments are passed over
-      {"5/#0/#12/x/00*/#", 1, '0', "5", {"00*"}},      // refused codes are dropped
+      {"42//12/", 1, '0', "42", {"012"}},          // empty segments are passed over
+      {"5/#0/#12/x/00*/#", 1, '0', "5", {"00*"}},  // refused codes are dropped
       {"5/1234/***", 1, '0', "5", {std::string("12\0", 3), std::string("**\0", 3)}},
-      {"5/1/2/3/4/5/6/7/8/9/10/11/12/13/14/15/16/17/18/19/20/21/22",
-       1, '0', "5", {"001", "002", "003", "004", "005", "006", "007", "008", "009", "010",
-                     "011", "012", "013", "014", "015", "016", "017", "018", "019", "020"}},
+      {"5/1/2/3/4/5/6/7/8/9/10/11/12/13/14/15/16/17/18/19/20/21/22", 1, '0', "5", {"001", "002", "003", "004", "005",
+                                                                                   "006", "007", "008", "009", "010",
+                                                                                   "011", "012", "013", "014", "015",
+                                                                                   "016", "017", "018", "019", "020"}},
   };
   for (const auto& c : cases) {
     FullRecord record = DefaultFullRecord();
-    std::memset(record.destinations, 'x', sizeof record.destinations);   // a reset clears it
+    std::memset(record.destinations, 'x', sizeof record.destinations);  // a reset clears it
     EXPECT_EQ(ApplyRelayText(record, c.text), c.result) << c.text;
     EXPECT_EQ(record.printAtRelay, c.printAtRelay) << c.text;
     EXPECT_STREQ(record.relayStationId, c.station) << c.text;
@@ -123,17 +127,17 @@ TEST(SpeedDialTexts, RelayText) {
 
 TEST(SpeedDialTexts, MailboxAndFCodeTextsAreDecoded) {
   const struct {
-    const char* text;   // ROT13 over Base64
+    const char* text;  // ROT13 over Base64
     int result;
     const char* id;
     const char* password;
   } mailboxes[] = {
-      {"ZGV6ZmD1At==", 1, "12", "3456"},     // 12:3456
-      {"Aj==", 1, "7", ""},                   // 7
-      {"ZGV6ZmD=", 0, "12", "34"},            // 12:34: a short password is kept but invalid
-      {"AGbkZwZ0AD==", 1, "5", "1234"},       // 5:12345
-      {"ZwNkBwx5BGx=", 1, "201", "9999"},     // 201:9999
-      {"ZGV6ZmD1At=", 0, "", ""},             // not a multiple of 4
+      {"ZGV6ZmD1At==", 1, "12", "3456"},   // 12:3456
+      {"Aj==", 1, "7", ""},                // 7
+      {"ZGV6ZmD=", 0, "12", "34"},         // 12:34: a short password is kept but invalid
+      {"AGbkZwZ0AD==", 1, "5", "1234"},    // 5:12345
+      {"ZwNkBwx5BGx=", 1, "201", "9999"},  // 201:9999
+      {"ZGV6ZmD1At=", 0, "", ""},          // not a multiple of 4
       {"", 0, "", ""},
   };
   for (const auto& c : mailboxes) {
@@ -144,7 +148,7 @@ TEST(SpeedDialTexts, MailboxAndFCodeTextsAreDecoded) {
   }
 
   FullRecord record = DefaultFullRecord();
-  ApplyFCodeText(record, "ZGVmAQH2Bwp4XvZ=");   // 123456:78*#
+  ApplyFCodeText(record, "ZGVmAQH2Bwp4XvZ=");  // 123456:78*#
   EXPECT_STREQ(record.fCode, "123456");
   EXPECT_STREQ(record.fCodePassword, "78*#");
   ApplyFCodeText(record, "Aj=");
@@ -152,7 +156,7 @@ TEST(SpeedDialTexts, MailboxAndFCodeTextsAreDecoded) {
   EXPECT_STREQ(record.fCodePassword, "");
 
   EXPECT_EQ(DecodeFieldText("ZGV6ZmD1At=="), "12:3456");
-  EXPECT_EQ(DecodeFieldText(std::string(60, 'Q') + "Aj=="), "");   // only 63 characters are read
+  EXPECT_EQ(DecodeFieldText(std::string(60, 'Q') + "Aj=="), "");  // only 63 characters are read
 }
 
 TEST(SpeedDialTexts, SendModeOfACompletedRecord) {
@@ -161,7 +165,7 @@ TEST(SpeedDialTexts, SendModeOfACompletedRecord) {
     const char* mailbox;
     char sendMode;
   } cases[] = {
-      {"5/1", "Aj==", '0'},   // both valid
+      {"5/1", "Aj==", '0'},  // both valid
       {"5/1", "", '1'},
       {"", "Aj==", '4'},
       {"0/1", "ZGV6ZmD=", '0'},

@@ -25,13 +25,13 @@ TEST(SplitFields, CutsAtCommasOnlyAndHandlesQuotes) {
   } cases[] = {
       {"", {}},
       {"Anna,08-123", {"Anna", "08-123"}},
-      {" Anna , 08 ", {" Anna ", " 08 "}},                      // blanks are kept
-      {"Namn;Fax\tx", {"Namn;Fax\tx"}},                          // semicolons and tabs are text
+      {" Anna , 08 ", {" Anna ", " 08 "}},  // blanks are kept
+      {"Namn;Fax\tx", {"Namn;Fax\tx"}},     // semicolons and tabs are text
       {",,", {"", "", ""}},
       {"\"Berg, Anna\",555", {"Berg, Anna", "555"}},
       {"\"Sa \"\"hej\"\", Anna\",1", {"Sa \"hej\", Anna", "1"}},  // doubled marks stand for one
       {"\"x\"\"\"", {"x\""}},
-      {"\"Anna\" extra,555", {"Anna", "555"}},                  // after the closing mark: dropped
+      {"\"Anna\" extra,555", {"Anna", "555"}},  // after the closing mark: dropped
       {"\"\",7", {"", "7"}},
       {"1,\"open", {"-6"}},
       {"\"open,2", {"-6"}},
@@ -57,7 +57,10 @@ TEST(CleanFaxNumber, KeepsPrintableAsciiWithoutBlanksCommasAndBrackets) {
       {"+46 (8) 555 12", "+46(8)55512"},
       {"abc*#/.;<>", "ABC*#/.;<>"},
       {"1,2[3]4\t5\r", "12345"},
-      {"\xE5" "123" "\x7B\x7F\xFF", "123"},   // bytes above 'z' go
+      {"\xE5"
+       "123"
+       "\x7B\x7F\xFF",
+       "123"},  // bytes above 'z' go
       {"   ", ""},
   };
   for (const auto& c : cases) {
@@ -73,10 +76,10 @@ TEST(ReplaceBrackets, SkipsOnlyTheSecondByteOfRealDoubleByteCharacters) {
     const char* name;
     const char* replaced;
   } cases[] = {
-      {"windows-1252", "[Fr\xF6]", "(Fr\xF6)"},         // ö is no lead byte here
+      {"windows-1252", "[Fr\xF6]", "(Fr\xF6)"},  // ö is no lead byte here
       {"windows-1252", "\xC5]sa[", "\xC5)sa("},
-      {"CP932", "\x82]x]", "\x82]x)"},                  // 0x82 leads a double-byte character
-      {"CP932", "a[\x82", "a(\x82"},                     // a lead byte at the end stops there
+      {"CP932", "\x82]x]", "\x82]x)"},  // 0x82 leads a double-byte character
+      {"CP932", "a[\x82", "a(\x82"},    // a lead byte at the end stops there
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(plat::SetAnsiCodePage(c.codePage));

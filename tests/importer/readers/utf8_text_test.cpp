@@ -22,7 +22,10 @@ TEST(Utf8Text, WellFormedSequencesOnlyAndTheRoundTripAgrees) {
       {"ASCII alone", "Namn,Fax\nAnna,08-123\n", false},
       {"empty", "", false},
       {"byte order mark", "\xEF\xBB\xBFNamn", true},
-      {"two-byte letters", "\xC3\x85sa \xC3\x96" "berg", true},
+      {"two-byte letters",
+       "\xC3\x85sa \xC3\x96"
+       "berg",
+       true},
       {"three and four bytes", "\xE2\x82\xAC \xF0\x9F\x98\x80", true},
       {"highest code point", "\xF4\x8F\xBF\xBF", true},
       {"Latin-1 letter", "\xC5sa", false},
@@ -34,7 +37,10 @@ TEST(Utf8Text, WellFormedSequencesOnlyAndTheRoundTripAgrees) {
       {"above U+10FFFF", "\xF4\x90\x80\x80", false},
       {"lead F5", "\xF5\x80\x80\x80", false},
       {"cut at the end", "\xE2\x82", false},
-      {"cut by ASCII", "\xE2\x82" "a", false},
+      {"cut by ASCII",
+       "\xE2\x82"
+       "a",
+       false},
       {"fault after a good letter", "\xC3\xA5\xFF", false},
   };
   for (const Case& c : cases) {

@@ -83,22 +83,26 @@ TEST_F(ImportFlowTest, WithoutAddressBooksOnlyTheFileSourcesAreOffered) {
 }
 
 TEST_F(ImportFlowTest, AddressBooksAreOfferedWhenProfileAndLibrarySaySo) {
-  const std::string library = plat::ToUtf8(plat::GetModuleFileName(plat::ModuleOf(reinterpret_cast<const void*>(&plat::SetSetting))));
+  const std::string library =
+      plat::ToUtf8(plat::GetModuleFileName(plat::ModuleOf(reinterpret_cast<const void*>(&plat::SetSetting))));
   windows.write("WIN.INI", "[Mail]\nMAPIX=1\n");
-  windows.write("registry.reg", "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\WAB\\DLLPath]\n@=\"" + library + "\"\n");
+  windows.write("registry.reg",
+                "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\WAB\\DLLPath]\n@=\"" + library + "\"\n");
   // Each address-book choice ends as a run that found nothing.
-  user.onDialog(Source, [](plat::Wnd d) {
-        EXPECT_EQ(plat::inspect::Items(d, TypeList),
-                  (std::vector<std::u16string>{u"Adressbok för MS Messaging System", u"Adressbok för Windows (WAB)",
-                                               u"Semikolonavgränsade värden (CSV)", u"EWS-CSV data för kortnummer"}));
-        EXPECT_FALSE(plat::inspect::Visible(d, AutomaticCsv));
-        EXPECT_FALSE(plat::inspect::Visible(d, DefaultWab));
-        plat::user::Select(d, TypeList, {1});
-        EXPECT_TRUE(plat::inspect::Visible(d, DefaultWab));
-        EXPECT_TRUE(plat::inspect::Checked(d, DefaultWab));
-        plat::user::SetCheck(d, DefaultWab, false);
-        plat::user::Click(d, plat::IDOK);
-      })
+  user.onDialog(Source,
+                [](plat::Wnd d) {
+                  EXPECT_EQ(plat::inspect::Items(d, TypeList),
+                            (std::vector<std::u16string>{
+                                u"Adressbok för MS Messaging System", u"Adressbok för Windows (WAB)",
+                                u"Semikolonavgränsade värden (CSV)", u"EWS-CSV data för kortnummer"}));
+                  EXPECT_FALSE(plat::inspect::Visible(d, AutomaticCsv));
+                  EXPECT_FALSE(plat::inspect::Visible(d, DefaultWab));
+                  plat::user::Select(d, TypeList, {1});
+                  EXPECT_TRUE(plat::inspect::Visible(d, DefaultWab));
+                  EXPECT_TRUE(plat::inspect::Checked(d, DefaultWab));
+                  plat::user::SetCheck(d, DefaultWab, false);
+                  plat::user::Click(d, plat::IDOK);
+                })
       .chooseFile(std::nullopt)
       .answer(plat::IDOK);
   const CallerLog log = Run(PhonebookCallerTemplate);
@@ -109,8 +113,8 @@ TEST_F(ImportFlowTest, AddressBooksAreOfferedWhenProfileAndLibrarySaySo) {
   EXPECT_EQ(request.owner, callerWnd);
   EXPECT_EQ(request.filters, (std::vector<std::pair<std::u16string, std::u16string>>{
                                  {u"Adressbok för Windows (*.WAB)", u"*.wab"}, {u"Alla filer (*.*)", u"*.*"}}));
-  EXPECT_EQ(request.flags, plat::OFN_HIDEREADONLY | plat::OFN_PATHMUSTEXIST | plat::OFN_FILEMUSTEXIST |
-                               plat::OFN_LONGNAMES);
+  EXPECT_EQ(request.flags,
+            plat::OFN_HIDEREADONLY | plat::OFN_PATHMUSTEXIST | plat::OFN_FILEMUSTEXIST | plat::OFN_LONGNAMES);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{NothingImported});
   EXPECT_EQ(plat::TheJournal().messageBoxes[0].caption, u"Importera data om faxmottagare");
   EXPECT_EQ(plat::TheJournal().messageBoxes[0].owner, callerWnd);
@@ -118,16 +122,18 @@ TEST_F(ImportFlowTest, AddressBooksAreOfferedWhenProfileAndLibrarySaySo) {
 
 TEST_F(ImportFlowTest, CsvImportWritesShortRecords) {
   const std::u16string csv = exchange.write("lista.csv", "Namn,Fax\nAnna,08-1\n,555\nBo,\n");
-  user.onDialog(Source, [](plat::Wnd d) {
-        plat::user::SetCheck(d, AutomaticCsv, true);
-        plat::user::Click(d, plat::IDOK);
-      })
+  user.onDialog(Source,
+                [](plat::Wnd d) {
+                  plat::user::SetCheck(d, AutomaticCsv, true);
+                  plat::user::Click(d, plat::IDOK);
+                })
       .chooseFile(csv)
-      .onDialog(IDD_CSV_SELECT, [](plat::Wnd d) {
-        plat::user::Select(d, IDC_CANDIDATE_LIST, {0, 1, 2});
-        plat::user::Click(d, IDC_ADD_CHOSEN);
-        plat::user::Click(d, plat::IDOK);
-      })
+      .onDialog(IDD_CSV_SELECT,
+                [](plat::Wnd d) {
+                  plat::user::Select(d, IDC_CANDIDATE_LIST, {0, 1, 2});
+                  plat::user::Click(d, IDC_ADD_CHOSEN);
+                  plat::user::Click(d, plat::IDOK);
+                })
       .onDialog(IDD_CONFIRM, [](plat::Wnd d) {
         EXPECT_EQ(plat::inspect::Text(d, IDC_EVALUATED_COUNT), u"2");
         EXPECT_EQ(plat::inspect::Text(d, IDC_REJECTED_COUNT), u"1");
@@ -163,29 +169,66 @@ TEST_F(ImportFlowTest, EveryEndWithoutAFileSaysSoAndNotifies) {
     std::vector<std::u16string> boxes;
   };
   const Case cases[] = {
-      {"file dialog cancelled (speed dial)", [&](plat::StepUser& u) { u.onDialog(Source, chooseSpeedDial).chooseFile(std::nullopt).answer(plat::IDOK); },
-       IDM_IMPORT_WHOLE_ENTRIES, {NothingImported}},
-      {"reader error", [&](plat::StepUser& u) {
-         u.onDialog(Source, [](plat::Wnd d) { plat::user::SetCheck(d, AutomaticCsv, true); plat::user::Click(d, plat::IDOK); })
-             .chooseFile(noFax).answer(plat::IDOK).answer(plat::IDOK);
+      {"file dialog cancelled (speed dial)",
+       [&](plat::StepUser& u) { u.onDialog(Source, chooseSpeedDial).chooseFile(std::nullopt).answer(plat::IDOK); },
+       IDM_IMPORT_WHOLE_ENTRIES,
+       {NothingImported}},
+      {"reader error",
+       [&](plat::StepUser& u) {
+         u.onDialog(Source,
+                    [](plat::Wnd d) {
+                      plat::user::SetCheck(d, AutomaticCsv, true);
+                      plat::user::Click(d, plat::IDOK);
+                    })
+             .chooseFile(noFax)
+             .answer(plat::IDOK)
+             .answer(plat::IDOK);
        },
-       IDM_IMPORT_NAME_NUMBER, {u"Det gick inte att hitta faxnummer i " + noFax + u".\nIngen post importeras.", NothingImported}},
-      {"not a speed-dial export", [&](plat::StepUser& u) { u.onDialog(Source, chooseSpeedDial).chooseFile(list).answer(plat::IDOK).answer(plat::IDOK); },
-       IDM_IMPORT_WHOLE_ENTRIES, {u"Ogiltigt EWS CSV-dataformat för kortnummer!\nDet går inte att importera data från " + list + u".", NothingImported}},
-      {"field mapping cancelled", [&](plat::StepUser& u) {
-         u.onDialog(Source, chooseCsv).chooseFile(list).onDialog(IDD_FIELD_MAP, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); }).answer(plat::IDOK);
+       IDM_IMPORT_NAME_NUMBER,
+       {u"Det gick inte att hitta faxnummer i " + noFax + u".\nIngen post importeras.", NothingImported}},
+      {"not a speed-dial export",
+       [&](plat::StepUser& u) {
+         u.onDialog(Source, chooseSpeedDial).chooseFile(list).answer(plat::IDOK).answer(plat::IDOK);
        },
-       IDM_IMPORT_NAME_NUMBER, {NothingImported}},
-      {"selection cancelled", [&](plat::StepUser& u) {
-         u.onDialog(Source, [](plat::Wnd d) { plat::user::SetCheck(d, AutomaticCsv, true); plat::user::Click(d, plat::IDOK); })
-             .chooseFile(list).onDialog(IDD_CSV_SELECT, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); }).answer(plat::IDOK);
+       IDM_IMPORT_WHOLE_ENTRIES,
+       {u"Ogiltigt EWS CSV-dataformat för kortnummer!\nDet går inte att importera data från " + list + u".",
+        NothingImported}},
+      {"field mapping cancelled",
+       [&](plat::StepUser& u) {
+         u.onDialog(Source, chooseCsv)
+             .chooseFile(list)
+             .onDialog(IDD_FIELD_MAP, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); })
+             .answer(plat::IDOK);
        },
-       IDM_IMPORT_NAME_NUMBER, {NothingImported}},
-      {"confirmation cancelled", [&](plat::StepUser& u) {
-         u.onDialog(Source, [](plat::Wnd d) { plat::user::SetCheck(d, AutomaticCsv, true); plat::user::Click(d, plat::IDOK); })
-             .chooseFile(list).onDialog(IDD_CSV_SELECT, addAll).onDialog(IDD_CONFIRM, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); }).answer(plat::IDOK);
+       IDM_IMPORT_NAME_NUMBER,
+       {NothingImported}},
+      {"selection cancelled",
+       [&](plat::StepUser& u) {
+         u.onDialog(Source,
+                    [](plat::Wnd d) {
+                      plat::user::SetCheck(d, AutomaticCsv, true);
+                      plat::user::Click(d, plat::IDOK);
+                    })
+             .chooseFile(list)
+             .onDialog(IDD_CSV_SELECT, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); })
+             .answer(plat::IDOK);
        },
-       IDM_IMPORT_NAME_NUMBER, {NothingImported}},
+       IDM_IMPORT_NAME_NUMBER,
+       {NothingImported}},
+      {"confirmation cancelled",
+       [&](plat::StepUser& u) {
+         u.onDialog(Source,
+                    [](plat::Wnd d) {
+                      plat::user::SetCheck(d, AutomaticCsv, true);
+                      plat::user::Click(d, plat::IDOK);
+                    })
+             .chooseFile(list)
+             .onDialog(IDD_CSV_SELECT, addAll)
+             .onDialog(IDD_CONFIRM, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); })
+             .answer(plat::IDOK);
+       },
+       IDM_IMPORT_NAME_NUMBER,
+       {NothingImported}},
   };
   for (const Case& c : cases) {
     plat::StepUser caseUser;
@@ -204,15 +247,17 @@ TEST_F(ImportFlowTest, EveryEndWithoutAFileSaysSoAndNotifies) {
 
 TEST_F(ImportFlowTest, WithoutACommandTailNothingIsWritten) {
   const std::u16string list = exchange.write("lista.csv", "Namn,Fax\nAnna,1\n");
-  user.onDialog(Source, [](plat::Wnd d) {
-        plat::user::SetCheck(d, AutomaticCsv, true);
-        plat::user::Click(d, plat::IDOK);
-      })
+  user.onDialog(Source,
+                [](plat::Wnd d) {
+                  plat::user::SetCheck(d, AutomaticCsv, true);
+                  plat::user::Click(d, plat::IDOK);
+                })
       .chooseFile(list)
-      .onDialog(IDD_CSV_SELECT, [](plat::Wnd d) {
-        plat::user::Click(d, IDC_ADD_CHOSEN);
-        plat::user::Click(d, plat::IDOK);
-      })
+      .onDialog(IDD_CSV_SELECT,
+                [](plat::Wnd d) {
+                  plat::user::Click(d, IDC_ADD_CHOSEN);
+                  plat::user::Click(d, plat::IDOK);
+                })
       .onDialog(IDD_CONFIRM, [](plat::Wnd d) { plat::user::Click(d, plat::IDOK); })
       .answer(plat::IDOK);
   const CallerLog log = Run(PhonebookCallerTemplate, false);

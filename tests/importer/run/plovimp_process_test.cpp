@@ -41,7 +41,7 @@ int WaitForChild(int pid) {
 }
 
 struct ChildRun {
-  int result = 0;        // what ended the caller dialog: the command, or -1
+  int result = 0;  // what ended the caller dialog: the command, or -1
   int exitStatus = 0;
   CallerLog log;
 };
@@ -66,7 +66,7 @@ class PlovimpProcessTest : public ::testing::Test {
   }
 
   ChildRun Start(const char* program, int callerTemplate, const std::string& script,
-            std::vector<std::string> extraArguments = {}) {
+                 std::vector<std::string> extraArguments = {}) {
     work.write("user.script", script);
     std::vector<std::string> argv = {program, exchangePath()};
     argv.insert(argv.end(), extraArguments.begin(), extraArguments.end());
@@ -93,8 +93,8 @@ std::string Fixture(const char* name) { return "\"" + plat::ToUtf8(FixturePath(n
 
 TEST_F(PlovimpProcessTest, SpeedDialRecordsAreWrittenWholeWith1028) {
   const ChildRun run = Start(PLOVIMP, RecipientCallerTemplate,
-                        "dialog 116\nselect 1056 1\nclick 1\nfile " + Fixture("kortnummer.csv") +
-                            "\ndialog 118\nselect 1004 0 1 2\nclick 1001\nclick 1\ndialog 101\nclick 1\n");
+                             "dialog 116\nselect 1056 1\nclick 1\nfile " + Fixture("kortnummer.csv") +
+                                 "\ndialog 118\nselect 1004 0 1 2\nclick 1001\nclick 1\ndialog 101\nclick 1\n");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.result, 1028);
   EXPECT_EQ(run.log.enables, (std::vector<int>{0, 1}));
@@ -104,8 +104,8 @@ TEST_F(PlovimpProcessTest, SpeedDialRecordsAreWrittenWholeWith1028) {
   const char* first = bytes.data() + 4;
   EXPECT_STREQ(first, "Anna (Berg)");
   EXPECT_STREQ(first + 31, "08-12345");
-  EXPECT_EQ(std::string(first + 64, 4), std::string("\x02\0\0\0", 4));   // commMode G4 auto
-  EXPECT_EQ(first[68], '0');                                           // relay and mailbox both valid
+  EXPECT_EQ(std::string(first + 64, 4), std::string("\x02\0\0\0", 4));  // commMode G4 auto
+  EXPECT_EQ(first[68], '0');                                            // relay and mailbox both valid
   EXPECT_STREQ(first + 69, "12");
   EXPECT_STREQ(first + 73, "3456");
   EXPECT_STREQ(first + 80, "5");
@@ -117,27 +117,27 @@ TEST_F(PlovimpProcessTest, SpeedDialRecordsAreWrittenWholeWith1028) {
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(bytes.substr(4 + 236 * i + 188, 4), std::string(4, '\0')) << "isSpeedDial of record " << i;
   EXPECT_STREQ(bytes.data() + 4 + 236 + 31, "556");
-  EXPECT_STREQ(bytes.data() + 4 + 2 * 236 + 31, "1");   // 006: the lists sort the numbers as text
+  EXPECT_STREQ(bytes.data() + 4 + 2 * 236 + 31, "1");  // 006: the lists sort the numbers as text
 }
 
 TEST_F(PlovimpProcessTest, CsvRecordsAreNameAndNumberWith1022) {
   const std::u16string csv = work.write("lista.csv", "Namn,Fax\nAnna,08-1\n,555\n");
   const ChildRun run = Start(PLOVIMP, PhonebookCallerTemplate,
-                        "dialog 116\ncheck 1057 on\nclick 1\nfile " + Quoted(csv) +
-                            "\ndialog 102\nselect 1004 0 1\nclick 1001\nclick 1\ndialog 101\nclick 1\n",
-                        {"mer", "ord"});
+                             "dialog 116\ncheck 1057 on\nclick 1\nfile " + Quoted(csv) +
+                                 "\ndialog 102\nselect 1004 0 1\nclick 1001\nclick 1\ndialog 101\nclick 1\n",
+                             {"mer", "ord"});
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.result, 1022);
   EXPECT_EQ(run.log.enables, (std::vector<int>{0, 1}));
-  EXPECT_EQ(Exchange(), std::string("\x02\0\0\0", 4) + "Anna" + std::string(27, '\0') + "08-1" +
-                            std::string(27, '\0') + std::string(31, '\0') + "555" + std::string(28, '\0'));
+  EXPECT_EQ(Exchange(), std::string("\x02\0\0\0", 4) + "Anna" + std::string(27, '\0') + "08-1" + std::string(27, '\0') +
+                            std::string(31, '\0') + "555" + std::string(28, '\0'));
 }
 
 TEST_F(PlovimpProcessTest, TheCompactVariantCountsIn16Bits) {
   const std::u16string csv = work.write("lista.csv", "Namn,Fax\nAnna,08-1\nBo,2\n");
   const ChildRun run = Start(PLOVIMP_COMPACT, RecipientCallerTemplate,
-                        "dialog 116\ncheck 1057 on\nclick 1\nfile " + Quoted(csv) +
-                            "\ndialog 102\nselect 1004 0 1\nclick 1001\nclick 1\ndialog 101\nclick 1\n");
+                             "dialog 116\ncheck 1057 on\nclick 1\nfile " + Quoted(csv) +
+                                 "\ndialog 102\nselect 1004 0 1\nclick 1001\nclick 1\ndialog 101\nclick 1\n");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.result, 1022);
   const std::string bytes = Exchange().value_or("");
@@ -155,13 +155,13 @@ TEST_F(PlovimpProcessTest, OnlyTheRecipientDialogLimitsTheRecordsTo50) {
   const std::u16string path = work.write("sextio.csv", csv);
   const struct {
     int callerTemplate;
-    std::string extraLines;   // the limit warning
+    std::string extraLines;  // the limit warning
     int count;
   } cases[] = {{RecipientCallerTemplate, "answer ok\n", 50}, {PhonebookCallerTemplate, "", 60}};
   for (const auto& c : cases) {
     const ChildRun run = Start(PLOVIMP, c.callerTemplate,
-                          "dialog 116\ncheck 1057 on\nclick 1\nfile " + Quoted(path) + "\ndialog 102\n" + selectAll +
-                              "\nclick 1001\n" + c.extraLines + "click 1\ndialog 101\nclick 1\n");
+                               "dialog 116\ncheck 1057 on\nclick 1\nfile " + Quoted(path) + "\ndialog 102\n" +
+                                   selectAll + "\nclick 1001\n" + c.extraLines + "click 1\ndialog 101\nclick 1\n");
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.result, 1022);
     const std::string bytes = Exchange().value_or("");
@@ -182,10 +182,10 @@ TEST_F(PlovimpProcessTest, TheUsersVcardAddressBookThroughTheProviderBesideThePr
   unsetenv("PLOV_ADDRESS_BOOK");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.result, 1022);
-  const std::string record1 = std::string("\xC5sa Lindqvist").append(31 - 13, '\0') +
-                              std::string("08-1234567").append(31 - 10, '\0');
-  const std::string record2 = std::string("\xD6rjan Str\xF6m").append(31 - 11, '\0') +
-                              std::string("+46-31-987654").append(31 - 13, '\0');
+  const std::string record1 =
+      std::string("\xC5sa Lindqvist").append(31 - 13, '\0') + std::string("08-1234567").append(31 - 10, '\0');
+  const std::string record2 =
+      std::string("\xD6rjan Str\xF6m").append(31 - 11, '\0') + std::string("+46-31-987654").append(31 - 13, '\0');
   EXPECT_EQ(Exchange(), std::string("\x02\0\0\0", 4) + record1 + record2);
 }
 

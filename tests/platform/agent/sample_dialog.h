@@ -22,8 +22,8 @@ enum : int {
   kUrgent = 1003,
   kPeople = 1004,
   kQuality = 1005,
-  kLocked = 1006,   // disabled
-  kHidden = 1007    // not visible
+  kLocked = 1006,  // disabled
+  kHidden = 1007   // not visible
 };
 
 constexpr std::uint32_t kShown = plat::WS_VISIBLE | plat::WS_CHILD | plat::WS_TABSTOP;
@@ -40,8 +40,8 @@ inline const plat::ControlTemplate kControls[] = {
 };
 inline const plat::DialogTemplate kDialogs[] = {
     {kDialog, u"Mottagare", u"MS Shell Dlg", 8,
-     plat::WS_POPUP | plat::WS_CAPTION | plat::WS_SYSMENU | plat::DS_MODALFRAME | plat::WS_VISIBLE,
-     0, 0, 180, 110, kControls, std::size(kControls)},
+     plat::WS_POPUP | plat::WS_CAPTION | plat::WS_SYSMENU | plat::DS_MODALFRAME | plat::WS_VISIBLE, 0, 0, 180, 110,
+     kControls, std::size(kControls)},
 };
 inline const plat::ResourceTable kResources = {kDialogs, std::size(kDialogs), nullptr, 0, nullptr, 0};
 
@@ -49,8 +49,8 @@ inline plat::Instance Module() { return plat::ModuleOf(&kResources); }
 
 // What the dialog procedure saw.
 struct Log {
-  std::vector<std::pair<int, unsigned>> commands;   // (control, notification)
-  std::vector<int> answers;                          // to "Spara mottagaren?"
+  std::vector<std::pair<int, unsigned>> commands;  // (control, notification)
+  std::vector<int> answers;                        // to "Spara mottagaren?"
   std::u16string savedName;
   bool savedUrgent = false;
   std::vector<int> savedPeople, savedQuality;
@@ -95,8 +95,7 @@ inline plat::LResult Procedure(plat::Wnd dialog, unsigned msg, plat::WParam wPar
 }
 
 inline plat::LResult RunDialog(Log& log) {
-  return plat::DialogBoxParam(Module(), kDialog, plat::NoWnd, Procedure,
-                              reinterpret_cast<plat::LParam>(&log));
+  return plat::DialogBoxParam(Module(), kDialog, plat::NoWnd, Procedure, reinterpret_cast<plat::LParam>(&log));
 }
 
 // Registers the dialog and starts each test with an empty journal and no agent.

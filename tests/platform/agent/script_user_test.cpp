@@ -55,21 +55,21 @@ class ScriptUserTest : public DialogTest {
 };
 
 TEST_F(ScriptUserTest, DrivesADialogFromAFile) {
-  auto user = ScriptUser::fromFile(writeScript(
-      "# A new recipient, saved after one change of mind.\n"
-      "dialog 101\n"
-      "  type 1001 \"Åsa\"\n"
-      "paste 1001 \" \\\"Kontoret\\\"\"\n"
-      "expect 1001 \"Åsa \\\"Kontoret\\\"\"\n"
-      "check 1003 on\r\n"
-      "select 1004 2\n"
-      "select 1005 1\n"
-      "click 1\n"
-      "answer no\n"
-      "expect-box \"Spara mottagaren?\"\n"
-      "key dialog return\n"
-      "answer yes\n"
-      "answer ok\n"));
+  auto user =
+      ScriptUser::fromFile(writeScript("# A new recipient, saved after one change of mind.\n"
+                                       "dialog 101\n"
+                                       "  type 1001 \"Åsa\"\n"
+                                       "paste 1001 \" \\\"Kontoret\\\"\"\n"
+                                       "expect 1001 \"Åsa \\\"Kontoret\\\"\"\n"
+                                       "check 1003 on\r\n"
+                                       "select 1004 2\n"
+                                       "select 1005 1\n"
+                                       "click 1\n"
+                                       "answer no\n"
+                                       "expect-box \"Spara mottagaren?\"\n"
+                                       "key dialog return\n"
+                                       "answer yes\n"
+                                       "answer ok\n"));
   SetUserAgent(user.get());
   Log log;
 
@@ -120,17 +120,15 @@ using ScriptUserDeathTest = ScriptUserTest;
 TEST_F(ScriptUserDeathTest, FailuresEndTheRun) {
   struct Case {
     const char* script;
-    const char* message;   // a regular expression
+    const char* message;  // a regular expression
   };
   const Case cases[] = {
       {"dialog 101\ntype 1001 \"x\"\n", "error: unanswered: dialog 101 waits, but no steps are left"},
       {"dialog 101\nclick 1\n", "error: unanswered: message box \"Spara mottagaren\\?\" waits"},
-      {"dialog 101\nclick 1006\n",
-       "error: script t line 2 \\(dialog 101\\): dialog 101: control 1006 is disabled"},
+      {"dialog 101\nclick 1006\n", "error: script t line 2 \\(dialog 101\\): dialog 101: control 1006 is disabled"},
       {"dialog 101\nexpect 1001 \"Åsa\"\n",
        "error: script t line 2 \\(dialog 101\\): control 1001 shows \"\", not \"Åsa\""},
-      {"dialog 102\nclose\n",
-       "error: dialog 101 waits, but the next step is for dialog 102 \\(script t line 2\\)"},
+      {"dialog 102\nclose\n", "error: dialog 101 waits, but the next step is for dialog 102 \\(script t line 2\\)"},
       {"dialog 101\nclick 1\nclose\n",
        "error: message box \"Spara mottagaren\\?\" waits, but the next step is for dialog 101 "
        "\\(script t line 3\\)"},

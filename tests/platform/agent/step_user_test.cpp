@@ -16,23 +16,25 @@ using StepUserTest = DialogTest;
 TEST_F(StepUserTest, DrivesADialogThroughItsControls) {
   Log log;
   StepUser user;
-  user.onDialog(kDialog, [&](Wnd dialog) {
-        user::Type(dialog, kName, u"Åsa");
-        EXPECT_EQ(inspect::Text(dialog, kName), u"Åsa");
-        EXPECT_EQ(log.count(kName, EN_CHANGE), 3);
-      })
-      .onDialog(kDialog, [&](Wnd dialog) {
-        user::SetCheck(dialog, kUrgent, true);
-        user::SetCheck(dialog, kUrgent, true);   // already checked: no second click
-        EXPECT_EQ(log.count(kUrgent, BN_CLICKED), 1);
-        user::Select(dialog, kPeople, {2});
-        user::Select(dialog, kQuality, {1});
-        EXPECT_EQ(log.count(kPeople, LBN_SELCHANGE), 1);
-        EXPECT_EQ(log.count(kQuality, CBN_SELCHANGE), 1);
-        EXPECT_EQ(inspect::Items(dialog, kPeople),
-                  (std::vector<std::u16string>{u"Anna", u"Bertil", u"Cecilia"}));
-        EXPECT_EQ(inspect::Items(dialog, kQuality), (std::vector<std::u16string>{u"Fin", u"Normal"}));
-      })
+  user.onDialog(kDialog,
+                [&](Wnd dialog) {
+                  user::Type(dialog, kName, u"Åsa");
+                  EXPECT_EQ(inspect::Text(dialog, kName), u"Åsa");
+                  EXPECT_EQ(log.count(kName, EN_CHANGE), 3);
+                })
+      .onDialog(
+          kDialog,
+          [&](Wnd dialog) {
+            user::SetCheck(dialog, kUrgent, true);
+            user::SetCheck(dialog, kUrgent, true);  // already checked: no second click
+            EXPECT_EQ(log.count(kUrgent, BN_CLICKED), 1);
+            user::Select(dialog, kPeople, {2});
+            user::Select(dialog, kQuality, {1});
+            EXPECT_EQ(log.count(kPeople, LBN_SELCHANGE), 1);
+            EXPECT_EQ(log.count(kQuality, CBN_SELCHANGE), 1);
+            EXPECT_EQ(inspect::Items(dialog, kPeople), (std::vector<std::u16string>{u"Anna", u"Bertil", u"Cecilia"}));
+            EXPECT_EQ(inspect::Items(dialog, kQuality), (std::vector<std::u16string>{u"Fin", u"Normal"}));
+          })
       .onDialog(kDialog, [](Wnd dialog) { user::Click(dialog, IDOK); })
       .answer(IDNO)
       .onDialog(kDialog, [](Wnd dialog) { user::PressDialogKey(dialog, VK_RETURN); })
@@ -79,8 +81,9 @@ TEST_F(StepUserTest, FailuresEndTheDialogWithMinusOne) {
        "step 1 (dialog 101): dialog 101: control 1999 does not exist"},
       {"no such item", step([](Wnd dialog) { user::Select(dialog, kPeople, {3}); }),
        "step 1 (dialog 101): dialog 101: control 1004 has no item 3"},
-      {"two items in a single-selection list",
-       step([](Wnd dialog) { user::Select(dialog, kPeople, {0, 1}); }),
+      {"two items in a single-selection list", step([](Wnd dialog) {
+         user::Select(dialog, kPeople, {0, 1});
+       }),
        "step 1 (dialog 101): dialog 101: control 1004 selects exactly one item"},
       {"click on an edit", step([](Wnd dialog) { user::Click(dialog, kName); }),
        "step 1 (dialog 101): dialog 101: control 1001 is not a button"},
@@ -101,8 +104,9 @@ TEST_F(StepUserTest, FailuresEndTheDialogWithMinusOne) {
 TEST_F(StepUserTest, AMessageBoxWithoutItsAnswerIsAFailure) {
   Log log;
   StepUser user;
-  user.onDialog(kDialog, [](Wnd dialog) { user::Click(dialog, IDOK); })
-      .onDialog(kDialog, [](Wnd dialog) { user::Close(dialog); });
+  user.onDialog(kDialog, [](Wnd dialog) { user::Click(dialog, IDOK); }).onDialog(kDialog, [](Wnd dialog) {
+    user::Close(dialog);
+  });
   SetUserAgent(&user);
 
   EXPECT_EQ(RunDialog(log), IDCANCEL);

@@ -15,9 +15,8 @@ class AppFileTest : public ::testing::Test {
 
 TEST_F(AppFileTest, CreateWriteReadAndTruncate) {
   plat::AppFile file;
-  EXPECT_FALSE(file.Open(path, plat::AppFile::ModeRead));   // missing
-  ASSERT_TRUE(file.Open(path, plat::AppFile::ModeCreate | plat::AppFile::ModeWrite |
-                                  plat::AppFile::ShareExclusive));
+  EXPECT_FALSE(file.Open(path, plat::AppFile::ModeRead));  // missing
+  ASSERT_TRUE(file.Open(path, plat::AppFile::ModeCreate | plat::AppFile::ModeWrite | plat::AppFile::ShareExclusive));
   EXPECT_TRUE(file.Write("\x03\0\0\0abc", 7));
   EXPECT_EQ(file.GetLength(), 7);
   file.Close();
@@ -31,8 +30,8 @@ TEST_F(AppFileTest, CreateWriteReadAndTruncate) {
   file.Close();
 
   // Create with no-truncate keeps the bytes; plain create empties the file.
-  ASSERT_TRUE(file.Open(path, plat::AppFile::ModeCreate | plat::AppFile::ModeNoTruncate |
-                                  plat::AppFile::ModeReadWrite));
+  ASSERT_TRUE(
+      file.Open(path, plat::AppFile::ModeCreate | plat::AppFile::ModeNoTruncate | plat::AppFile::ModeReadWrite));
   EXPECT_EQ(file.GetLength(), 7);
   file.Close();
   ASSERT_TRUE(file.Open(path, plat::AppFile::ModeCreate | plat::AppFile::ModeWrite));
@@ -41,8 +40,7 @@ TEST_F(AppFileTest, CreateWriteReadAndTruncate) {
 
 TEST_F(AppFileTest, ExclusiveOpenKeepsOthersOut) {
   plat::AppFile first, second;
-  ASSERT_TRUE(first.Open(path, plat::AppFile::ModeCreate | plat::AppFile::ModeWrite |
-                                   plat::AppFile::ShareExclusive));
+  ASSERT_TRUE(first.Open(path, plat::AppFile::ModeCreate | plat::AppFile::ModeWrite | plat::AppFile::ShareExclusive));
   EXPECT_FALSE(second.Open(path, plat::AppFile::ModeRead | plat::AppFile::ShareExclusive));
   first.Close();
   EXPECT_TRUE(second.Open(path, plat::AppFile::ModeRead | plat::AppFile::ShareExclusive));

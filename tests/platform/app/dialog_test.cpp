@@ -16,8 +16,7 @@ namespace {
 using plat::Wnd;
 
 enum : int { kChoiceDialog = 300, kWaitDialog = 301 };
-enum : int { kTypeCombo = 1010, kList = 1011, kSearch = 1012, kAutomatic = 1013,
-             kDelete = 1014, kHelp = 1015 };
+enum : int { kTypeCombo = 1010, kList = 1011, kSearch = 1012, kAutomatic = 1013, kDelete = 1014, kHelp = 1015 };
 
 // Deletes the selected items itself, from the highest index down.
 class SelectedListBox : public plat::ListBox {
@@ -54,12 +53,12 @@ class ChoiceDialog : public plat::Dialog {
     Dialog::OnOK();
   }
   const plat::MessageMap& GetMessageMap() const override {
-    static const plat::MessageMap map(Dialog::GetMessageMap(), {
-        plat::MapNotification(kTypeCombo, plat::CBN_SELCHANGE, &ChoiceDialog::OnTypeChange),
-        plat::MapNotification(kSearch, plat::EN_CHANGE, &ChoiceDialog::OnSearch),
-        plat::MapCommand(kDelete, &ChoiceDialog::OnDelete),
-        plat::MapCommand(kHelp, &ChoiceDialog::OnHelp),
-        plat::MapMessage(plat::WM_HELP, &ChoiceDialog::OnHelpKey)});
+    static const plat::MessageMap map(
+        Dialog::GetMessageMap(),
+        {plat::MapNotification(kTypeCombo, plat::CBN_SELCHANGE, &ChoiceDialog::OnTypeChange),
+         plat::MapNotification(kSearch, plat::EN_CHANGE, &ChoiceDialog::OnSearch),
+         plat::MapCommand(kDelete, &ChoiceDialog::OnDelete), plat::MapCommand(kHelp, &ChoiceDialog::OnHelp),
+         plat::MapMessage(plat::WM_HELP, &ChoiceDialog::OnHelpKey)});
     return map;
   }
 
@@ -104,14 +103,12 @@ TEST_F(DialogTest, MessageMapRoutesCommandsNotificationsAndMessages) {
   EXPECT_TRUE(user.failures().empty()) << user.failures().front();
   EXPECT_EQ(dialog.type, 6);
   // "c" finds Cecilia first, "ce" keeps it; the base map's OK ends the dialog.
-  EXPECT_EQ(dialog.events, (std::vector<std::u16string>{u"type", u"search Cecilia",
-                                                         u"search Cecilia", u"F1"}));
+  EXPECT_EQ(dialog.events, (std::vector<std::u16string>{u"type", u"search Cecilia", u"search Cecilia", u"F1"}));
   EXPECT_EQ(dialog.GetSafeHwnd(), plat::NoWnd);
 }
 
 TEST_F(DialogTest, CancelAndTheCloseBoxEndWithCancel) {
-  for (auto action : {+[](Wnd d) { plat::user::Click(d, plat::IDCANCEL); },
-                      +[](Wnd d) { plat::user::Close(d); }}) {
+  for (auto action : {+[](Wnd d) { plat::user::Click(d, plat::IDCANCEL); }, +[](Wnd d) { plat::user::Close(d); }}) {
     ChoiceDialog dialog;
     user.onDialog(kChoiceDialog, action);
     EXPECT_EQ(dialog.DoModal(), plat::IDCANCEL);
@@ -126,12 +123,13 @@ TEST_F(DialogTest, MissingTemplateGivesMinusOne) {
 
 TEST_F(DialogTest, SubclassedListBoxDeletesTheSelectionOnDeleteKeyAndButton) {
   ChoiceDialog dialog;
-  user.onDialog(kChoiceDialog, [](Wnd d) {
-        plat::user::Select(d, kList, {0, 2, 3});
-        plat::user::PressKey(d, kList, plat::VK_DELETE);
-        // Other keys keep the list box's own handling: Down moves the caret.
-        plat::user::PressKey(d, kList, plat::VK_DOWN);
-      })
+  user.onDialog(kChoiceDialog,
+                [](Wnd d) {
+                  plat::user::Select(d, kList, {0, 2, 3});
+                  plat::user::PressKey(d, kList, plat::VK_DELETE);
+                  // Other keys keep the list box's own handling: Down moves the caret.
+                  plat::user::PressKey(d, kList, plat::VK_DOWN);
+                })
       .onDialog(kChoiceDialog, [](Wnd d) {
         EXPECT_EQ(plat::inspect::Items(d, kList), std::vector<std::u16string>{u"Bertil"});
         plat::user::Click(d, plat::IDOK);
@@ -142,10 +140,10 @@ TEST_F(DialogTest, SubclassedListBoxDeletesTheSelectionOnDeleteKeyAndButton) {
 
   ChoiceDialog again;
   user.onDialog(kChoiceDialog, [](Wnd d) {
-        plat::user::Select(d, kList, {1, 2});
-        plat::user::Click(d, kDelete);
-        plat::user::Click(d, plat::IDOK);
-      });
+    plat::user::Select(d, kList, {1, 2});
+    plat::user::Click(d, kDelete);
+    plat::user::Click(d, plat::IDOK);
+  });
   ASSERT_EQ(again.DoModal(), plat::IDOK);
   EXPECT_EQ(again.kept, (std::vector<std::u16string>{u"Anna", u"David"}));
 }
@@ -160,9 +158,9 @@ TEST_F(DialogTest, HelpUsesTheApplicationsHelpFile) {
     }
   } app;
   user.onDialog(kChoiceDialog, [](Wnd d) {
-        plat::user::Click(d, kHelp);
-        plat::user::Click(d, plat::IDCANCEL);
-      });
+    plat::user::Click(d, kHelp);
+    plat::user::Click(d, plat::IDCANCEL);
+  });
   char program[] = "plovimp";
   char* argv[] = {program};
   EXPECT_EQ(plat::RunApp(app, 1, argv), 0);
@@ -187,9 +185,9 @@ TEST_F(DialogTest, RunAppJoinsTheArgumentsIntoTheCommandTail) {
     std::vector<std::string> args;
     std::u16string tail;
   };
-  for (const Case& c : {Case{{"plovimp"}, u""}, Case{{"plovimp", "/tmp/ut.dat"}, u"/tmp/ut.dat"},
-                        Case{{"plovimp", "/tmp/ut.dat", "mer", "ord"}, u"/tmp/ut.dat mer ord"},
-                        Case{{"plovimp", "Åsa"}, u"Åsa"}}) {
+  for (const Case& c :
+       {Case{{"plovimp"}, u""}, Case{{"plovimp", "/tmp/ut.dat"}, u"/tmp/ut.dat"},
+        Case{{"plovimp", "/tmp/ut.dat", "mer", "ord"}, u"/tmp/ut.dat mer ord"}, Case{{"plovimp", "Åsa"}, u"Åsa"}}) {
     std::vector<std::string> storage = c.args;
     std::vector<char*> argv;
     for (std::string& a : storage) argv.push_back(a.data());

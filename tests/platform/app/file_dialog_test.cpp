@@ -13,19 +13,19 @@ TEST(FileDialogTest, FilterSplitsAtItsLastCharacter) {
     std::u16string filter;
     Pairs pairs;
   };
-  for (const Case& c : std::vector<Case>{
-           {u"Semikolonavgränsade värden (*.CSV)|*.csv|Alla filer (*.*)|*.*|",
-            {{u"Semikolonavgränsade värden (*.CSV)", u"*.csv"}, {u"Alla filer (*.*)", u"*.*"}}},
-           // Any last character is the separator, not only '|'.
-           {u"Adressbok för Windows (*.WAB)#*.wab#", {{u"Adressbok för Windows (*.WAB)", u"*.wab"}}},
-           {u"", {}}}) {
+  for (const Case& c :
+       std::vector<Case>{{u"Semikolonavgränsade värden (*.CSV)|*.csv|Alla filer (*.*)|*.*|",
+                          {{u"Semikolonavgränsade värden (*.CSV)", u"*.csv"}, {u"Alla filer (*.*)", u"*.*"}}},
+                         // Any last character is the separator, not only '|'.
+                         {u"Adressbok för Windows (*.WAB)#*.wab#", {{u"Adressbok för Windows (*.WAB)", u"*.wab"}}},
+                         {u"", {}}}) {
     EXPECT_EQ(plat::FileDialog::SplitFilter(c.filter), c.pairs);
   }
 }
 
 TEST(FileDialogTest, OpenDialogThroughTheUser) {
-  const std::uint32_t flags = plat::OFN_HIDEREADONLY | plat::OFN_PATHMUSTEXIST |
-                              plat::OFN_FILEMUSTEXIST | plat::OFN_LONGNAMES;
+  const std::uint32_t flags =
+      plat::OFN_HIDEREADONLY | plat::OFN_PATHMUSTEXIST | plat::OFN_FILEMUSTEXIST | plat::OFN_LONGNAMES;
   plat::TheJournal().clear();
   plat::StepUser user;
   user.chooseFile(u"/").chooseFile(std::nullopt);

@@ -35,8 +35,7 @@ TEST_F(ButtonsTest, AutoRadioButtonClearsOnlyItsGroup) {
     SCOPED_TRACE(testing::Message() << "click " << c.clicked);
     const Wnd dialog =
         open({Radio(10, WS_GROUP), Radio(11), Radio(12), Radio(13, WS_GROUP), Radio(14),
-              Control(ControlKind::CheckBox, 20, std::uint32_t{WS_GROUP} | BS_AUTOCHECKBOX),
-              Radio(30), Radio(31)});
+              Control(ControlKind::CheckBox, 20, std::uint32_t{WS_GROUP} | BS_AUTOCHECKBOX), Radio(30), Radio(31)});
     for (int id : ids) CheckDlgButton(dialog, id, BST_CHECKED);
     send(c.clicked, BM_CLICK);
     std::map<int, unsigned> expected;
@@ -53,8 +52,7 @@ TEST_F(ButtonsTest, CheckDlgButtonSetsOneButtonQuietly) {
   CheckDlgButton(dialog, 10, BST_CHECKED);
   CheckDlgButton(dialog, 13, BST_CHECKED);
   EXPECT_TRUE(CheckDlgButton(dialog, 11, BST_CHECKED));
-  EXPECT_EQ(checks({10, 11, 12, 13}),
-            (std::map<int, unsigned>{{10, 1}, {11, 1}, {12, 0}, {13, 1}}));
+  EXPECT_EQ(checks({10, 11, 12, 13}), (std::map<int, unsigned>{{10, 1}, {11, 1}, {12, 0}, {13, 1}}));
   EXPECT_FALSE(CheckDlgButton(dialog, 99, BST_CHECKED));
   EXPECT_TRUE(notifications.empty());
 }

@@ -9,8 +9,7 @@ class ComboBoxTest : public ControlDialog {};
 
 TEST_F(ComboBoxTest, OnlyTheUsersSelectionNotifies) {
   open({Control(ControlKind::ComboBox, kCombo, CBS_DROPDOWNLIST | CBS_SORT)});
-  for (const char16_t* text : {u"Stockholm", u"Göteborg", u"Malmö", u"göteborg"})
-    sendText(kCombo, CB_ADDSTRING, text);
+  for (const char16_t* text : {u"Stockholm", u"Göteborg", u"Malmö", u"göteborg"}) sendText(kCombo, CB_ADDSTRING, text);
   char16_t buffer[16] = {};
   EXPECT_EQ(send(kCombo, CB_GETLBTEXT, 1, reinterpret_cast<LParam>(buffer)), 8);
   EXPECT_EQ(std::u16string(buffer), u"göteborg");  // after the equal text added first

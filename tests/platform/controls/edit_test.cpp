@@ -142,8 +142,8 @@ TEST_F(EditTest, SetSelectionClampsAndOrders) {
   struct Case {
     int start, end, expectedStart, expectedEnd;
   } cases[] = {
-      {2, 4, 2, 4}, {0, -1, 0, 6}, {4, 2, 2, 4}, {3, 100, 3, 6}, {100, 200, 6, 6},
-      {-1, 0, 4, 4},  // from a selection of 2..4: none left, the caret stays at its end
+      {2, 4, 2, 4},     {0, -1, 0, 6}, {4, 2, 2, 4}, {3, 100, 3, 6},
+      {100, 200, 6, 6}, {-1, 0, 4, 4},  // from a selection of 2..4: none left, the caret stays at its end
   };
   openEdit();
   prepare(u"abcdef", 100, 0, 0);
@@ -152,8 +152,7 @@ TEST_F(EditTest, SetSelectionClampsAndOrders) {
     if (c.start == -1) send(kEdit, EM_SETSEL, 2, 4);
     send(kEdit, EM_SETSEL, static_cast<WParam>(c.start), c.end);
     EXPECT_EQ(selection(), std::make_pair(c.expectedStart, c.expectedEnd));
-    EXPECT_EQ(send(kEdit, EM_GETSEL),
-              static_cast<LResult>(MakeWParam(c.expectedStart, c.expectedEnd)));
+    EXPECT_EQ(send(kEdit, EM_GETSEL), static_cast<LResult>(MakeWParam(c.expectedStart, c.expectedEnd)));
   }
   EXPECT_EQ(count(EN_CHANGE), 0);
 }

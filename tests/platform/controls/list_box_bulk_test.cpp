@@ -70,7 +70,8 @@ TEST_P(ListBoxBulkTest, FillsAsAddStringAndSetItemDataDo) {
   EXPECT_EQ(items(kBulk), items(kOneByOne));
   for (unsigned msg : {LB_GETCARETINDEX, LB_GETSELCOUNT}) EXPECT_EQ(send(kBulk, msg), send(kOneByOne, msg));
   for (int index : {0, 1, 700, 1500})
-    EXPECT_EQ(send(kBulk, LB_GETSEL, static_cast<WParam>(index)), send(kOneByOne, LB_GETSEL, static_cast<WParam>(index)));
+    EXPECT_EQ(send(kBulk, LB_GETSEL, static_cast<WParam>(index)),
+              send(kOneByOne, LB_GETSEL, static_cast<WParam>(index)));
   // Finding and inserting behave alike afterwards.
   for (const char16_t* text : {u"anna x", u"\u00E5sa xx3", u"mitten", u"zzz"}) {
     EXPECT_EQ(sendText(kBulk, LB_FINDSTRING, text, 3), sendText(kOneByOne, LB_FINDSTRING, text, 3));

@@ -24,10 +24,9 @@ struct ModelItem {
 class ListModel {
  public:
   int add(const std::u16string& text) {
-    const auto at = std::upper_bound(items_.begin(), items_.end(), text,
-                                     [](const std::u16string& t, const ModelItem& item) {
-                                       return CompareNoCase(t, item.text) < 0;
-                                     });
+    const auto at = std::upper_bound(
+        items_.begin(), items_.end(), text,
+        [](const std::u16string& t, const ModelItem& item) { return CompareNoCase(t, item.text) < 0; });
     return insert(static_cast<int>(at - items_.begin()), text);
   }
   int insert(int at, const std::u16string& text) {

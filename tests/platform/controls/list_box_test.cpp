@@ -75,8 +75,7 @@ TEST_F(ListBoxTest, SortedListInsertsAfterEqualTexts) {
     EXPECT_EQ(sendText(kList, LB_ADDSTRING, step.text), step.index);
     send(kList, LB_SETITEMDATA, step.index, 100 + (&step - steps));
   }
-  EXPECT_EQ(items(),
-            (std::vector<std::u16string>{u"Alfa", u"alfa", u"beta", u"BETA", u"Gamma", u"åsa"}));
+  EXPECT_EQ(items(), (std::vector<std::u16string>{u"Alfa", u"alfa", u"beta", u"BETA", u"Gamma", u"åsa"}));
   EXPECT_EQ(send(kList, LB_GETITEMDATA, 2), 100);  // the data moved with its item
   EXPECT_EQ(send(kList, LB_GETITEMDATA, 4), 103);
 
@@ -176,8 +175,7 @@ TEST_F(ListBoxTest, ArrowsStopAtTheEndsAndDoubleClickSelectsFirst) {
   notifications.clear();
   send(kList, WM_LBUTTONDBLCLK, 1);
   EXPECT_EQ(send(kList, LB_GETCURSEL), 1);
-  EXPECT_EQ(notifications,
-            (std::vector<Notification>{{kList, LBN_SELCHANGE}, {kList, LBN_DBLCLK}}));
+  EXPECT_EQ(notifications, (std::vector<Notification>{{kList, LBN_SELCHANGE}, {kList, LBN_DBLCLK}}));
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ constexpr int kList = 40;
 // One byte, one byte whose capital is not (U+00FF, U+0178), and wide ones
 // (a letter past U+00FF, a surrogate pair), in both cases.
 const std::vector<std::u16string> kMixed = {
-    u"anna", u"\u00C5sa", u"\u00E5SA b", u"\u00FFngve", u"\u0178NGVE", u"\u0141ukasz", u"\u0142UKASZ a",
-    u"Bo", u"bo", u"\U0001D11E not", u"\u00E9mile", u"\u00C9MILE", u"zeta", u"Zeta", u""};
+    u"anna",        u"\u00C5sa",      u"\u00E5SA b", u"\u00FFngve", u"\u0178NGVE",
+    u"\u0141ukasz", u"\u0142UKASZ a", u"Bo",         u"bo",         u"\U0001D11E not",
+    u"\u00E9mile",  u"\u00C9MILE",    u"zeta",       u"Zeta",       u""};
 
 // Texts of one byte a character where it can give them, some from its own
 // storage, others made up in scratch; wide ones only by appendText.

@@ -88,8 +88,7 @@ class ControlDialog : public testing::Test {
   Wnd dialog_ = NoWnd;
 };
 
-inline ControlTemplate Control(ControlKind kind, int id, std::uint32_t style,
-                               const char16_t* text = u"") {
+inline ControlTemplate Control(ControlKind kind, int id, std::uint32_t style, const char16_t* text = u"") {
   return {kind, id, text, style | WS_CHILD | WS_VISIBLE, 0, 0, 50, 12};
 }
 

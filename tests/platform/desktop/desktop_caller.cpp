@@ -21,11 +21,10 @@ class CallerApp : public plat::WinApp {
     const bool recipientList = plat::GetDlgItem(caller, 1008) != plat::NoWnd;
     plat::EnableWindow(caller, false);
     if (plat::IsWindowEnabled(caller)) status = 4;
-    usleep(100 * 1000);   // the run
+    usleep(100 * 1000);  // the run
     plat::EnableWindow(caller, true);
     if (!plat::SetForegroundWindow(caller)) status = 4;
-    if (!plat::PostMessage(caller, plat::WM_COMMAND, plat::MakeWParam(recipientList ? 1028 : 1022, 0), 0))
-      status = 4;
+    if (!plat::PostMessage(caller, plat::WM_COMMAND, plat::MakeWParam(recipientList ? 1028 : 1022, 0), 0)) status = 4;
     return false;
   }
 };

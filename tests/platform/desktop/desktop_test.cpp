@@ -36,8 +36,8 @@ enum : int { kRecipientDialog = 400, kPhonebookDialog = 401 };
 
 // What the caller dialog saw.
 struct Seen {
-  std::vector<int> enables;            // WM_ENABLE, in order
-  std::vector<int> commands;           // WM_COMMAND ids
+  std::vector<int> enables;   // WM_ENABLE, in order
+  std::vector<int> commands;  // WM_COMMAND ids
   bool enabledAtCommand = false;
 };
 
@@ -73,9 +73,7 @@ class DesktopTest : public ::testing::Test {
     setenv("PLOV_DESKTOP", dir.c_str(), 1);
     desktop = dir;
   }
-  void writeRecord(int pid, Wnd wnd) {
-    std::ofstream(desktop / "foreground") << pid << ' ' << wnd << '\n';
-  }
+  void writeRecord(int pid, Wnd wnd) { std::ofstream(desktop / "foreground") << pid << ' ' << wnd << '\n'; }
   ScratchFolder scratch{"plov-desktop-test"};
   fs::path root, desktop;
 };
@@ -83,22 +81,23 @@ class DesktopTest : public ::testing::Test {
 TEST_F(DesktopTest, CallerInAnotherProcessDisablesEnablesAndPostsItsCommand) {
   struct Case {
     int dialog;
-    int command;   // 1028 when the caller has the recipient list 1008
+    int command;  // 1028 when the caller has the recipient list 1008
   };
   for (Case c : {Case{kRecipientDialog, 1028}, Case{kPhonebookDialog, 1022}}) {
     SCOPED_TRACE(c.dialog);
     Seen seen;
     int pid = -1;
     plat::StepUser user;
-    user.onDialog(c.dialog, [&](Wnd dialog) {
-          ASSERT_EQ(plat::GetForegroundWindow(), dialog);
-          pid = plat::StartProgram({DESKTOP_CALLER});
-          ASSERT_GT(pid, 0);
-        })
+    user.onDialog(c.dialog,
+                  [&](Wnd dialog) {
+                    ASSERT_EQ(plat::GetForegroundWindow(), dialog);
+                    pid = plat::StartProgram({DESKTOP_CALLER});
+                    ASSERT_GT(pid, 0);
+                  })
         .waitForMessage(20000);
     plat::SetUserAgent(&user);
-    plat::LResult result = plat::DialogBoxParam(plat::ProgramInstance(), c.dialog, plat::NoWnd,
-                                                &CallerProc, reinterpret_cast<plat::LParam>(&seen));
+    plat::LResult result = plat::DialogBoxParam(plat::ProgramInstance(), c.dialog, plat::NoWnd, &CallerProc,
+                                                reinterpret_cast<plat::LParam>(&seen));
     ASSERT_GT(pid, 0);
     EXPECT_EQ(plat::WaitProgram(pid), 0);
     EXPECT_EQ(result, plat::IDOK);
@@ -114,8 +113,8 @@ TEST_F(DesktopTest, WaitWithoutAPostFailsAfterItsTimeout) {
   user.waitForMessage(50);
   plat::SetUserAgent(&user);
   Seen seen;
-  EXPECT_EQ(plat::DialogBoxParam(plat::ProgramInstance(), kPhonebookDialog, plat::NoWnd,
-                                 &CallerProc, reinterpret_cast<plat::LParam>(&seen)),
+  EXPECT_EQ(plat::DialogBoxParam(plat::ProgramInstance(), kPhonebookDialog, plat::NoWnd, &CallerProc,
+                                 reinterpret_cast<plat::LParam>(&seen)),
             -1);
   ASSERT_FALSE(user.failures().empty());
   EXPECT_NE(user.failures().front().find("step 1"), std::string::npos) << user.failures().front();
@@ -143,10 +142,10 @@ TEST_F(DesktopTest, NoForegroundWindowWithoutAUsableRecord) {
   waitpid(dead, nullptr, 0);
   struct Case {
     const char* what;
-    int pid;   // 0: no record at all
+    int pid;  // 0: no record at all
   };
-  for (Case c : {Case{"no record", 0}, Case{"a dead process", dead},
-                 Case{"this process's own closed window", getpid()}}) {
+  for (Case c :
+       {Case{"no record", 0}, Case{"a dead process", dead}, Case{"this process's own closed window", getpid()}}) {
     SCOPED_TRACE(c.what);
     fs::remove(desktop / "foreground");
     if (c.pid) writeRecord(c.pid, 77);
@@ -177,9 +176,7 @@ int ListenOpenly(const fs::path& path) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      listen(fd, 4) != 0)
-    return -1;
+  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd, 4) != 0) return -1;
   chmod(path.c_str(), 0777);
   return fd;
 }
@@ -214,8 +211,7 @@ bool ServeOne(int listener) {
 }
 
 TEST_F(DesktopTest, RequestOfAnotherUserIsRefused) {
-  Wnd dialog = plat::CreateDialogParam(plat::ProgramInstance(), kRecipientDialog, plat::NoWnd,
-                                       nullptr, 0);
+  Wnd dialog = plat::CreateDialogParam(plat::ProgramInstance(), kRecipientDialog, plat::NoWnd, nullptr, 0);
   ASSERT_NE(dialog, plat::NoWnd);
   fs::path open = root / "open";
   fs::create_directories(open);

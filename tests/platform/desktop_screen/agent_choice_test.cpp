@@ -20,9 +20,9 @@ using namespace screen_test;
 
 struct ChoiceCase {
   const char* name;
-  const char* user;      // PLOV_USER, or null
+  const char* user;  // PLOV_USER, or null
   bool display;
-  const char* message;   // what the run ends with
+  const char* message;  // what the run ends with
 };
 
 void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
@@ -38,7 +38,10 @@ TEST_P(AgentChoice, EndsTheRunSayingHowToGetAUser) {
       {
         plat::SetUserAgent(nullptr);
         plat::ClearSetting("PLOV_USER_SCRIPT");
-        if (c.user) plat::SetSetting("PLOV_USER", c.user); else plat::ClearSetting("PLOV_USER");
+        if (c.user)
+          plat::SetSetting("PLOV_USER", c.user);
+        else
+          plat::ClearSetting("PLOV_USER");
         if (!c.display) plat::ClearSetting("DISPLAY");
         plat::MessageBox(plat::NoWnd, u"Hej", u"Fax", plat::MB_OK);
       },
@@ -63,7 +66,7 @@ TEST(AgentChoiceScreen, WithADisplayThePersonAnswers) {
       {
         plat::SetUserAgent(nullptr);
         for (const char* setting : {"PLOV_USER_SCRIPT", "PLOV_USER"}) plat::ClearSetting(setting);
-        plat::ScreenUser();   // the toolkit's application, for the person's timer
+        plat::ScreenUser();  // the toolkit's application, for the person's timer
         Person person;
         person.atMessageBox([](QMessageBox* box) {
           for (QAbstractButton* button : box->buttons())

@@ -47,8 +47,7 @@ const ControlTemplate ownerControls[] = {
     {ControlKind::PushButton, IDCANCEL, u"Stäng", WS_VISIBLE | WS_TABSTOP, 7, 30, 60, 14}};
 const DialogTemplate dialogs[] = {
     {FirstTemplate, u"Första", u"MS Shell Dlg", 8, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 200, 100, closeButton, 1},
-    {NextWithCloseBox, u"Nästa", u"MS Shell Dlg", 8, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 150, 60, closeButton,
-     1},
+    {NextWithCloseBox, u"Nästa", u"MS Shell Dlg", 8, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 150, 60, closeButton, 1},
     {NextWithout, u"Utan stängningsruta", u"MS Shell Dlg", 8, WS_POPUP | WS_CAPTION, 0, 0, 120, 80, closeButton, 1},
     {Entries, u"Poster", u"MS Shell Dlg", 8, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 140, 110, entryControls, 3},
     {Owner, u"Ägare", u"MS Shell Dlg", 8, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 260, 180, ownerControls, 2},
@@ -71,7 +70,7 @@ LResult FillEntries(Wnd dialog, unsigned msg, WParam wParam, LParam lParam) {
     }
     SendDlgItemMessage(dialog, NameList, LB_SETCURSEL, round == 1 ? 150 : 25, 0);
     SetFocus(GetDlgItem(dialog, NameField));
-    return 0;   // the focus is set
+    return 0;  // the focus is set
   }
   return CloseOnCancel(dialog, msg, wParam, lParam);
 }
@@ -101,28 +100,43 @@ TEST(DialogViewTest, ADialogOpenedAgainOverItsOwnerIsShownAgainOverItWithTheKeyb
   bool putAway = false;
   QPoint offCentre;
   Person person;
-  person.at(Owner, [&](QWidget* w) {
+  person
+      .at(
+          Owner,
+          [&](QWidget* w) {
             ownerWindow = w->window();
             ClickOn(w, OpenEntries);
-          }, HasTheKeyboard)
-      .at(Entries, [&](QWidget* w) {
+          },
+          HasTheKeyboard)
+      .at(
+          Entries,
+          [&](QWidget* w) {
             firstWindow = w->window();
             ClickOn(w, IDCANCEL);
-          }, HasTheKeyboard)
-      .at(Owner, [&](QWidget* w) {
+          },
+          HasTheKeyboard)
+      .at(
+          Owner,
+          [&](QWidget* w) {
             putAway = firstWindow && !firstWindow->isVisible();
             ClickOn(w, OpenEntries);
-          }, HasTheKeyboard)
-      .at(Entries, [&](QWidget* w) {
+          },
+          HasTheKeyboard)
+      .at(
+          Entries,
+          [&](QWidget* w) {
             nextView = w;
             offCentre = w->window()->frameGeometry().center() - ownerWindow->frameGeometry().center();
             // Typed on the X server: only the window with its keyboard gets it.
             keys.type("ny");
-          }, [&](QWidget* w) { return w->window() == firstWindow && HasTheKeyboard(w); })
-      .sees("the name typed into the field shown again",
-            [&] { return nextView && Control<QLineEdit>(nextView, NameField)->text() == QStringLiteral("ny"); },
-            [&] { ClickOn(nextView, IDCANCEL); })
-      .at(Owner, [](QWidget* w) { ClickOn(w, IDCANCEL); }, HasTheKeyboard);
+          },
+          [&](QWidget* w) { return w->window() == firstWindow && HasTheKeyboard(w); })
+      .sees(
+          "the name typed into the field shown again",
+          [&] { return nextView && Control<QLineEdit>(nextView, NameField)->text() == QStringLiteral("ny"); },
+          [&] { ClickOn(nextView, IDCANCEL); })
+      .at(
+          Owner, [](QWidget* w) { ClickOn(w, IDCANCEL); }, HasTheKeyboard);
 
   EXPECT_EQ(DialogBoxParam(on.self, Owner, NoWnd, OpenEntriesOver, 0), IDCANCEL);
   ASSERT_TRUE(person.finished());
@@ -139,10 +153,13 @@ TEST(DialogViewTest, AnEndedDialogLeavesTheScreenAtOnce) {
 
   bool shownWhileOpen = false;
   Person person;
-  person.at(FirstTemplate, [&](QWidget* w) {
-    shownWhileOpen = screen.window("Första") != 0;
-    ClickOn(w, IDCANCEL);
-  }, HasTheKeyboard);
+  person.at(
+      FirstTemplate,
+      [&](QWidget* w) {
+        shownWhileOpen = screen.window("Första") != 0;
+        ClickOn(w, IDCANCEL);
+      },
+      HasTheKeyboard);
   EXPECT_EQ(DialogBoxParam(on.self, FirstTemplate, NoWnd, CloseOnCancel, 0), IDCANCEL);
   ASSERT_TRUE(person.finished());
   // Nothing looks at the screen again here, as when a job is rendered after
@@ -163,13 +180,19 @@ TEST(DialogViewTest, TheSameTemplateAgainTakesOverTheViewWithNothingOfTheLastDia
   QStringList nextShown;
   QModelIndexList nextSelected;
   Person person;
-  person.at(Entries, [&](QWidget* w) {
+  person
+      .at(
+          Entries,
+          [&](QWidget* w) {
             firstView = w;
             TypeInto(w, NameField, QStringLiteral("kvar"));
             Control<QListView>(w, NameList)->scrollToBottom();
             ClickOn(w, IDCANCEL);
-          }, HasTheKeyboard)
-      .at(Entries, [&](QWidget* w) {
+          },
+          HasTheKeyboard)
+      .at(
+          Entries,
+          [&](QWidget* w) {
             nextView = w;
             auto* field = Control<QLineEdit>(w, NameField);
             auto* list = Control<QListView>(w, NameList);
@@ -180,7 +203,10 @@ TEST(DialogViewTest, TheSameTemplateAgainTakesOverTheViewWithNothingOfTheLastDia
             nextShown = ShownItems(w, NameList).mid(0, 2);
             nextSelected = list->selectionModel()->selectedRows();
             ClickOn(w, IDCANCEL);
-          }, [&](QWidget* w) { return w != firstView || (HasTheKeyboard(w) && Control<QLineEdit>(w, NameField)->text().isEmpty()); });
+          },
+          [&](QWidget* w) {
+            return w != firstView || (HasTheKeyboard(w) && Control<QLineEdit>(w, NameField)->text().isEmpty());
+          });
 
   EXPECT_EQ(DialogBoxParam(on.self, Entries, NoWnd, FillEntries, 1), IDCANCEL);
   EXPECT_EQ(DialogBoxParam(on.self, Entries, NoWnd, FillEntries, 2), IDCANCEL);
@@ -200,7 +226,7 @@ struct TakeOverCase {
   int nextTemplate;
   const char* caption;
   bool sameWindow;
-  void (*close)(QWidget* view);   // how the person ends the next dialog
+  void (*close)(QWidget* view);  // how the person ends the next dialog
 };
 
 void PrintTo(const TakeOverCase& c, std::ostream* out) { *out << c.name; }
@@ -217,17 +243,24 @@ TEST_P(DialogWindowTest, TheNextDialogHasTheWindowAsItsOwn) {
   QString caption;
   QSize windowSize, viewSize;
   Person person;
-  person.at(FirstTemplate, [&firstWindow](QWidget* w) {
+  person
+      .at(
+          FirstTemplate,
+          [&firstWindow](QWidget* w) {
             firstWindow = w->window();
             ClickOn(w, IDCANCEL);
-          }, HasTheKeyboard)
-      .at(c.nextTemplate, [&](QWidget* w) {
+          },
+          HasTheKeyboard)
+      .at(
+          c.nextTemplate,
+          [&](QWidget* w) {
             nextWindow = w->window();
             caption = nextWindow->windowTitle();
             windowSize = nextWindow->size();
             viewSize = w->size();
             c.close(w);
-          }, HasTheKeyboard);
+          },
+          HasTheKeyboard);
 
   EXPECT_EQ(DialogBoxParam(on.self, FirstTemplate, NoWnd, CloseOnCancel, 0), IDCANCEL);
   EXPECT_EQ(DialogBoxParam(on.self, c.nextTemplate, NoWnd, CloseOnCancel, 0), IDCANCEL);
@@ -239,11 +272,10 @@ TEST_P(DialogWindowTest, TheNextDialogHasTheWindowAsItsOwn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DialogWindowTest,
-    testing::Values(
-        TakeOverCase{"a window of the same kind is taken over, and its close box ends the next dialog",
-                     NextWithCloseBox, "Nästa", true, [](QWidget* w) { w->window()->close(); }},
-        TakeOverCase{"a dialog without a close box gets a window of its own, Escape to it ends the dialog",
-                     NextWithout, "Utan stängningsruta", false,
-                     [](QWidget* w) { QTest::keyClick(w->window(), Qt::Key_Escape); }}));
+    testing::Values(TakeOverCase{"a window of the same kind is taken over, and its close box ends the next dialog",
+                                 NextWithCloseBox, "Nästa", true, [](QWidget* w) { w->window()->close(); }},
+                    TakeOverCase{"a dialog without a close box gets a window of its own, Escape to it ends the dialog",
+                                 NextWithout, "Utan stängningsruta", false,
+                                 [](QWidget* w) { QTest::keyClick(w->window(), Qt::Key_Escape); }}));
 
 }  // namespace

@@ -68,8 +68,8 @@ TEST(FileDialogWindow, SwedishTextsAndTheNamedFileAnswers) {
   ASSERT_TRUE(chosen);
   EXPECT_EQ(plat::ToUtf8(*chosen), folder.file("KONTOR.TFD"));
   EXPECT_EQ(title, "Öppna faxbok");
-  for (const char* shown : {"Leta i:", "Fil&namn:", "Filer av typen:", "&Öppna", "Avbryt", "Tillbaka",
-                            "Skapa ny mapp", "Faxböcker (*.TFD)", "Alla filer (*.*)", "Datorn"})
+  for (const char* shown : {"Leta i:", "Fil&namn:", "Filer av typen:", "&Öppna", "Avbryt", "Tillbaka", "Skapa ny mapp",
+                            "Faxböcker (*.TFD)", "Alla filer (*.*)", "Datorn"})
     EXPECT_TRUE(texts.contains(shown)) << shown << " not in: " << texts.join(" | ").toStdString();
   for (const char* english : {"Look in:", "File &name:", "Files of type:", "&Open", "Open", "Cancel", "Back",
                               "Create New Folder", "Computer"})

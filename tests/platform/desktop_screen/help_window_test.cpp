@@ -42,10 +42,10 @@ struct F1Case {
   const char* name;
   int dialogId;
   plat::DialogProc proc;
-  const char* caption;   // how the window's title begins
+  const char* caption;  // how the window's title begins
   int closeId;
   unsigned context;
-  const char* heading;   // the page's first words
+  const char* heading;  // the page's first words
 };
 
 void PrintTo(const F1Case& c, std::ostream* out) { *out << c.name; }
@@ -68,10 +68,11 @@ class HelpByF1 : public AddOnOnTheScreen, public ::testing::WithParamInterface<F
     EXPECT_TRUE(help->toPlainText().startsWith(QString::fromUtf8(heading))) << help->toPlainText().toStdString();
     const QRect screen = dialog->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(help->frameGeometry())) << "the help window is partly off the screen";
-    EXPECT_FALSE(help->frameGeometry().intersects(dialog->frameGeometry())) << "the help window covers its dialog: "
-        << help->frameGeometry().x() << "," << help->frameGeometry().y() << " " << help->frameGeometry().width() << "x"
-        << help->frameGeometry().height() << " over " << dialog->frameGeometry().x() << "," << dialog->frameGeometry().y()
-        << " " << dialog->frameGeometry().width() << "x" << dialog->frameGeometry().height();
+    EXPECT_FALSE(help->frameGeometry().intersects(dialog->frameGeometry()))
+        << "the help window covers its dialog: " << help->frameGeometry().x() << "," << help->frameGeometry().y() << " "
+        << help->frameGeometry().width() << "x" << help->frameGeometry().height() << " over "
+        << dialog->frameGeometry().x() << "," << dialog->frameGeometry().y() << " " << dialog->frameGeometry().width()
+        << "x" << dialog->frameGeometry().height();
   }
   XInput keys_;
 };
@@ -85,15 +86,22 @@ TEST_P(HelpByF1, OpensTheDialogsPageBesideIt) {
   const F1Case& c = GetParam();
   QWidget* window = nullptr;
   Person person;
-  person.at(c.dialogId, [&](QWidget* w) {
-          window = w->window();
-          ASSERT_TRUE(keys_.focus(keys_.windowTitledFrom(c.caption)));
-          keys_.press("F1");
-        }, HasTheKeyboard)
-      .at(c.dialogId, [&](QWidget* w) {
+  person
+      .at(
+          c.dialogId,
+          [&](QWidget* w) {
+            window = w->window();
+            ASSERT_TRUE(keys_.focus(keys_.windowTitledFrom(c.caption)));
+            keys_.press("F1");
+          },
+          HasTheKeyboard)
+      .at(
+          c.dialogId,
+          [&](QWidget* w) {
             expectHelpBeside(window, c.context, c.heading);
             ClickOn(w, c.closeId);
-          }, [&](QWidget*) { return HelpOpenedAt(c.context); });
+          },
+          [&](QWidget*) { return HelpOpenedAt(c.context); });
   plat::DialogBoxParam(moduleInstance, c.dialogId, plat::NoWnd, c.proc, 0);
   EXPECT_TRUE(person.finished());
   ASSERT_FALSE(plat::TheJournal().help.empty());
@@ -109,8 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         F1Case{"FaxPrompt", IDD_FAX_PROMPT, FaxPromptDlgProc, "Bekräfta faxjobb", IDC_PROMPT_CANCEL, 15609,
                "Bekräfta faxjobb"},
         F1Case{"Phonebook", IDD_PHONEBOOK, PhonebookDlgProc, "Faxbok", plat::IDCANCEL, 115, "Faxbok"},
-        F1Case{"Entry", IDD_ENTRY, EditDBInfoDlgProc, "Ny enskild post", plat::IDCANCEL, 15601,
-               "Enskild post"}),
+        F1Case{"Entry", IDD_ENTRY, EditDBInfoDlgProc, "Ny enskild post", plat::IDCANCEL, 15601, "Enskild post"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // On the sheet: F1 in a control of the page gives the control's context, F1
@@ -122,19 +129,27 @@ TEST_F(HelpByF1, OnTheSheetTheFocusedControlsContextElseThePages) {
   job.printerSettings()->faxPageOffered = 1;
   job.faxDocSettings()->outputMode = OutputModeFax;
   Person person;
-  person.at(IDD_FAX_OPTIONS_PAGE, [&](QWidget* w) {
-          ClickOn(w, IDC_SEND_HEADER);   // the focus in the page
-          ASSERT_TRUE(keys_.focus(keys_.window("Egenskaper för skrivare")));
-          keys_.press("F1");
-        }, HasTheKeyboard)
-      .at(IDD_FAX_OPTIONS_PAGE, [&](QWidget* w) {
+  person
+      .at(
+          IDD_FAX_OPTIONS_PAGE,
+          [&](QWidget* w) {
+            ClickOn(w, IDC_SEND_HEADER);  // the focus in the page
+            ASSERT_TRUE(keys_.focus(keys_.window("Egenskaper för skrivare")));
+            keys_.press("F1");
+          },
+          HasTheKeyboard)
+      .at(
+          IDD_FAX_OPTIONS_PAGE,
+          [&](QWidget* w) {
             // The sheet's OK button: a click without letting go gives it the focus.
             auto* ok = w->window()->findChild<QWidget*>(QString::number(plat::IDOK));
             ASSERT_NE(ok, nullptr);
             ok->setFocus(Qt::MouseFocusReason);
             keys_.press("F1");
-          }, [](QWidget*) { return HelpOpenedAt(214); })
-      .at(IDD_FAX_OPTIONS_PAGE, [&](QWidget*) { keys_.press("Escape"); }, [](QWidget*) { return HelpOpenedAt(111); });
+          },
+          [](QWidget*) { return HelpOpenedAt(214); })
+      .at(
+          IDD_FAX_OPTIONS_PAGE, [&](QWidget*) { keys_.press("Escape"); }, [](QWidget*) { return HelpOpenedAt(111); });
   PageSheet sheet;
   ASSERT_EQ(AddOnPagesCallback(list.context(), &sheet, job.bytes().data()), 1);
   ShowPageSheet(plat::NoWnd, sheet, plat::pages::DocumentSheet, list.context(), job.bytes());

@@ -40,9 +40,7 @@ class HostCommand : public ::testing::Test {
     ASSERT_NE(screen, nullptr) << "the screen library does not open the display";
     plat::SetUserAgent(screen);
   }
-  void TearDown() override {
-    plat::SetUserAgent(nullptr);
-  }
+  void TearDown() override { plat::SetUserAgent(nullptr); }
   ScratchWindowsDir windows_;
 };
 
@@ -56,8 +54,8 @@ void ShowTab(QWidget* page, int tab) {
 
 struct SheetCase {
   const char* name;
-  const char* closing;        // the sheet's button the person ends with
-  bool applyFirst;            // Verkställ before it
+  const char* closing;  // the sheet's button the person ends with
+  bool applyFirst;      // Verkställ before it
   const char* savedResolution;
 };
 
@@ -80,13 +78,16 @@ TEST_P(SettingsCommand, SavesWhatTheSheetKept) {
     return static_cast<QPushButton*>(nullptr);
   };
   Person person;
-  person.at(IDD_OUTPUT_PAGE, [](QWidget* w) { ShowTab(w, FaxTab); })
-      .at(IDD_FAX_OPTIONS_PAGE, [](QWidget* w) { ClickOn(w, IDC_RESOLUTION_SUPERFINE); });
+  person.at(IDD_OUTPUT_PAGE, [](QWidget* w) { ShowTab(w, FaxTab); }).at(IDD_FAX_OPTIONS_PAGE, [](QWidget* w) {
+    ClickOn(w, IDC_RESOLUTION_SUPERFINE);
+  });
   if (c.applyFirst)
-    person.at(IDD_FAX_OPTIONS_PAGE, [&](QWidget* w) { QTest::mouseClick(buttonOf(w, "Verkställ"), Qt::LeftButton); },
-              [&](QWidget* w) { return buttonOf(w, "Verkställ")->isEnabled(); });
-  person.at(IDD_FAX_OPTIONS_PAGE, [&](QWidget* w) { QTest::mouseClick(buttonOf(w, c.closing), Qt::LeftButton); },
-            [&](QWidget* w) { return buttonOf(w, "Verkställ")->isEnabled() != c.applyFirst; });
+    person.at(
+        IDD_FAX_OPTIONS_PAGE, [&](QWidget* w) { QTest::mouseClick(buttonOf(w, "Verkställ"), Qt::LeftButton); },
+        [&](QWidget* w) { return buttonOf(w, "Verkställ")->isEnabled(); });
+  person.at(
+      IDD_FAX_OPTIONS_PAGE, [&](QWidget* w) { QTest::mouseClick(buttonOf(w, c.closing), Qt::LeftButton); },
+      [&](QWidget* w) { return buttonOf(w, "Verkställ")->isEnabled() != c.applyFirst; });
   std::ostringstream messages;
   EXPECT_EQ(RunSettingsCommand(GetFuncTable(), messages), 0) << messages.str();
   EXPECT_TRUE(person.finished());
@@ -94,12 +95,11 @@ TEST_P(SettingsCommand, SavesWhatTheSheetKept) {
       << ReadBytes(windows_.file("PLOVJOB.INI"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, SettingsCommand,
-    ::testing::Values(SheetCase{"Ok", "OK", false, "\nFaxResolution=2\n"},
-                      SheetCase{"ApplyThenCancel", "Avbryt", true, "\nFaxResolution=2\n"},
-                      SheetCase{"Cancel", "Avbryt", false, "\nFaxResolution=1\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, SettingsCommand,
+                         ::testing::Values(SheetCase{"Ok", "OK", false, "\nFaxResolution=2\n"},
+                                           SheetCase{"ApplyThenCancel", "Avbryt", true, "\nFaxResolution=2\n"},
+                                           SheetCase{"Cancel", "Avbryt", false, "\nFaxResolution=1\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The host's page: the output mode chosen, the user ID set in the add-on's
 // dialog for it (refused while empty), the fax page following the mode at
@@ -110,30 +110,36 @@ TEST_F(HostCommand, SettingsSheetSwitchesTheModeAndSavesIt) {
   bool faxPageEnabledWhenNormal = true, faxPageEnabledWhenFax = false;
   Person person;
   person.at(IDD_OUTPUT_PAGE, [](QWidget* w) { ShowTab(w, FaxTab); })
-      .at(IDD_FAX_OPTIONS_PAGE, [&](QWidget* w) {
-        faxPageEnabledWhenNormal = Control<QWidget>(w, IDC_RESOLUTION_FINE)->isEnabled();
-        ShowTab(w, OutputTab);
-      })
+      .at(IDD_FAX_OPTIONS_PAGE,
+          [&](QWidget* w) {
+            faxPageEnabledWhenNormal = Control<QWidget>(w, IDC_RESOLUTION_FINE)->isEnabled();
+            ShowTab(w, OutputTab);
+          })
       .at(IDD_OUTPUT_PAGE, [](QWidget* w) { ClickOn(w, IDC_MODE_SECURE); })
-      .at(IDD_OUTPUT_PAGE, [](QWidget* w) { ClickOn(w, IDC_USER_ID_SETTINGS); },
+      .at(
+          IDD_OUTPUT_PAGE, [](QWidget* w) { ClickOn(w, IDC_USER_ID_SETTINGS); },
           [](QWidget* w) { return Control<QWidget>(w, IDC_USER_ID_SETTINGS)->isEnabled(); })
-      .at(IDD_USER_ID_PASSWORD, [&](QWidget* w) {
-        userIdCaption = w->window()->windowTitle();
-        ClickOn(w, plat::IDOK);
-      })
+      .at(IDD_USER_ID_PASSWORD,
+          [&](QWidget* w) {
+            userIdCaption = w->window()->windowTitle();
+            ClickOn(w, plat::IDOK);
+          })
       .atMessageBox([&](QMessageBox* box) {
         boxCaption = box->windowTitle();
         boxText = box->text();
         QTest::keyClick(box, Qt::Key_Return);
       })
-      .at(IDD_USER_ID_PASSWORD, [](QWidget* w) {
-        TypeInto(w, IDC_USER_ID, "anna");
-        TypeInto(w, IDC_DOCUMENT_NAME, "Budget");
-        QTest::keyClick(Control<QWidget>(w, IDC_DOCUMENT_NAME), Qt::Key_Return);
-      })
-      .at(IDD_OUTPUT_PAGE, [](QWidget* w) { ClickOn(w, IDC_MODE_FAX); },
+      .at(IDD_USER_ID_PASSWORD,
+          [](QWidget* w) {
+            TypeInto(w, IDC_USER_ID, "anna");
+            TypeInto(w, IDC_DOCUMENT_NAME, "Budget");
+            QTest::keyClick(Control<QWidget>(w, IDC_DOCUMENT_NAME), Qt::Key_Return);
+          })
+      .at(
+          IDD_OUTPUT_PAGE, [](QWidget* w) { ClickOn(w, IDC_MODE_FAX); },
           [](QWidget* w) { return Control<QLabel>(w, IDC_SHOWN_USER_ID)->text() == "anna"; })
-      .at(IDD_OUTPUT_PAGE, [](QWidget* w) { ShowTab(w, FaxTab); },
+      .at(
+          IDD_OUTPUT_PAGE, [](QWidget* w) { ShowTab(w, FaxTab); },
           [](QWidget* w) { return !Control<QWidget>(w, IDC_USER_ID_SETTINGS)->isEnabled(); })
       .at(IDD_FAX_OPTIONS_PAGE, [&](QWidget* w) {
         faxPageEnabledWhenFax = Control<QWidget>(w, IDC_RESOLUTION_FINE)->isEnabled();

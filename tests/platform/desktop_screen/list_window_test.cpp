@@ -39,8 +39,9 @@ const ControlTemplate listControls[] = {
     {ControlKind::PushButton, NextId, u"Nästa", WS_VISIBLE | WS_TABSTOP, 135, 7, 50, 14},
     {ControlKind::PushButton, IDCANCEL, u"Stäng", WS_VISIBLE | WS_TABSTOP, 135, 25, 50, 14},
 };
-const DialogTemplate listDialog{ListTemplate, u"Listor", u"MS Shell Dlg", 8, WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                                0, 0, 200, 100, listControls, std::size(listControls)};
+const DialogTemplate listDialog{
+    ListTemplate, u"Listor",    u"MS Shell Dlg",        8, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 200,
+    100,          listControls, std::size(listControls)};
 const ResourceTable listResources{&listDialog, 1, nullptr, 0, nullptr, 0};
 
 LResult ToList(Wnd dialog, unsigned msg, WParam wParam = 0, const char16_t* text = nullptr) {
@@ -61,19 +62,31 @@ struct Change {
   const char* what;
   void (*apply)(Wnd dialog);
   QStringList rows;
-  int selected;   // -1: none
+  int selected;  // -1: none
   QStringList comboRows;
   int comboSelected;
 };
 
 const std::vector<Change> changes = {
     {"the items of the dialog's start", [](Wnd) {}, {"Bertil", "David", "Erik"}, 1, {"A4", "Letter"}, 1},
-    {"an item sorted in before the selection", [](Wnd d) { ToList(d, LB_ADDSTRING, 0, u"Adam"); },
-     {"Adam", "Bertil", "David", "Erik"}, 2, {"A4", "Letter"}, 1},
-    {"the first item deleted", [](Wnd d) { ToList(d, LB_DELETESTRING, 0); }, {"Bertil", "David", "Erik"}, 1,
-     {"A4", "Letter"}, 1},
-    {"the selected item deleted", [](Wnd d) { ToList(d, LB_DELETESTRING, 1); }, {"Bertil", "Erik"}, -1,
-     {"A4", "Letter"}, 1},
+    {"an item sorted in before the selection",
+     [](Wnd d) { ToList(d, LB_ADDSTRING, 0, u"Adam"); },
+     {"Adam", "Bertil", "David", "Erik"},
+     2,
+     {"A4", "Letter"},
+     1},
+    {"the first item deleted",
+     [](Wnd d) { ToList(d, LB_DELETESTRING, 0); },
+     {"Bertil", "David", "Erik"},
+     1,
+     {"A4", "Letter"},
+     1},
+    {"the selected item deleted",
+     [](Wnd d) { ToList(d, LB_DELETESTRING, 1); },
+     {"Bertil", "Erik"},
+     -1,
+     {"A4", "Letter"},
+     1},
     {"both emptied and filled again, a tab shown as a gap",
      [](Wnd d) {
        ToList(d, LB_RESETCONTENT);
@@ -84,7 +97,10 @@ const std::vector<Change> changes = {
        ToCombo(d, CB_ADDSTRING, 0, u"A5");
        ToCombo(d, CB_SETCURSEL, 0);
      },
-     {"Bo", "Cecilia    08-1"}, 1, {"A5"}, 0},
+     {"Bo", "Cecilia    08-1"},
+     1,
+     {"A5"},
+     0},
     {"a long list, the selection at its end",
      [](Wnd d) {
        ToList(d, LB_RESETCONTENT);
@@ -94,7 +110,10 @@ const std::vector<Change> changes = {
        }
        ToList(d, LB_SETCURSEL, LongList - 1);
      },
-     Numbered(LongList), LongList - 1, {"A5"}, 0},
+     Numbered(LongList),
+     LongList - 1,
+     {"A5"},
+     0},
 };
 
 Wnd shownDialog = NoWnd;
@@ -217,17 +236,24 @@ TEST(ListWindow, TheDialogsTopRowIsShownAtTheTopAndThePersonsScrollingStays) {
   int atStart = -1, afterClick = -1;
   Person person;
   person
-      .at(ListTemplate, [&atStart](QWidget* w) {
-        atStart = FirstRowInSight(w);
-        auto* list = Control<QListView>(w, ListId);
-        list->scrollTo(list->model()->index(50, 0), QAbstractItemView::PositionAtTop);
-        ClickItem(w, ListId, 52);
-      }, [](QWidget* w) { return FirstRowInSight(w) == 500; })
-      .at(ListTemplate, [&afterClick](QWidget* w) {
-        afterClick = FirstRowInSight(w);
-        ClickOn(w, NextId);
-      }, [](QWidget* w) { return !Control<QListView>(w, ListId)->selectionModel()->selectedRows().empty(); })
-      .at(ListTemplate, [](QWidget* w) { ClickOn(w, IDCANCEL); },
+      .at(
+          ListTemplate,
+          [&atStart](QWidget* w) {
+            atStart = FirstRowInSight(w);
+            auto* list = Control<QListView>(w, ListId);
+            list->scrollTo(list->model()->index(50, 0), QAbstractItemView::PositionAtTop);
+            ClickItem(w, ListId, 52);
+          },
+          [](QWidget* w) { return FirstRowInSight(w) == 500; })
+      .at(
+          ListTemplate,
+          [&afterClick](QWidget* w) {
+            afterClick = FirstRowInSight(w);
+            ClickOn(w, NextId);
+          },
+          [](QWidget* w) { return !Control<QListView>(w, ListId)->selectionModel()->selectedRows().empty(); })
+      .at(
+          ListTemplate, [](QWidget* w) { ClickOn(w, IDCANCEL); },
           [](QWidget* w) { return FirstRowInSight(w) == 1200; });
 
   EXPECT_EQ(DialogBoxParam(on.self, ListTemplate, NoWnd, TopRowDlgProc, 0), IDCANCEL);

@@ -80,19 +80,24 @@ Person& Person::at(int templateId, Step step, Ready ready) {
                       if (!window || !window->isEnabled() || !window->window()->isEnabled()) return nullptr;
                       return !ready || ready(window) ? window : nullptr;
                     },
-                    {}, std::move(step)});
+                    {},
+                    std::move(step)});
   return *this;
 }
 
 Person& Person::atMessageBox(std::function<void(QMessageBox*)> step) {
-  steps_.push_back({"message box", [] { return static_cast<QWidget*>(ShownTopLevel<QMessageBox>("messageBox")); },
-                    {}, [step](QWidget* window) { step(static_cast<QMessageBox*>(window)); }});
+  steps_.push_back({"message box",
+                    [] { return static_cast<QWidget*>(ShownTopLevel<QMessageBox>("messageBox")); },
+                    {},
+                    [step](QWidget* window) { step(static_cast<QMessageBox*>(window)); }});
   return *this;
 }
 
 Person& Person::atFileDialog(std::function<void(QFileDialog*)> step) {
-  steps_.push_back({"file dialog", [] { return static_cast<QWidget*>(ShownTopLevel<QFileDialog>("fileDialog")); },
-                    {}, [step](QWidget* window) { step(static_cast<QFileDialog*>(window)); }});
+  steps_.push_back({"file dialog",
+                    [] { return static_cast<QWidget*>(ShownTopLevel<QFileDialog>("fileDialog")); },
+                    {},
+                    [step](QWidget* window) { step(static_cast<QFileDialog*>(window)); }});
   return *this;
 }
 

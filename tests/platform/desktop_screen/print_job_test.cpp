@@ -25,29 +25,44 @@ TEST_F(PrintAtTheScreen, TypedAndPhonebookRecipientsWithDelayedSendingReachThePj
 
   Person person;
   person
-      .at(IDD_RECIPIENTS, [](QWidget* w) {
-        TypeInto(w, IDC_RECIPIENT_NAME, "Anna Berg");
-        TypeInto(w, IDC_NUMBER, "08-55512");
-        ClickOn(w, IDC_ADD_RECIPIENT);
-      })
-      .at(IDD_RECIPIENTS, [](QWidget* w) { ClickOn(w, IDC_PHONEBOOK); }, [](QWidget* w) { return ShownItems(w, IDC_RECIPIENT_LIST).size() == 1; })
-      .at(IDD_PHONEBOOK_SELECTION, [](QWidget* w) {
-        ClickItem(w, IDC_PHONEBOOK_LIST, 0);
-        ClickOn(w, IDC_ADD_TO_SELECTION);
-      })
-      .at(IDD_PHONEBOOK_SELECTION, [](QWidget* w) { ClickOn(w, plat::IDOK); }, [](QWidget* w) { return ShownItems(w, IDC_SELECTED_LIST).size() == 2; })
-      .at(IDD_RECIPIENTS, [](QWidget* w) { ClickOn(w, plat::IDOK); }, [](QWidget* w) { return ShownItems(w, IDC_RECIPIENT_LIST).size() == 2; })
+      .at(IDD_RECIPIENTS,
+          [](QWidget* w) {
+            TypeInto(w, IDC_RECIPIENT_NAME, "Anna Berg");
+            TypeInto(w, IDC_NUMBER, "08-55512");
+            ClickOn(w, IDC_ADD_RECIPIENT);
+          })
+      .at(
+          IDD_RECIPIENTS, [](QWidget* w) { ClickOn(w, IDC_PHONEBOOK); },
+          [](QWidget* w) { return ShownItems(w, IDC_RECIPIENT_LIST).size() == 1; })
+      .at(IDD_PHONEBOOK_SELECTION,
+          [](QWidget* w) {
+            ClickItem(w, IDC_PHONEBOOK_LIST, 0);
+            ClickOn(w, IDC_ADD_TO_SELECTION);
+          })
+      .at(
+          IDD_PHONEBOOK_SELECTION, [](QWidget* w) { ClickOn(w, plat::IDOK); },
+          [](QWidget* w) { return ShownItems(w, IDC_SELECTED_LIST).size() == 2; })
+      .at(
+          IDD_RECIPIENTS, [](QWidget* w) { ClickOn(w, plat::IDOK); },
+          [](QWidget* w) { return ShownItems(w, IDC_RECIPIENT_LIST).size() == 2; })
       .at(IDD_FAX_PROMPT, [](QWidget* w) { ClickOn(w, IDC_DELAYED_SEND); })
-      .at(IDD_FAX_PROMPT, [](QWidget* w) {
-        for (auto [id, text] : {std::pair{IDC_DELAY_HOUR, "21"}, std::pair{IDC_DELAY_MINUTE, "45"}}) {
-          auto* field = Control<QLineEdit>(w, id);
-          QTest::mouseClick(field, Qt::LeftButton);
-          QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-          QTest::keyClicks(field, text);
-        }
-      }, [](QWidget* w) { return Control<QLineEdit>(w, IDC_DELAY_HOUR)->isEnabled(); })
-      .at(IDD_FAX_PROMPT, [](QWidget* w) { ClickOn(w, IDC_PROMPT_OK); },
-          [](QWidget* w) { return Control<QLineEdit>(w, IDC_DELAY_MINUTE)->text() == "45" && Control<QCheckBox>(w, IDC_DELAYED_SEND)->isChecked(); });
+      .at(
+          IDD_FAX_PROMPT,
+          [](QWidget* w) {
+            for (auto [id, text] : {std::pair{IDC_DELAY_HOUR, "21"}, std::pair{IDC_DELAY_MINUTE, "45"}}) {
+              auto* field = Control<QLineEdit>(w, id);
+              QTest::mouseClick(field, Qt::LeftButton);
+              QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+              QTest::keyClicks(field, text);
+            }
+          },
+          [](QWidget* w) { return Control<QLineEdit>(w, IDC_DELAY_HOUR)->isEnabled(); })
+      .at(
+          IDD_FAX_PROMPT, [](QWidget* w) { ClickOn(w, IDC_PROMPT_OK); },
+          [](QWidget* w) {
+            return Control<QLineEdit>(w, IDC_DELAY_MINUTE)->text() == "45" &&
+                   Control<QCheckBox>(w, IDC_DELAYED_SEND)->isChecked();
+          });
 
   std::string messages;
   const std::string header = Print({"OutputMode=3"}, messages);
@@ -58,16 +73,17 @@ TEST_F(PrintAtTheScreen, TypedAndPhonebookRecipientsWithDelayedSendingReachThePj
 }
 
 TEST_F(PrintAtTheScreen, HoldKeyIsTypedInAMaskedField) {
-
   bool masked = false;
   Person person;
   person
       // The field takes four characters at most.
-      .at(IDD_HOLD_KEY, [&masked](QWidget* w) {
-        masked = Control<QLineEdit>(w, IDC_HOLD_KEY)->echoMode() == QLineEdit::Password;
-        TypeInto(w, IDC_HOLD_KEY, "47119");
-      })
-      .at(IDD_HOLD_KEY, [](QWidget* w) { ClickOn(w, plat::IDOK); },
+      .at(IDD_HOLD_KEY,
+          [&masked](QWidget* w) {
+            masked = Control<QLineEdit>(w, IDC_HOLD_KEY)->echoMode() == QLineEdit::Password;
+            TypeInto(w, IDC_HOLD_KEY, "47119");
+          })
+      .at(
+          IDD_HOLD_KEY, [](QWidget* w) { ClickOn(w, plat::IDOK); },
           [](QWidget* w) { return Control<QLineEdit>(w, IDC_HOLD_KEY)->text() == "4711"; });
 
   std::string messages;

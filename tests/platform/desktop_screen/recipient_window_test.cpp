@@ -44,7 +44,8 @@ class RecipientWindow : public AddOnOnTheScreen {
 TEST_F(RecipientWindow, RefusedCharacterBeepsAndNeverShows) {
   Person person;
   person.at(IDD_RECIPIENTS, [](QWidget* w) { TypeInto(w, IDC_NUMBER, "12,3"); })
-      .at(IDD_RECIPIENTS, [](QWidget* w) { QTest::keyClick(Control<QWidget>(w, IDC_NUMBER), Qt::Key_Escape); },
+      .at(
+          IDD_RECIPIENTS, [](QWidget* w) { QTest::keyClick(Control<QWidget>(w, IDC_NUMBER), Qt::Key_Escape); },
           [](QWidget* w) { return Control<QLineEdit>(w, IDC_NUMBER)->text() == "123"; });
   EXPECT_EQ(Run(), Cancelled);
   EXPECT_TRUE(person.finished());
@@ -73,9 +74,12 @@ TEST_F(RecipientWindow, MnemonicReturnAndEscape) {
   person
       // Alt+F: the label "&Faxnummer:" gives the focus to its field.
       // Mnemonics need the window to be the active one.
-      .at(IDD_RECIPIENTS, [](QWidget* w) { QTest::keyClick(Control<QWidget>(w, IDC_RECIPIENT_NAME), Qt::Key_F, Qt::AltModifier); },
+      .at(
+          IDD_RECIPIENTS,
+          [](QWidget* w) { QTest::keyClick(Control<QWidget>(w, IDC_RECIPIENT_NAME), Qt::Key_F, Qt::AltModifier); },
           [](QWidget* w) { return w->window()->isActiveWindow(); })
-      .at(IDD_RECIPIENTS, [](QWidget* w) { QTest::keyClick(Control<QWidget>(w, IDC_NUMBER), Qt::Key_Return); },
+      .at(
+          IDD_RECIPIENTS, [](QWidget* w) { QTest::keyClick(Control<QWidget>(w, IDC_NUMBER), Qt::Key_Return); },
           [](QWidget*) { return FocusedControl() == IDC_NUMBER; })
       // Return clicked the default button, OK: with no recipient, a box says so.
       .atMessageBox([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); })
@@ -92,16 +96,24 @@ TEST_F(RecipientWindow, MnemonicReturnAndEscape) {
 TEST_F(RecipientWindow, KeysTypedAheadFollowTheFocus) {
   QString name, number;
   Person person;
-  person.at(IDD_RECIPIENTS, [](QWidget* w) { ClickOn(w, IDC_RECIPIENT_NAME); }, [](QWidget* w) { return w->window()->isActiveWindow(); })
-      .at(IDD_RECIPIENTS,
+  person
+      .at(
+          IDD_RECIPIENTS, [](QWidget* w) { ClickOn(w, IDC_RECIPIENT_NAME); },
+          [](QWidget* w) { return w->window()->isActiveWindow(); })
+      .at(
+          IDD_RECIPIENTS,
           [](QWidget*) {
             QWidget* focused = QApplication::focusWidget();
             QTest::keyClicks(focused, "Anna");
             QTest::keyClick(focused, Qt::Key_Tab);
             QTest::keyClicks(focused, "0812");
           },
-          [](QWidget* w) { return FocusedControl() == IDC_RECIPIENT_NAME && QApplication::focusWidget() == Control<QWidget>(w, IDC_RECIPIENT_NAME); })
-      .at(IDD_RECIPIENTS,
+          [](QWidget* w) {
+            return FocusedControl() == IDC_RECIPIENT_NAME &&
+                   QApplication::focusWidget() == Control<QWidget>(w, IDC_RECIPIENT_NAME);
+          })
+      .at(
+          IDD_RECIPIENTS,
           [&](QWidget* w) {
             name = Control<QLineEdit>(w, IDC_RECIPIENT_NAME)->text();
             number = Control<QLineEdit>(w, IDC_NUMBER)->text();
@@ -123,20 +135,23 @@ TEST_F(RecipientWindow, AnotherProcessDisablesAndEnablesTheWindowLive) {
   int status = -1;
   Person person;
   person
-      .at(IDD_RECIPIENTS, [&caller](QWidget*) {
-        const char* argv[] = {DESKTOP_CALLER, nullptr};
-        ASSERT_EQ(posix_spawn(&caller, DESKTOP_CALLER, nullptr, nullptr, const_cast<char**>(argv), environ), 0);
-      })
-      .sees("the window disabled by the caller", [] {
-        QWidget* window = DialogWindow(IDD_RECIPIENTS);
-        return window && !window->isEnabled();
-      })
+      .at(IDD_RECIPIENTS,
+          [&caller](QWidget*) {
+            const char* argv[] = {DESKTOP_CALLER, nullptr};
+            ASSERT_EQ(posix_spawn(&caller, DESKTOP_CALLER, nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+          })
+      .sees("the window disabled by the caller",
+            [] {
+              QWidget* window = DialogWindow(IDD_RECIPIENTS);
+              return window && !window->isEnabled();
+            })
       // The caller enables the window again and posts its command before it
       // ends; only then may the person close the dialog.
-      .sees("the window enabled again by the caller", [] {
-        QWidget* window = DialogWindow(IDD_RECIPIENTS);
-        return window && window->isEnabled();
-      })
+      .sees("the window enabled again by the caller",
+            [] {
+              QWidget* window = DialogWindow(IDD_RECIPIENTS);
+              return window && window->isEnabled();
+            })
       .sees("the caller ended", [&caller, &status] { return waitpid(caller, &status, WNOHANG) == caller; })
       .at(IDD_RECIPIENTS, [](QWidget* w) { ClickOn(w, plat::IDCANCEL); });
   EXPECT_EQ(Run(), Cancelled);

@@ -46,15 +46,20 @@ TEST(SheetWindow, PagesAsTabsAndHelpByF1) {
   Person person;
   person
       // F1 on "Fin - 200 x 200 dpi": the help of the resolutions.
-      .at(IDD_FAX_OPTIONS_PAGE, [](QWidget* w) { QTest::keyClick(Control<QWidget>(w, IDC_RESOLUTION_FINE), Qt::Key_F1); })
+      .at(IDD_FAX_OPTIONS_PAGE,
+          [](QWidget* w) { QTest::keyClick(Control<QWidget>(w, IDC_RESOLUTION_FINE), Qt::Key_F1); })
       // A help request for a context without a page, then a click that the
       // screen follows up.
-      .at(IDD_FAX_OPTIONS_PAGE, [](QWidget* w) {
+      .at(
+          IDD_FAX_OPTIONS_PAGE,
+          [](QWidget* w) {
             plat::WinHelp(plat::NoWnd, u"/nowhere/PLOVHELP.HLP", plat::HELP_CONTEXT, 4711);
             ClickOn(w, IDC_RESOLUTION_SUPERFINE);
           },
           [](QWidget*) { return HelpShows("Välj upplösningen"); })
-      .at(IDD_FAX_OPTIONS_PAGE, [&tabs](QWidget* w) {
+      .at(
+          IDD_FAX_OPTIONS_PAGE,
+          [&tabs](QWidget* w) {
             auto* bar = w->window()->findChild<QTabBar*>("tabs");
             for (int i = 0; i < bar->count(); ++i) tabs << bar->tabText(i);
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
@@ -64,8 +69,7 @@ TEST(SheetWindow, PagesAsTabsAndHelpByF1) {
 
   PageSheet sheet;
   ASSERT_EQ(AddOnPagesCallback(list.context(), &sheet, job.bytes().data()), 1);
-  EXPECT_EQ(ShowPageSheet(plat::NoWnd, sheet, plat::pages::DocumentSheet, list.context(), job.bytes()),
-            plat::IDCANCEL);
+  EXPECT_EQ(ShowPageSheet(plat::NoWnd, sheet, plat::pages::DocumentSheet, list.context(), job.bytes()), plat::IDCANCEL);
   plat::SetUserAgent(nullptr);
   EXPECT_TRUE(person.finished());
   EXPECT_EQ(tabs, (QStringList{"Faxalternativ", "Om"}));

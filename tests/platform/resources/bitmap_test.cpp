@@ -72,13 +72,21 @@ TEST_F(BitmapTest, DecodesEveryUncompressedKind) {
     int width, height;
     std::vector<std::uint32_t> pixels;  // top row first
   } cases[] = {
-      {"1 bpp, top-down", makeBmp(3, -2, 1, blackWhite, {0xA0, 0, 0, 0, 0x40, 0, 0, 0}), 3, 2,
+      {"1 bpp, top-down",
+       makeBmp(3, -2, 1, blackWhite, {0xA0, 0, 0, 0, 0x40, 0, 0, 0}),
+       3,
+       2,
        {white, black, white, black, white, black}},
-      {"4 bpp, version 5 header", makeBmp(3, 1, 4, threeColours, {0x12, 0x00, 0, 0}, 124), 3, 1,
+      {"4 bpp, version 5 header",
+       makeBmp(3, 1, 4, threeColours, {0x12, 0x00, 0, 0}, 124),
+       3,
+       1,
        {0xFFFF0000, 0xFF0000FF, 0xFF123456}},
-      {"8 bpp, bottom-up", makeBmp(1, 2, 8, threeColours, {2, 0, 0, 0, 1, 0, 0, 0}), 1, 2,
-       {0xFFFF0000, 0xFF0000FF}},
-      {"32 bpp", makeBmp(2, 1, 32, {}, {0x56, 0x34, 0x12, 0x00, 0x01, 0x02, 0x03, 0x80}), 2, 1,
+      {"8 bpp, bottom-up", makeBmp(1, 2, 8, threeColours, {2, 0, 0, 0, 1, 0, 0, 0}), 1, 2, {0xFFFF0000, 0xFF0000FF}},
+      {"32 bpp",
+       makeBmp(2, 1, 32, {}, {0x56, 0x34, 0x12, 0x00, 0x01, 0x02, 0x03, 0x80}),
+       2,
+       1,
        {0xFF123456, 0xFF030201}},
   };
   for (const auto& c : cases) {

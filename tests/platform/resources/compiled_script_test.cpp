@@ -62,8 +62,8 @@ TEST(CompiledScriptTest, DialogsKeepTheirControlsAndStyles) {
       {ControlKind::RadioButton, 1004, u"Säker utskrift", child | WS_TABSTOP | BS_RADIOBUTTON, 14, 54, 60, 10},
       {ControlKind::CheckBox, 1005, u"Kvitto", child | WS_TABSTOP | BS_AUTOCHECKBOX, 120, 30, 60, 10},
       {ControlKind::CheckBox, 1010, u"Kopia", child | WS_DISABLED | BS_CHECKBOX, 120, 32, 60, 10},
-      {ControlKind::ListBox, 1006, u"", child | WS_TABSTOP | WS_BORDER | LBS_NOTIFY | LBS_SORT | WS_VSCROLL,
-       120, 44, 90, 40},
+      {ControlKind::ListBox, 1006, u"", child | WS_TABSTOP | WS_BORDER | LBS_NOTIFY | LBS_SORT | WS_VSCROLL, 120, 44,
+       90, 40},
       {ControlKind::ComboBox, 1007, u"", WS_CHILD | WS_TABSTOP | CBS_DROPDOWNLIST, 120, 90, 90, 60},
       {ControlKind::Picture, 1002, u"200", child | SS_BITMAP, 7, 80, 20, 20},
       {ControlKind::RadioButton, 1008, u"Välj", child | BS_AUTORADIOBUTTON | WS_TABSTOP, 30, 80, 40, 10},
@@ -130,7 +130,7 @@ TEST(CompiledScriptTest, BitmapsDecodeBottomUpRowsWithPadding) {
   EXPECT_EQ(bitmap->id, 200);
   ASSERT_EQ(bitmap->width, 3);
   ASSERT_EQ(bitmap->height, 2);
-  const std::uint32_t expected[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF,   // top row
+  const std::uint32_t expected[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF,  // top row
                                     0xFFFFFFFF, 0xFF000000, 0xFF123456};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(bitmap->pixels[i], expected[i]) << "pixel " << i;
   // Decoded once per module and id.

@@ -123,7 +123,7 @@ TEST_F(PlovrcTest, BitmapPathsStayInTheScriptsFolder) {
   folder_.write("bilder/logo.bmp", "BM");
   const struct {
     std::string name;
-    const char* message;   // null: compiles
+    const char* message;  // null: compiles
   } cases[] = {
       {"bilder/logo.bmp", nullptr},
       {"./bilder/logo.bmp", nullptr},

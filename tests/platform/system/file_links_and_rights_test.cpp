@@ -37,8 +37,7 @@ TEST_F(FileLinksAndRights, AttributesNormalOnlyAddsTheOwnersWriteRightAndEndsRea
   struct Case {
     mode_t before, after;
   } cases[] = {
-      {0600, 0600}, {0640, 0640}, {0660, 0660}, {0755, 0755},
-      {0400, 0600}, {0440, 0640}, {0444, 0644}, {0000, 0200},
+      {0600, 0600}, {0640, 0640}, {0660, 0660}, {0755, 0755}, {0400, 0600}, {0440, 0640}, {0444, 0644}, {0000, 0200},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << std::oct << c.before);
@@ -62,7 +61,7 @@ TEST_F(FileLinksAndRights, AttributesNormalOnlyAddsTheOwnersWriteRightAndEndsRea
 TEST_F(FileLinksAndRights, CreateFreshNeverWritesThroughWhatLiesAtThePath) {
   struct Case {
     const char* name;
-    void (*plant)(const std::string& dir);   // puts something at dir/bok.TMP
+    void (*plant)(const std::string& dir);  // puts something at dir/bok.TMP
     bool opens;
   } cases[] = {
       {"nothing", [](const std::string&) {}, true},

@@ -119,8 +119,8 @@ TEST_F(FileLockTest, AWaitingOpenOutwaitsABriefHoldAndTellsInUseFromMissing) {
   waitpid(child, nullptr, 0);
   for (int fd : locked) close(fd);
 
-  const File missing = File::openWaiting(windowsDir.wideFile("saknas.ini"), FileAccess::ReadWrite,
-                                         FileCreate::OpenExisting, kWaitMs);
+  const File missing =
+      File::openWaiting(windowsDir.wideFile("saknas.ini"), FileAccess::ReadWrite, FileCreate::OpenExisting, kWaitMs);
   EXPECT_EQ(missing.failure(), plat::FileFailure::NotFound);
 }
 

@@ -28,16 +28,12 @@ TEST_F(FileOpsTest, OpenFollowsTheCreationRule) {
     FileCreate create;
     bool exists;
     bool opens;
-    const char* contentAfter;   // null: no file afterwards
+    const char* contentAfter;  // null: no file afterwards
   } cases[] = {
-      {FileCreate::OpenExisting, true, true, "gammal"},
-      {FileCreate::OpenExisting, false, false, nullptr},
-      {FileCreate::CreateAlways, true, true, ""},
-      {FileCreate::CreateAlways, false, true, ""},
-      {FileCreate::CreateNew, true, false, "gammal"},
-      {FileCreate::CreateNew, false, true, ""},
-      {FileCreate::OpenAlways, true, true, "gammal"},
-      {FileCreate::OpenAlways, false, true, ""},
+      {FileCreate::OpenExisting, true, true, "gammal"}, {FileCreate::OpenExisting, false, false, nullptr},
+      {FileCreate::CreateAlways, true, true, ""},       {FileCreate::CreateAlways, false, true, ""},
+      {FileCreate::CreateNew, true, false, "gammal"},   {FileCreate::CreateNew, false, true, ""},
+      {FileCreate::OpenAlways, true, true, "gammal"},   {FileCreate::OpenAlways, false, true, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "create " << static_cast<int>(c.create) << " exists " << c.exists);
@@ -51,8 +47,10 @@ TEST_F(FileOpsTest, OpenFollowsTheCreationRule) {
       EXPECT_EQ(ReadBytes(windowsDir.file("f.dat")), c.contentAfter);
     }
   }
-  EXPECT_FALSE(File::open(plat::FromUtf8(windowsDir.path()), FileAccess::Read, FileShare::Shared,
-                          FileCreate::OpenExisting).isOpen()) << "a directory opened as a file";
+  EXPECT_FALSE(
+      File::open(plat::FromUtf8(windowsDir.path()), FileAccess::Read, FileShare::Shared, FileCreate::OpenExisting)
+          .isOpen())
+      << "a directory opened as a file";
 }
 
 TEST_F(FileOpsTest, MoveFileReplaceReplacesAnExistingTarget) {
@@ -76,13 +74,14 @@ TEST_F(FileOpsTest, CopyFileHonoursFailIfExistsAndLeavesNoTemporaryFile) {
       {true, false, true},
       {true, true, false},
   };
-  const std::string source(100000, 'k');   // more than one read of the copy
+  const std::string source(100000, 'k');  // more than one read of the copy
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "exists " << c.targetExists << " failIfExists " << c.failIfExists);
     std::filesystem::remove(windowsDir.file("kopia.dat"));
     windowsDir.write("original.dat", source);
     if (c.targetExists) windowsDir.write("kopia.dat", "gammal");
-    EXPECT_EQ(plat::CopyFile(windowsDir.wideFile("original.dat"), windowsDir.wideFile("kopia.dat"), c.failIfExists), c.copies);
+    EXPECT_EQ(plat::CopyFile(windowsDir.wideFile("original.dat"), windowsDir.wideFile("kopia.dat"), c.failIfExists),
+              c.copies);
     EXPECT_EQ(ReadBytes(windowsDir.file("kopia.dat")), c.copies ? source : "gammal");
     EXPECT_EQ(entryCount(windowsDir.path()), 2u);
   }

@@ -38,7 +38,7 @@ TEST_P(NewFileTest, TheTargetIsTheOldFileUntilTheNewOneIsWhole) {
     ASSERT_TRUE(file.isOpen());
     ASSERT_TRUE(file.file().write("ny\n", 3));
     EXPECT_EQ(ReadBytes(target), "gammal\n");
-  }   // dropped: the old file stays, nothing else
+  }  // dropped: the old file stays, nothing else
   EXPECT_EQ(ReadBytes(target), "gammal\n");
   EXPECT_EQ(Names(windowsDir.path()), std::set<std::string>{"mål.ini"});
 

@@ -30,20 +30,12 @@ TEST_F(ProfileTest, ReadsIntegersCaseInsensitively) {
   windowsDir.write("WIN.INI", kWinIni);
   struct Case {
     std::u16string_view section, key;
-    int expected;   // with default -1
+    int expected;  // with default -1
   } cases[] = {
-      {u"Fax", u"Sidor", 12},   // the first of two wins
-      {u"FAX", u"sidor", 12},
-      {u"Annan", u"Sidor", 3},
-      {u"Fax", u"Negativ", -7},
-      {u"Fax", u"Text", -1},
-      {u"Fax", u"Minus", -1},
-      {u"Fax", u"Tom", -1},
-      {u"Fax", u"Stor", INT_MAX},
-      {u"fax", u"NAMN", -1},
-      {u"windows", u"device", -1},
-      {u"Fax", u"Saknas", -1},
-      {u"Saknas", u"Sidor", -1},
+      {u"Fax", u"Sidor", 12},  // the first of two wins
+      {u"FAX", u"sidor", 12},      {u"Annan", u"Sidor", 3}, {u"Fax", u"Negativ", -7},   {u"Fax", u"Text", -1},
+      {u"Fax", u"Minus", -1},      {u"Fax", u"Tom", -1},    {u"Fax", u"Stor", INT_MAX}, {u"fax", u"NAMN", -1},
+      {u"windows", u"device", -1}, {u"Fax", u"Saknas", -1}, {u"Saknas", u"Sidor", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(plat::ToUtf8(std::u16string(c.section) + u" : " + std::u16string(c.key)));
@@ -51,8 +43,6 @@ TEST_F(ProfileTest, ReadsIntegersCaseInsensitively) {
   }
 }
 
-TEST_F(ProfileTest, MissingFileGivesTheDefaults) {
-  EXPECT_EQ(plat::GetProfileInt(u"Fax", u"Sidor", 5), 5);
-}
+TEST_F(ProfileTest, MissingFileGivesTheDefaults) { EXPECT_EQ(plat::GetProfileInt(u"Fax", u"Sidor", 5), 5); }
 
 }  // namespace

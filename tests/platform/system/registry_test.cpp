@@ -49,7 +49,7 @@ TEST_F(RegistryTest, ReadsStringsOfTheNamedKey) {
       {u"HKEY_CURRENT_USER\\Software\\Leverant\\Fax", u"Mapp", u"användare"},
       {u"HKEY_LOCAL_MACHINE\\Software\\Leverant", u"Mapp", std::nullopt},
       {kFax, u"Saknas", std::nullopt},
-      {kFax, u"Antal", std::nullopt},   // a dword is no string
+      {kFax, u"Antal", std::nullopt},  // a dword is no string
       {kFax, u"Halv", std::nullopt},
       {u"HKEY_LOCAL_MACHINE\\Trasig", u"Mapp", std::nullopt},
   };

@@ -24,7 +24,10 @@ TEST_F(SettingsTest, WindowsDirectoryDefaultsToHomeWithOwnerOnlyMode) {
   setenv("HOME", windowsDir.path().c_str(), 1);
   plat::ClearSetting("PLOV_WINDIR");
   std::u16string windows = plat::GetWindowsDirectory();
-  if (oldHome) setenv("HOME", savedHome.c_str(), 1); else unsetenv("HOME");
+  if (oldHome)
+    setenv("HOME", savedHome.c_str(), 1);
+  else
+    unsetenv("HOME");
 
   EXPECT_EQ(windows, plat::FromUtf8(windowsDir.file(".plov/windows")));
   struct stat st {};
@@ -65,7 +68,7 @@ TEST_F(SettingsTest, LocalTimeSettingFixesTheTimeAndItsDayOfWeek) {
       {"2024-02-29 13:05:09", {2024, 2, 29, 13, 5, 9, 4, 0}},
       {"2000-01-01 00:00:00", {2000, 1, 1, 0, 0, 0, 6, 0}},
       {"1999-12-31 23:59:59", {1999, 12, 31, 23, 59, 59, 5, 0}},
-      {"2038-01-19 03:14:08", {2038, 1, 19, 3, 14, 8, 2, 0}},   // past 32-bit time_t
+      {"2038-01-19 03:14:08", {2038, 1, 19, 3, 14, 8, 2, 0}},  // past 32-bit time_t
       {"2100-03-01 12:00:00", {2100, 3, 1, 12, 0, 0, 1, 0}},
   };
   for (const Case& c : cases) {

@@ -8,12 +8,11 @@ TEST(TextCaseMapping, UpperAndLowerPairs) {
   struct Case {
     char16_t lower, upper;
   } pairs[] = {
-      {u'a', u'A'},           {u'z', u'Z'},           {u'\u00E5', u'\u00C5'},  // å
-      {u'\u00E4', u'\u00C4'}, {u'\u00F6', u'\u00D6'}, {u'\u00E9', u'\u00C9'},
-      {u'\u00FF', u'\u0178'},                                                   // ÿ Ÿ
-      {u'\u0142', u'\u0141'}, {u'\u010D', u'\u010C'},                           // ł č
-      {u'\u03B1', u'\u0391'}, {u'\u03C9', u'\u03A9'},                           // Greek
-      {u'\u044F', u'\u042F'}, {u'\u0451', u'\u0401'},                           // Cyrillic
+      {u'a', u'A'},           {u'z', u'Z'},           {u'\u00E5', u'\u00C5'},                          // å
+      {u'\u00E4', u'\u00C4'}, {u'\u00F6', u'\u00D6'}, {u'\u00E9', u'\u00C9'}, {u'\u00FF', u'\u0178'},  // ÿ Ÿ
+      {u'\u0142', u'\u0141'}, {u'\u010D', u'\u010C'},                                                  // ł č
+      {u'\u03B1', u'\u0391'}, {u'\u03C9', u'\u03A9'},                                                  // Greek
+      {u'\u044F', u'\u042F'}, {u'\u0451', u'\u0401'},                                                  // Cyrillic
   };
   for (const Case& c : pairs) {
     EXPECT_EQ(plat::CharUpper(c.lower), c.upper) << int(c.lower);
@@ -32,15 +31,11 @@ TEST(TextCaseMapping, CompareNoCaseOrdersByUpperCase) {
     std::u16string a, b;
     int sign;
   } cases[] = {
-      {u"abc", u"ABC", 0},
-      {u"\u00E5sa", u"\u00C5SA", 0},
-      {u"", u"", 0},
-      {u"a", u"B", -1},
-      {u"B", u"a", 1},
-      {u"ab", u"A", 1},
-      {u"", u"a", -1},
-      {u"Zebra", u"\u00E4rlig", -1},  // Ä sorts after the ASCII letters
-      {u"_x", u"ax", 1},             // upper-cased, 'A' sorts before '_'
+      {u"abc", u"ABC", 0}, {u"\u00E5sa", u"\u00C5SA", 0},
+      {u"", u"", 0},       {u"a", u"B", -1},
+      {u"B", u"a", 1},     {u"ab", u"A", 1},
+      {u"", u"a", -1},     {u"Zebra", u"\u00E4rlig", -1},  // Ä sorts after the ASCII letters
+      {u"_x", u"ax", 1},                                   // upper-cased, 'A' sorts before '_'
   };
   for (const Case& c : cases) {
     int result = plat::CompareNoCase(c.a, c.b);

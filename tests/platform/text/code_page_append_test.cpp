@@ -17,7 +17,9 @@ class AppendAnsiToWide : public testing::TestWithParam<const char*> {
 TEST_P(AppendAnsiToWide, AppendsWhatAnsiToWideReturns) {
   std::string everyByte;
   for (int b = 1; b < 256; ++b) everyByte += static_cast<char>(b);
-  for (const std::string& bytes : {std::string(), std::string("Anna <08-1>"), std::string("\xC5sa \xD6" "berg"),
+  for (const std::string& bytes : {std::string(), std::string("Anna <08-1>"),
+                                   std::string("\xC5sa \xD6"
+                                               "berg"),
                                    std::string("e\xCC\x81 \x81"), everyByte}) {
     std::u16string out = u"f\u00F6re ";
     plat::AppendAnsiToWide(bytes, out);

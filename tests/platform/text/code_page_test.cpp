@@ -25,9 +25,11 @@ TEST_F(TextCodePage, WideToAnsiComposesAndReplacesWhatTheCodePageLacks) {
       {u"\u00C5re", "\xC5re"},
       {u"\u20AC 5", "\x80 5"},
       {u"\u0081\u008D\u008F\u0090\u009D", "\x81\x8D\x8F\x90\x9D"},
-      {u"\u0142\u00F3d\u017A", "?\xF3" "d?"},  // ł and ź are not in windows-1252
-      {u"a\u0301\u0301", "\xE1?"},            // only one mark composes
-      {u"x\U0001F600y", "x?y"},              // a surrogate pair is one character
+      {u"\u0142\u00F3d\u017A",
+       "?\xF3"
+       "d?"},                       // ł and ź are not in windows-1252
+      {u"a\u0301\u0301", "\xE1?"},  // only one mark composes
+      {u"x\U0001F600y", "x?y"},     // a surrogate pair is one character
       {u"\xD800z", "?z"},
   };
   for (const Case& c : cases) EXPECT_EQ(plat::WideToAnsi(c.wide), c.ansi) << plat::ToUtf8(c.wide);

@@ -69,8 +69,11 @@ bool IconvLoaded() {
 // page converted it.
 bool ConvertLatinText() {
   return plat::WideToAnsi(u"\u00C5sa \u00D6berg \u2013 5 \u20AC \u3042\U0001F600") ==
-             "\xC5sa \xD6" "berg \x96 5 \x80 ??" &&
-         plat::AnsiToWide("\xC5sa \xD6" "berg \x96 \x80\x81") == u"\u00C5sa \u00D6berg \u2013 \u20AC\u0081" &&
+             "\xC5sa \xD6"
+             "berg \x96 5 \x80 ??" &&
+         plat::AnsiToWide(
+             "\xC5sa \xD6"
+             "berg \x96 \x80\x81") == u"\u00C5sa \u00D6berg \u2013 \u20AC\u0081" &&
          plat::FindCharNotInAnsi(u"Go\u0308teborg \u0142")->position == 10 && !plat::IsDBCSLeadByte(0x82);
 }
 

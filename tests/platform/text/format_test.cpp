@@ -13,7 +13,8 @@ TEST(TextFormat, Conversions) {
     std::u16string expected, actual;
   } cases[] = {
       {u"Kalle (Tryck)", plat::FormatW(u"%s %c%s%c", u"Kalle", u'(', u"Tryck", u')')},
-      {u"Fax - Sida [1]\u00E5", plat::FormatW(u"%s - %s %c%c%s%c%c", u"Fax", u"Sida", u'[', u'1', u"", u']', u'\u00E5')},
+      {u"Fax - Sida [1]\u00E5",
+       plat::FormatW(u"%s - %s %c%c%s%c%c", u"Fax", u"Sida", u'[', u'1', u"", u']', u'\u00E5')},
       {u"05", plat::FormatW(u"%02d", 5)},
       {u"123", plat::FormatW(u"%02d", 123)},
       {u"-42 0", plat::FormatW(u"%d %i", -42, 0)},

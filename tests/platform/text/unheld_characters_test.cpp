@@ -22,10 +22,13 @@ TEST_F(UnheldCharacters, AreFoundWholeAfterComposition) {
       {"WINDOWS-1252", u"Åsa Öberg €", false, 0, 0},
       {"WINDOWS-1252", u"Łódź", true, 0, 1},
       {"WINDOWS-1250", u"Łódź Żabka", false, 0, 0},
-      {"WINDOWS-1252", u"A\u030Asa", false, 0, 0},        // composes to Å
-      {"WINDOWS-1252", u"xa\u0301\u0142", true, 3, 1},    // á holds, ł does not
-      {"WINDOWS-1252", u"ab\U0001F600", true, 2, 2},      // a surrogate pair is one character
-      {"WINDOWS-1252", u"a\xD83D" u"b", true, 1, 1},      // so is a lone half
+      {"WINDOWS-1252", u"A\u030Asa", false, 0, 0},      // composes to Å
+      {"WINDOWS-1252", u"xa\u0301\u0142", true, 3, 1},  // á holds, ł does not
+      {"WINDOWS-1252", u"ab\U0001F600", true, 2, 2},    // a surrogate pair is one character
+      {"WINDOWS-1252",
+       u"a\xD83D"
+       u"b",
+       true, 1, 1},  // so is a lone half
       {"WINDOWS-1252", u"\u738B", true, 0, 1},
       {"CP932", u"\u738B", false, 0, 0},
       {"WINDOWS-1252", u"", false, 0, 0},

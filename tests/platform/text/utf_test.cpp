@@ -16,12 +16,18 @@ TEST(TextUtf, InvalidInputBecomesReplacementCharacters) {
     std::string utf8;
     std::u16string wide;
   } cases[] = {
-      {"a\xC3", u"a\uFFFD"},                       // cut off
-      {"\xE2\x82" "A", u"\uFFFD" "A"},              // cut off before ASCII
-      {"\xC0\xAF", u"\uFFFD\uFFFD"},               // overlong
-      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},     // encoded surrogate
+      {"a\xC3", u"a\uFFFD"},  // cut off
+      {"\xE2\x82"
+       "A",
+       u"\uFFFD"
+       "A"},                                              // cut off before ASCII
+      {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // overlong
+      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // encoded surrogate
       {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
-      {"\xFF" "b", u"\uFFFD" "b"},
+      {"\xFF"
+       "b",
+       u"\uFFFD"
+       "b"},
   };
   for (const Case& c : cases) EXPECT_EQ(plat::FromUtf8(c.utf8), c.wide) << c.utf8;
   EXPECT_EQ(plat::ToUtf8(u"\xD800x\xDC00"), "\xEF\xBF\xBDx\xEF\xBF\xBD");

@@ -131,8 +131,8 @@ TEST_F(DialogManager, ButtonClickReachesTheProcedureOfAModalDialog) {
     SendMessage(cancel, BM_CLICK, 0, 0);
   });
   EXPECT_EQ(DialogBoxParam(TestInstance(), kControlsDialog, NoWnd, ScriptedProc, Param(modal)), IDCANCEL);
-  EXPECT_EQ(received, (std::vector<std::pair<WParam, LParam>>{
-                          {MakeWParam(IDCANCEL, BN_CLICKED), static_cast<LParam>(cancel)}}));
+  EXPECT_EQ(received,
+            (std::vector<std::pair<WParam, LParam>>{{MakeWParam(IDCANCEL, BN_CLICKED), static_cast<LParam>(cancel)}}));
 }
 
 TEST_F(DialogManager, DlgItemTextAndNumbers) {

@@ -44,25 +44,25 @@ TEST_P(MessageBoxAnswer, IsOneOfTheBoxesButtons) {
   DestroyWindow(owner);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, MessageBoxAnswer,
-    ::testing::Values(BoxCase{"OkAnswered", MB_OK, IDOK, IDOK, false},
-                      BoxCase{"OkGivenCancel", MB_OK, IDCANCEL, IDOK, true},
-                      BoxCase{"OkCancelAnswered", MB_OKCANCEL, IDCANCEL, IDCANCEL, false},
-                      BoxCase{"OkCancelUnanswered", MB_OKCANCEL, std::nullopt, IDCANCEL, true},
-                      BoxCase{"YesNoAnswered", MB_YESNO, IDYES, IDYES, false},
-                      BoxCase{"YesNoGivenCancel", MB_YESNO, IDCANCEL, IDNO, true},
-                      BoxCase{"YesNoCancelAnswered", MB_YESNOCANCEL, IDNO, IDNO, false},
-                      BoxCase{"YesNoCancelGivenOk", MB_YESNOCANCEL, IDOK, IDCANCEL, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Types, MessageBoxAnswer,
+                         ::testing::Values(BoxCase{"OkAnswered", MB_OK, IDOK, IDOK, false},
+                                           BoxCase{"OkGivenCancel", MB_OK, IDCANCEL, IDOK, true},
+                                           BoxCase{"OkCancelAnswered", MB_OKCANCEL, IDCANCEL, IDCANCEL, false},
+                                           BoxCase{"OkCancelUnanswered", MB_OKCANCEL, std::nullopt, IDCANCEL, true},
+                                           BoxCase{"YesNoAnswered", MB_YESNO, IDYES, IDYES, false},
+                                           BoxCase{"YesNoGivenCancel", MB_YESNO, IDCANCEL, IDNO, true},
+                                           BoxCase{"YesNoCancelAnswered", MB_YESNOCANCEL, IDNO, IDNO, false},
+                                           BoxCase{"YesNoCancelGivenOk", MB_YESNOCANCEL, IDOK, IDCANCEL, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using NoUserDeathTest = UiTest;
 
 TEST_F(NoUserDeathTest, FirstWaitForTheUserEndsTheRunNamingIt) {
   SetUserAgent(nullptr);
   for (const char* setting : {"PLOV_USER_SCRIPT", "PLOV_USER", "DISPLAY", "WAYLAND_DISPLAY"}) ClearSetting(setting);
-  EXPECT_EXIT(MessageBox(NoWnd, u"Hej", u"Fax", MB_OK), ::testing::ExitedWithCode(3),
-              "fel: ingen användare svarar på meddelanderutan \"Fax\": Hej: det finns ingen skärm .*\n.*PLOV_USER_SCRIPT");
+  EXPECT_EXIT(
+      MessageBox(NoWnd, u"Hej", u"Fax", MB_OK), ::testing::ExitedWithCode(3),
+      "fel: ingen användare svarar på meddelanderutan \"Fax\": Hej: det finns ingen skärm .*\n.*PLOV_USER_SCRIPT");
 }
 
 }  // namespace

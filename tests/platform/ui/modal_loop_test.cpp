@@ -79,8 +79,7 @@ TEST_F(ModalLoop, NestedDialogRunsInsideTheOuterOnesMessage) {
   outerBehaviour.on = [&](Wnd d, unsigned msg, WParam wParam, LParam) -> LResult {
     if (msg == WM_INITDIALOG) outer = d;
     if (msg == WM_COMMAND && LoWord(wParam) == kGo) {
-      LResult innerResult =
-          DialogBoxParam(TestInstance(), kNoCloseBoxDialog, d, ScriptedProc, Param(innerBehaviour));
+      LResult innerResult = DialogBoxParam(TestInstance(), kNoCloseBoxDialog, d, ScriptedProc, Param(innerBehaviour));
       outerEnabledAfterInner = IsWindowEnabled(d);
       EndDialog(d, innerResult + 100);
       return 1;
@@ -99,8 +98,7 @@ TEST_F(ModalLoop, NestedDialogRunsInsideTheOuterOnesMessage) {
     EndDialog(d, 7);
   });
 
-  EXPECT_EQ(DialogBoxParam(TestInstance(), kPlainDialog, owner, ScriptedProc, Param(outerBehaviour)),
-            107);
+  EXPECT_EQ(DialogBoxParam(TestInstance(), kPlainDialog, owner, ScriptedProc, Param(outerBehaviour)), 107);
 
   EXPECT_EQ(actedOn, (std::vector<Wnd>{outer, inner}));
   EXPECT_EQ(stackInside, (std::vector<Wnd>{inner, outer}));
@@ -135,8 +133,8 @@ TEST_F(ModalLoop, EndDialogFromANestedMessageEndsAfterTheCurrentMessage) {
 
 struct UnansweredCase {
   const char* name;
-  bool keepsActing;   // an agent that acts for ever without ending the dialog
-  bool reposts;       // a procedure that keeps posting to itself
+  bool keepsActing;  // an agent that acts for ever without ending the dialog
+  bool reposts;      // a procedure that keeps posting to itself
 };
 
 void PrintTo(const UnansweredCase& c, std::ostream* out) { *out << c.name; }

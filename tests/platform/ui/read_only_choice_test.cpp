@@ -29,9 +29,9 @@ TEST_F(ReadOnlyChoice, IsRefusedWithTheMessageAndTheDialogStaysOpen) {
   struct Case {
     const char* name;
     std::uint32_t flags;
-    std::vector<const char*> choices;   // null: cancel
-    const char* answer;                 // null: none
-    bool refused;                       // the read-only message was shown
+    std::vector<const char*> choices;  // null: cancel
+    const char* answer;                // null: none
+    bool refused;                      // the read-only message was shown
   } cases[] = {
       {"refused, then another name", OFN_NOREADONLYRETURN, {"skyddad.TFD", "ny.TFD"}, "ny.TFD", true},
       {"refused, then cancelled", OFN_NOREADONLYRETURN, {"skyddad.TFD", nullptr}, nullptr, true},

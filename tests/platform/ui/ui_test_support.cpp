@@ -13,23 +13,20 @@ const plat::ControlTemplate kControls[] = {
     {ControlKind::Label, kNoteLabel, u"Nummer:", kShown, 4, 4, 40, 8},
     {ControlKind::Edit, kNumberEdit, u"", kShown | plat::WS_TABSTOP, 48, 4, 80, 12},
     {ControlKind::Edit, kHiddenEdit, u"", plat::WS_CHILD | plat::WS_TABSTOP, 48, 20, 80, 12},
-    {ControlKind::PushButton, kSendButton, u"Skicka",
-     kShown | plat::WS_TABSTOP | plat::BS_DEFPUSHBUTTON, 10, 40, 50, 14},
-    {ControlKind::PushButton, kDisabledButton, u"Visa", kShown | plat::WS_TABSTOP | plat::WS_DISABLED,
-     70, 40, 50, 14},
+    {ControlKind::PushButton, kSendButton, u"Skicka", kShown | plat::WS_TABSTOP | plat::BS_DEFPUSHBUTTON, 10, 40, 50,
+     14},
+    {ControlKind::PushButton, kDisabledButton, u"Visa", kShown | plat::WS_TABSTOP | plat::WS_DISABLED, 70, 40, 50, 14},
     {ControlKind::PushButton, plat::IDCANCEL, u"Avbryt", kShown | plat::WS_TABSTOP, 130, 40, 50, 14},
 };
 
 constexpr std::uint32_t kDialogStyle = plat::WS_POPUP | plat::WS_CAPTION | plat::DS_MODALFRAME;
 
 const plat::DialogTemplate kDialogs[] = {
-    {kOwnerDialog, u"Faxhuvud", u"MS Shell Dlg", 8, kDialogStyle | plat::WS_VISIBLE, 0, 0, 300, 200,
-     nullptr, 0},
-    {kPlainDialog, u"Sändning", u"MS Shell Dlg", 8, kDialogStyle | plat::WS_SYSMENU, 20, 10, 186, 95,
-     nullptr, 0},
+    {kOwnerDialog, u"Faxhuvud", u"MS Shell Dlg", 8, kDialogStyle | plat::WS_VISIBLE, 0, 0, 300, 200, nullptr, 0},
+    {kPlainDialog, u"Sändning", u"MS Shell Dlg", 8, kDialogStyle | plat::WS_SYSMENU, 20, 10, 186, 95, nullptr, 0},
     {kNoCloseBoxDialog, u"Vänta", u"MS Shell Dlg", 8, kDialogStyle, 0, 0, 100, 40, nullptr, 0},
-    {kControlsDialog, u"Mottagare", u"MS Shell Dlg", 8, kDialogStyle | plat::WS_SYSMENU, 0, 0, 200, 60,
-     kControls, std::size(kControls)},
+    {kControlsDialog, u"Mottagare", u"MS Shell Dlg", 8, kDialogStyle | plat::WS_SYSMENU, 0, 0, 200, 60, kControls,
+     std::size(kControls)},
     {kLargeFontDialog, u"Stor", u"MS Shell Dlg", 10, kDialogStyle, 0, 0, 100, 40, nullptr, 0},
 };
 
@@ -63,8 +60,7 @@ TestUser::FileAnswer TestUser::chooseFile(const plat::FileDialogRequest&) {
   return choice;
 }
 
-plat::LResult ScriptedProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam,
-                           plat::LParam lParam) {
+plat::LResult ScriptedProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam lParam) {
   if (msg == plat::WM_INITDIALOG) plat::SetProp(dialog, u"behaviour", reinterpret_cast<void*>(lParam));
   auto* behaviour = static_cast<Behaviour*>(plat::GetProp(dialog, u"behaviour"));
   if (!behaviour) return 0;

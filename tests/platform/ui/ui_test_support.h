@@ -18,17 +18,17 @@ namespace ui_test {
 
 // Template ids of ui_test_resources.cpp.
 enum : int {
-  kOwnerDialog = 10,      // modeless, visible, no controls
-  kPlainDialog = 100,     // "Sändning", close box, no controls
+  kOwnerDialog = 10,   // modeless, visible, no controls
+  kPlainDialog = 100,  // "Sändning", close box, no controls
   kNoCloseBoxDialog = 101,
   kControlsDialog = 200,  // see the control ids below
   kLargeFontDialog = 300  // 10 points
 };
 enum : int {
-  kNumberEdit = 1000,     // tab stop
-  kHiddenEdit = 1001,     // tab stop, hidden
-  kSendButton = 1002,     // default push button, tab stop
-  kDisabledButton = 1003, // tab stop, disabled
+  kNumberEdit = 1000,      // tab stop
+  kHiddenEdit = 1001,      // tab stop, hidden
+  kSendButton = 1002,      // default push button, tab stop
+  kDisabledButton = 1003,  // tab stop, disabled
   kNoteLabel = 1004
 };
 
@@ -38,7 +38,7 @@ plat::Instance TestInstance();
 class TestUser : public plat::UserAgent {
  public:
   std::deque<std::function<void(plat::Wnd dialog)>> actions;
-  bool keepsActing = false;   // act returns true even with no action left
+  bool keepsActing = false;  // act returns true even with no action left
   std::deque<std::optional<int>> answers;
   std::deque<FileAnswer> files;
   std::function<void(const plat::MessageBoxRecord&)> onMessageBox;
@@ -54,10 +54,9 @@ class TestUser : public plat::UserAgent {
 // What a test dialog does: passed as the init parameter of ScriptedProc.
 struct Behaviour {
   std::function<plat::LResult(plat::Wnd, unsigned, plat::WParam, plat::LParam)> on;
-  std::vector<unsigned> seen;   // every message the procedure got
+  std::vector<unsigned> seen;  // every message the procedure got
 };
-plat::LResult ScriptedProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam,
-                           plat::LParam lParam);
+plat::LResult ScriptedProc(plat::Wnd dialog, unsigned msg, plat::WParam wParam, plat::LParam lParam);
 inline plat::LParam Param(Behaviour& behaviour) { return reinterpret_cast<plat::LParam>(&behaviour); }
 
 class UiTest : public ::testing::Test {

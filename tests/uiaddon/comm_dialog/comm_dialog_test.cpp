@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int CommDialog = IDD_COMM_SETTINGS;
-constexpr int RecipientOwner = 950;   // holds list 1008, as the recipient dialog does
+constexpr int RecipientOwner = 950;  // holds list 1008, as the recipient dialog does
 constexpr int PhonebookOwner = 951;
 
 plat::LResult OwnerProc(plat::Wnd, unsigned, plat::WParam, plat::LParam) { return 0; }
@@ -137,9 +137,16 @@ TEST_F(CommSettings, ChosenModeAndFilteredFieldsAreStored) {
 
 TEST_F(CommSettings, RelayAndSecureExcludeEachOtherAndSwapTheGroups) {
   const int secureGroup[] = {IDC_MAILBOX_ID_LABEL, IDC_MAILBOX_ID, IDC_MAILBOX_PASSWORD_LABEL, IDC_MAILBOX_PASSWORD};
-  const int relayGroup[] = {IDC_RELAY_STATION_LABEL, IDC_RELAY_STATION, IDC_PRINT_AT_RELAY, IDC_DESTINATION,
-                            IDC_DESTINATION_LIST_LABEL, IDC_DESTINATION_LIST, IDC_ADD_DESTINATION,
-                            IDC_REMOVE_DESTINATION, IDC_GROUP_SEND, IDC_SINGLE_DESTINATION_LABEL};
+  const int relayGroup[] = {IDC_RELAY_STATION_LABEL,
+                            IDC_RELAY_STATION,
+                            IDC_PRINT_AT_RELAY,
+                            IDC_DESTINATION,
+                            IDC_DESTINATION_LIST_LABEL,
+                            IDC_DESTINATION_LIST,
+                            IDC_ADD_DESTINATION,
+                            IDC_REMOVE_DESTINATION,
+                            IDC_GROUP_SEND,
+                            IDC_SINGLE_DESTINATION_LABEL};
   auto expectGroups = [&](plat::Wnd d, bool secure, bool relay) {
     EXPECT_EQ(plat::inspect::Checked(d, IDC_SECURE), secure);
     EXPECT_EQ(plat::inspect::Checked(d, IDC_RELAY), relay);
@@ -177,7 +184,7 @@ TEST_F(CommSettings, TypedDestinationsAreCodedOrRefused) {
   struct Case {
     std::u16string typed;
     bool group;
-    std::string code;        // empty: refused with the message
+    std::string code;  // empty: refused with the message
     std::u16string message;
   };
   const Case cases[] = {
@@ -242,9 +249,9 @@ TEST_F(CommSettings, TwentyDestinationsDisableAddAndRemovingEnablesIt) {
     EXPECT_TRUE(plat::inspect::Enabled(d, IDC_ADD_DESTINATION));
     EXPECT_FALSE(plat::inspect::Enabled(d, IDC_REMOVE_DESTINATION));
     AddTyped(d, u"7");
-    AddTyped(d, u"7");   // a duplicate: dropped without a word
+    AddTyped(d, u"7");  // a duplicate: dropped without a word
     EXPECT_EQ(commEntry.destinationCount, 1);
-    EXPECT_EQ(plat::inspect::Text(d, IDC_DESTINATION), u"7");   // only an added code empties the field
+    EXPECT_EQ(plat::inspect::Text(d, IDC_DESTINATION), u"7");  // only an added code empties the field
     plat::user::ClearText(d, IDC_DESTINATION);
     EXPECT_TRUE(plat::inspect::Enabled(d, IDC_REMOVE_DESTINATION));
     for (int id = 1; id <= 19; ++id) {
@@ -293,7 +300,7 @@ TEST_F(CommSettings, OkChecksMailboxAndRelaySettings) {
     const char* idOrStation;
     const char* mailboxCode;
     int destinations;
-    std::u16string message;   // empty: accepted
+    std::u16string message;  // empty: accepted
     std::u16string caption;
     int focus;
   };
@@ -307,7 +314,7 @@ TEST_F(CommSettings, OkChecksMailboxAndRelaySettings) {
       {SendModeRelay, "00", "", 1, StationText, RelayErrorCaption, IDC_RELAY_STATION},
       {SendModeRelay, "99", "", 0, ListText, RelayErrorCaption, IDC_DESTINATION},
       {SendModeRelay, "1", "", 1, u"", u"", 0},
-      {SendModeNormal, "0", "1", 0, u"", u"", 0},   // the unused groups are not checked
+      {SendModeNormal, "0", "1", 0, u"", u"", 0},  // the unused groups are not checked
   };
   for (const Case& c : cases) {
     plat::TheJournal().clear();

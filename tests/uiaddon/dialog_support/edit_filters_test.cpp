@@ -23,8 +23,8 @@ class EditFilters : public ::testing::Test {
 
 TEST_F(EditFilters, FaxNumberFieldTypedOneCharacterAtATime) {
   const Typed cases[] = {
-      {u"a", u"A", 0},                       // lower case becomes upper case
-      {u"\u00E5", u"", 1},                   // å: upper-cased to Å, then removed
+      {u"a", u"A", 0},      // lower case becomes upper case
+      {u"\u00E5", u"", 1},  // å: upper-cased to Å, then removed
       {u"+46-(8)#*ABZ", u"+46-(8)#*ABZ", 0},
       {u"1,2", u"12", 1},
       {u"[5]", u"5", 2},
@@ -44,7 +44,7 @@ TEST_F(EditFilters, PastedFaxNumberIsCleanedCharacterByCharacter) {
   TestDialog dialog;
   plat::user::Paste(dialog.wnd(), FaxField, u"08-12 34,5a\u00E4");
   EXPECT_EQ(plat::inspect::Text(dialog.wnd(), FaxField), u"08-12345A");
-  EXPECT_EQ(beeps(), 3);   // the blank, the comma and the Ä
+  EXPECT_EQ(beeps(), 3);  // the blank, the comma and the Ä
   for (unsigned type : plat::TheJournal().beeps) EXPECT_EQ(type, 0u);
 }
 
@@ -65,7 +65,10 @@ TEST_F(EditFilters, NameFieldRefusesSquareBrackets) {
 }
 
 TEST_F(EditFilters, KindsOfTheOtherFields) {
-  struct Case { FieldFilter filter; std::u16string typed, shown; };
+  struct Case {
+    FieldFilter filter;
+    std::u16string typed, shown;
+  };
   const Case cases[] = {
       {{u'0', u'9', FilterKind::Range}, u"1a2*3#", u"123"},
       {{u'0', u'9', FilterKind::RangeOrStar}, u"1a2*3#", u"12*3"},

@@ -43,8 +43,10 @@ std::vector<std::string> NamesRead(const std::u16string& path, int command, cons
     const std::int32_t count = 3;
     out.write(reinterpret_cast<const char*>(&count), sizeof count);
     for (const FaxRecipient& r : {Valid(), changed, Valid()}) {
-      if (command == 1028) out.write(reinterpret_cast<const char*>(&r), sizeof r);
-      else out.write(r.name, 2 * FaxTextField);
+      if (command == 1028)
+        out.write(reinterpret_cast<const char*>(&r), sizeof r);
+      else
+        out.write(r.name, 2 * FaxTextField);
     }
   }
   std::vector<std::string> names;
@@ -58,7 +60,8 @@ std::vector<std::string> NamesRead(const std::u16string& path, int command, cons
 TEST_F(ImportFieldRules, ARecordWithAFieldTheDialogWouldRefuseIsLeftOut) {
   exchangePath = Path("DB000000.TMP");
   const FieldCase cases[] = {
-      {"valid settings", [](FaxRecipient& r) {
+      {"valid settings",
+       [](FaxRecipient& r) {
          r.sendMode = SendModeSecure;
          std::strcpy(r.mailboxId, "200");
          std::strcpy(r.mailboxPassword, "1234");
@@ -67,10 +70,13 @@ TEST_F(ImportFieldRules, ARecordWithAFieldTheDialogWouldRefuseIsLeftOut) {
          std::memcpy(r.destinations, "0070#30**", 9);
          std::strcpy(r.fCode, "12345678901234567890");
          std::strcpy(r.fCodePassword, "*#1");
-       }, true},
-      {"quote in fax number (a fax number character)", [](FaxRecipient& r) { std::strcpy(r.faxNumber, "12\"3"); }, true},
+       },
+       true},
+      {"quote in fax number (a fax number character)", [](FaxRecipient& r) { std::strcpy(r.faxNumber, "12\"3"); },
+       true},
       {"speed-dial code", [](FaxRecipient& r) { std::strcpy(r.faxNumber, "05*"), r.isSpeedDial = 1; }, true},
-      {"apostrophe in speed-dial code", [](FaxRecipient& r) { std::strcpy(r.faxNumber, "0'5"), r.isSpeedDial = 1; }, false},
+      {"apostrophe in speed-dial code", [](FaxRecipient& r) { std::strcpy(r.faxNumber, "0'5"), r.isSpeedDial = 1; },
+       false},
       {"long speed-dial code", [](FaxRecipient& r) { std::strcpy(r.faxNumber, "0005"), r.isSpeedDial = 1; }, false},
       {"speed-dial flag 2", [](FaxRecipient& r) { r.isSpeedDial = 2; }, false},
       {"bracket in name", [](FaxRecipient& r) { std::strcpy(r.name, "Bo [x]"); }, false},
@@ -79,16 +85,21 @@ TEST_F(ImportFieldRules, ARecordWithAFieldTheDialogWouldRefuseIsLeftOut) {
       {"blank in fax number", [](FaxRecipient& r) { std::strcpy(r.faxNumber, "08 123"); }, false},
       {"lower case in fax number", [](FaxRecipient& r) { std::strcpy(r.faxNumber, "08-fax"); }, false},
       {"quote in mailbox", [](FaxRecipient& r) { std::strcpy(r.mailboxId, "1\"4"); }, false},
-      {"letter in mailbox password (the export carries it)", [](FaxRecipient& r) { std::strcpy(r.mailboxPassword, "12a4"); }, true},
+      {"letter in mailbox password (the export carries it)",
+       [](FaxRecipient& r) { std::strcpy(r.mailboxPassword, "12a4"); }, true},
       {"line feed in mailbox password", [](FaxRecipient& r) { std::strcpy(r.mailboxPassword, "1\n2"); }, false},
       {"mailbox without terminator", [](FaxRecipient& r) { std::memcpy(r.mailboxId, "1234", 4); }, false},
       {"quote in relay station", [](FaxRecipient& r) { std::strcpy(r.relayStationId, "4\""); }, false},
-      {"quote in destination", [](FaxRecipient& r) { r.destinationCount = 1, std::memcpy(r.destinations, "0\"7", 3); }, false},
-      {"destination shortened to 2 characters", [](FaxRecipient& r) { r.destinationCount = 1, std::memcpy(r.destinations, "12\0", 3); }, true},
-      {"brace in destination", [](FaxRecipient& r) { r.destinationCount = 1, std::memcpy(r.destinations, "0{7", 3); }, false},
+      {"quote in destination", [](FaxRecipient& r) { r.destinationCount = 1, std::memcpy(r.destinations, "0\"7", 3); },
+       false},
+      {"destination shortened to 2 characters",
+       [](FaxRecipient& r) { r.destinationCount = 1, std::memcpy(r.destinations, "12\0", 3); }, true},
+      {"brace in destination", [](FaxRecipient& r) { r.destinationCount = 1, std::memcpy(r.destinations, "0{7", 3); },
+       false},
       {"21 destinations", [](FaxRecipient& r) { r.destinationCount = 21; }, false},
       {"quote in F-code", [](FaxRecipient& r) { std::strcpy(r.fCode, "FC\""); }, false},
-      {"letter in F-code password (the export carries it)", [](FaxRecipient& r) { std::strcpy(r.fCodePassword, "ab"); }, true},
+      {"letter in F-code password (the export carries it)", [](FaxRecipient& r) { std::strcpy(r.fCodePassword, "ab"); },
+       true},
       {"brace in F-code password", [](FaxRecipient& r) { std::strcpy(r.fCodePassword, "1}{2"); }, false},
       {"send mode 2", [](FaxRecipient& r) { r.sendMode = '2'; }, false},
       {"print at relay 'x'", [](FaxRecipient& r) { r.printAtRelay = 'x'; }, false},

@@ -49,7 +49,7 @@ TEST_F(ImportLauncher, TheProgramIsTheStringsNameOrTheBuiltLowerCaseName) {
 TEST_F(ImportLauncher, ALaunchPassesTheExchangeFileNamedByTheTime) {
   const std::u16string directory = Path("");
   exchangeDrive = directory;
-  EXPECT_EQ(StartImportProgram(directory), -1);   // no program there
+  EXPECT_EQ(StartImportProgram(directory), -1);  // no program there
   {
     std::ofstream script(plat::ToUtf8(directory + u"plovimp"));
     script << "#!/bin/sh\necho \"$#:$1\" > \"$(dirname \"$0\")/args\"\n";
@@ -67,7 +67,8 @@ TEST_F(ImportLauncher, ALaunchPassesTheExchangeFileNamedByTheTime) {
   EXPECT_EQ(path.substr(0, prefix.size() + 2), prefix + "DB");
   EXPECT_EQ(path.substr(prefix.size() + 8), ".TMP");
   const std::string time = path.substr(prefix.size() + 2, 6);
-  const int hour = std::stoi(time.substr(0, 2)), minute = std::stoi(time.substr(2, 2)), second = std::stoi(time.substr(4, 2));
+  const int hour = std::stoi(time.substr(0, 2)), minute = std::stoi(time.substr(2, 2)),
+            second = std::stoi(time.substr(4, 2));
   EXPECT_TRUE(hour < 24 && minute < 60 && second < 61) << path;
   EXPECT_TRUE(plat::TheJournal().messageBoxes.empty());
 }
@@ -82,10 +83,10 @@ TEST_F(ImportLauncher, TheReaderTakesOnlyWholeRecordsAndDeletesTheFile) {
     int expected;
   };
   const Case cases[] = {
-      {1022, 5, 2 * FaxTextField, 2, 2},                                   // a short file
-      {1028, 3, static_cast<int>(sizeof(FaxRecipient)), 3, 3},             // whole entries
+      {1022, 5, 2 * FaxTextField, 2, 2},                        // a short file
+      {1028, 3, static_cast<int>(sizeof(FaxRecipient)), 3, 3},  // whole entries
       {1028, 2, static_cast<int>(sizeof(FaxRecipient)), 1, 1},
-      {1022, 1, 2 * FaxTextField, 3, 1},                                   // the count rules
+      {1022, 1, 2 * FaxTextField, 3, 1},  // the count rules
   };
   for (const Case& c : cases) {
     {
@@ -93,7 +94,7 @@ TEST_F(ImportLauncher, TheReaderTakesOnlyWholeRecordsAndDeletesTheFile) {
       out.write(reinterpret_cast<const char*>(&c.statedCount), sizeof c.statedCount);
       for (int k = 0; k < c.recordsWritten; ++k) {
         FaxRecipient record = DefaultFaxRecipient;
-        std::memset(record.name, 'N', sizeof record.name);   // no terminator in the file
+        std::memset(record.name, 'N', sizeof record.name);  // no terminator in the file
         std::strcpy(record.faxNumber, "123");
         if (c.command == 1022) {
           out.write(record.name, FaxTextField);
@@ -102,7 +103,7 @@ TEST_F(ImportLauncher, TheReaderTakesOnlyWholeRecordsAndDeletesTheFile) {
           out.write(reinterpret_cast<const char*>(&record), sizeof record);
         }
       }
-      out.write("x", 1);   // a stray byte is no record
+      out.write("x", 1);  // a stray byte is no record
     }
     int seen = 0;
     ReadImportFile(c.command, [&](const FaxRecipient& record) {
@@ -115,7 +116,7 @@ TEST_F(ImportLauncher, TheReaderTakesOnlyWholeRecordsAndDeletesTheFile) {
     EXPECT_FALSE(plat::FileExists(exchangePath));
   }
   bool called = false;
-  ReadImportFile(1022, [&](const FaxRecipient&) { return called = true; });   // no file
+  ReadImportFile(1022, [&](const FaxRecipient&) { return called = true; });  // no file
   EXPECT_FALSE(called);
 }
 
@@ -156,10 +157,12 @@ TEST_F(ImportLauncher, AnImportThatEndsWithoutItsResultGivesTheCallerBackAndLeav
     std::filesystem::permissions(plat::ToUtf8(directory + u"plovimp"), std::filesystem::perms::owner_all);
     plat::TheJournal().clear();
     int pid = -1;
-    user_.onDialog(CallerTemplate, [&](plat::Wnd dialog) {
-           plat::EnableWindow(dialog, false);   // as the program does when it takes its caller
-           pid = StartImportProgram(directory, dialog);
-         })
+    user_
+        .onDialog(CallerTemplate,
+                  [&](plat::Wnd dialog) {
+                    plat::EnableWindow(dialog, false);  // as the program does when it takes its caller
+                    pid = StartImportProgram(directory, dialog);
+                  })
         .waitForMessage(20000)
         .answer(plat::IDOK);
     const plat::LResult enabledAtEnd =

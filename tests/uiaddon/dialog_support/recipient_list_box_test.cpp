@@ -34,7 +34,11 @@ struct Lists {
 TEST(RecipientListBox, FillShowsOneDisplayLinePerEntry) {
   TestDialog dialog;
   RecipientList list{};
-  list.entries[list.count++] = Recipient("\xC5" "sa \xD6" "berg", "08-123");   // windows-1252 text
+  list.entries[list.count++] = Recipient(
+      "\xC5"
+      "sa \xD6"
+      "berg",
+      "08-123");  // windows-1252 text
   list.entries[list.count++] = Recipient("Kontoret", "005", true);
   list.entries[list.count++] = Recipient("", "42");
   plat::SendDlgItemMessage(dialog.wnd(), RecipientListBox, plat::LB_ADDSTRING, 0,
@@ -47,23 +51,22 @@ TEST(RecipientListBox, FillShowsOneDisplayLinePerEntry) {
 struct DeleteCase {
   int count;
   std::vector<int> selected;
-  std::vector<int> remainingEntries;   // the original indices left, in order
-  int selectedAfter;                   // -1: nothing left
+  std::vector<int> remainingEntries;  // the original indices left, in order
+  int selectedAfter;                  // -1: nothing left
 };
 
 TEST(RecipientListBox, DeleteSelectedItemsMovesEntriesAndSelects) {
   const DeleteCase cases[] = {
-      {5, {1, 3}, {0, 2, 4}, 1},      // the lowest deleted index still exists
-      {5, {3, 4}, {0, 1, 2}, 2},      // it does not: the last line
-      {3, {0, 1, 2}, {}, -1},         // nothing left, nothing selected
+      {5, {1, 3}, {0, 2, 4}, 1},  // the lowest deleted index still exists
+      {5, {3, 4}, {0, 1, 2}, 2},  // it does not: the last line
+      {3, {0, 1, 2}, {}, -1},     // nothing left, nothing selected
       {4, {0}, {1, 2, 3}, 0},
   };
   for (const DeleteCase& c : cases) {
     TestDialog dialog;
     Lists lists(c.count);
     FillRecipientList(dialog.wnd(), RecipientListBox, lists.recipients);
-    for (int index : c.selected)
-      plat::SendDlgItemMessage(dialog.wnd(), RecipientListBox, plat::LB_SETSEL, 1, index);
+    for (int index : c.selected) plat::SendDlgItemMessage(dialog.wnd(), RecipientListBox, plat::LB_SETSEL, 1, index);
 
     EXPECT_EQ(DeleteSelectedItems(dialog.wnd(), RecipientListBox, MaxRecipients, &lists.recipients, lists.info),
               static_cast<int>(c.selected.size()));
@@ -75,8 +78,8 @@ TEST(RecipientListBox, DeleteSelectedItemsMovesEntriesAndSelects) {
       const int original = c.remainingEntries[i];
       EXPECT_EQ(std::string(lists.recipients.entries[i].faxNumber), std::to_string(100 + original));
       EXPECT_EQ(lists.info[i].fromPhonebook, original);
-      EXPECT_EQ(plat::ToUtf8(lines[i]), "Mottagare " + std::to_string(original) + " <" +
-                                            std::to_string(100 + original) + ">");
+      EXPECT_EQ(plat::ToUtf8(lines[i]),
+                "Mottagare " + std::to_string(original) + " <" + std::to_string(100 + original) + ">");
     }
     // Entries past the count are zero again.
     const FaxRecipient zero{};

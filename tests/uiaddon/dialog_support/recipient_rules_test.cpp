@@ -9,7 +9,7 @@ struct SpeedDialCase {
   const char16_t* typed;
   int max;
   int result;
-  const char16_t* normalised;   // for valid codes
+  const char16_t* normalised;  // for valid codes
 };
 
 TEST(RecipientRules, CheckSpeedDial) {

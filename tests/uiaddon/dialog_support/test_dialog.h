@@ -6,7 +6,7 @@
 
 constexpr int NameField = 1001;
 constexpr int FaxField = 1004;
-constexpr int FilteredField = 1030;   // runs the filter kind chosen by the test
+constexpr int FilteredField = 1030;  // runs the filter kind chosen by the test
 constexpr int RecipientListBox = 1008;
 
 struct FieldFilter {

@@ -20,8 +20,8 @@ class AccountStamp : public ::testing::Test {
 TEST_F(AccountStamp, UserBackslashComputerCutToThirtyOneCharacters) {
   const std::string user31(31, 'u'), user30(30, 'u'), computer40(40, 'c');
   const struct {
-    std::string user, computer;   // settings, UTF-8; empty: none to be had
-    std::string stamp;            // 8-bit, windows-1252
+    std::string user, computer;  // settings, UTF-8; empty: none to be had
+    std::string stamp;           // 8-bit, windows-1252
   } cases[] = {
       {"\xC3\x85sa", "KONTOR-7", "\xC5sa\\KONTOR-7"},
       {user31 + "xyz", "KONTOR-7", user31},

@@ -166,7 +166,7 @@ TEST_F(DocumentEvents, AJobTheHostKeepsToItselfIsNeitherNotedNorStampedNorConfir
   EXPECT_STREQ(capturedNames.portName, "before");
   EXPECT_EQ(event(printer, DocumentEventStartPage), 1);
   EXPECT_EQ(printer.escapes, (std::vector<int>{EscapeJobDataSize, EscapeReadJobData, EscapeStartPageWorkDue,
-                                                EscapeJobDataSize, EscapeReadJobData}));
+                                               EscapeJobDataSize, EscapeReadJobData}));
   EXPECT_TRUE(plat::TheJournal().dialogsOpened.empty());
 }
 

@@ -72,7 +72,7 @@ class ConfirmFax : public ::testing::Test {
 
 TEST_F(ConfirmFax, WritesTheJobOnlyAfterBothDialogsEndWithOk) {
   struct Case {
-    int recipientButton, promptButton;   // 0: that dialog is not reached
+    int recipientButton, promptButton;  // 0: that dialog is not reached
     int result;
     std::vector<int> dialogs;
   };

@@ -63,13 +63,11 @@ TEST_F(FaxPromptDialog, TimeFieldsKeepTheLastAcceptedValue) {
     int value, beeps;
   };
   const Case cases[] = {
-      {Hour, u"25", u"2", 2, 1},      // out of range: the hour put back
-      {Hour, u"55", u"5", 5, 1},      // the same, when the last digit equals the hour
-      {Hour, u"23", u"23", 23, 0},
-      {Hour, u"2x", u"2", 2, 1},
-      {Minute, u"3a", u"3", 3, 1},    // a letter after a digit is removed
-      {Minute, u"59", u"59", 59, 0},
-      {Minute, u"65", u"6", 6, 1},
+      {Hour, u"25", u"2", 2, 1},  // out of range: the hour put back
+      {Hour, u"55", u"5", 5, 1},  // the same, when the last digit equals the hour
+      {Hour, u"23", u"23", 23, 0},   {Hour, u"2x", u"2", 2, 1},
+      {Minute, u"3a", u"3", 3, 1},  // a letter after a digit is removed
+      {Minute, u"59", u"59", 59, 0}, {Minute, u"65", u"6", 6, 1},
   };
   for (const Case& c : cases) {
     plat::TheJournal().clear();

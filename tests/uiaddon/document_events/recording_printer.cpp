@@ -16,8 +16,7 @@ int RecordingPrinter::escape(int code, int inSize, const void* in, int outSize, 
   escapes.push_back(code);
   const int size = static_cast<int>(jobData.size());
   switch (code) {
-    case EscapeJobDataSize:
-      return size;
+    case EscapeJobDataSize: return size;
     case EscapeReadJobData:
       if (outSize < size) return -1;
       std::memcpy(out, jobData.data(), jobData.size());
@@ -29,10 +28,8 @@ int RecordingPrinter::escape(int code, int inSize, const void* in, int outSize, 
       stored.push_back(jobData);
       return 1;
     }
-    case EscapeStartPageWorkDue:
-      return workDue;
-    default:
-      return 0;
+    case EscapeStartPageWorkDue: return workDue;
+    default: return 0;
   }
 }
 

@@ -23,8 +23,8 @@ class RecordingPrinter : public plat::PrinterDriver {
   plat::PrinterNames names;
 
   std::vector<unsigned char> jobData;
-  std::vector<int> escapes;                          // codes, in order
-  std::vector<std::vector<unsigned char>> stored;    // what each 15001 handed back
+  std::vector<int> escapes;                        // codes, in order
+  std::vector<std::vector<unsigned char>> stored;  // what each 15001 handed back
   int aborts = 0;
 
  private:

@@ -11,8 +11,7 @@
 
 namespace {
 
-FakeMonitorState state = {
-    .initializeResult = 7, .setDataResult = 1, .clientId = "CLIENT42", .jobId = "JOB-0001"};
+FakeMonitorState state = {.initializeResult = 7, .setDataResult = 1, .clientId = "CLIENT42", .jobId = "JOB-0001"};
 
 void Record(const char* name, long long argument) {
   std::size_t used = std::strlen(state.calls);
@@ -59,26 +58,52 @@ FAKE_EXPORT std::int32_t TvnSetTvnData(TvnHandle handle, TvnDataHeaderV1* record
   Record("TvnSetTvnData", handle);
   std::memcpy(state.olderHeader, record, sizeof state.olderHeader);
   std::memcpy(state.olderDestination, record->firstDestination, sizeof state.olderDestination);
-  state.olderDestinationBehindHeader =
-      reinterpret_cast<unsigned char*>(record->firstDestination) ==
-      reinterpret_cast<unsigned char*>(record) + sizeof(TvnDataHeaderV1);
+  state.olderDestinationBehindHeader = reinterpret_cast<unsigned char*>(record->firstDestination) ==
+                                       reinterpret_cast<unsigned char*>(record) + sizeof(TvnDataHeaderV1);
   return state.setDataResult;
 }
 
 // Entry points the bridge only requires.
-FAKE_EXPORT std::int32_t TvnSetGroupStyle() { Record("TvnSetGroupStyle"); return 0; }
+FAKE_EXPORT std::int32_t TvnSetGroupStyle() {
+  Record("TvnSetGroupStyle");
+  return 0;
+}
 #ifndef FAKE_WITHOUT_SET_JOB_ID
-FAKE_EXPORT std::int32_t TvnSetJobId() { Record("TvnSetJobId"); return 0; }
+FAKE_EXPORT std::int32_t TvnSetJobId() {
+  Record("TvnSetJobId");
+  return 0;
+}
 #endif
-FAKE_EXPORT std::int32_t TvnSetDestinationCount() { Record("TvnSetDestinationCount"); return 0; }
-FAKE_EXPORT std::int32_t TvnSetPortName() { Record("TvnSetPortName"); return 0; }
-FAKE_EXPORT std::int32_t TvnSetFriendlyName() { Record("TvnSetFriendlyName"); return 0; }
-FAKE_EXPORT std::int32_t TvnSetParamStyle() { Record("TvnSetParamStyle"); return 0; }
-FAKE_EXPORT std::int32_t TvnExecTrovanPreferences() { Record("TvnExecTrovanPreferences"); return 0; }
-FAKE_EXPORT std::int32_t TvnSetJobDestinations() { Record("TvnSetJobDestinations"); return 0; }
+FAKE_EXPORT std::int32_t TvnSetDestinationCount() {
+  Record("TvnSetDestinationCount");
+  return 0;
+}
+FAKE_EXPORT std::int32_t TvnSetPortName() {
+  Record("TvnSetPortName");
+  return 0;
+}
+FAKE_EXPORT std::int32_t TvnSetFriendlyName() {
+  Record("TvnSetFriendlyName");
+  return 0;
+}
+FAKE_EXPORT std::int32_t TvnSetParamStyle() {
+  Record("TvnSetParamStyle");
+  return 0;
+}
+FAKE_EXPORT std::int32_t TvnExecTrovanPreferences() {
+  Record("TvnExecTrovanPreferences");
+  return 0;
+}
+FAKE_EXPORT std::int32_t TvnSetJobDestinations() {
+  Record("TvnSetJobDestinations");
+  return 0;
+}
 
 #ifndef FAKE_WITHOUT_OPTIONAL
-FAKE_EXPORT std::int32_t TvnExecTrovanWithStatus() { Record("TvnExecTrovanWithStatus"); return 0; }
+FAKE_EXPORT std::int32_t TvnExecTrovanWithStatus() {
+  Record("TvnExecTrovanWithStatus");
+  return 0;
+}
 FAKE_EXPORT std::int32_t TvnExecTrovanPreferencesWithStatus() {
   Record("TvnExecTrovanPreferencesWithStatus");
   return 0;

@@ -35,18 +35,16 @@ std::int32_t IntAt(const unsigned char* bytes, std::size_t offset) {
 }
 
 constexpr char Port[] = "IP_192.168.1.20";
-constexpr char Printer[] = "Kontor \xD6st";             // "Kontor Öst"
-constexpr char Document[] = "Offert m\xE5ndag.doc";     // "Offert måndag.doc"
-constexpr char UserAnsi[] = "\xC5sa Berg";              // "Åsa Berg"
+constexpr char Printer[] = "Kontor \xD6st";          // "Kontor Öst"
+constexpr char Document[] = "Offert m\xE5ndag.doc";  // "Offert måndag.doc"
+constexpr char UserAnsi[] = "\xC5sa Berg";           // "Åsa Berg"
 constexpr char FullRoundCalls[] =
     "TvnInitializeTrovan(0) TvnCreateClientId(7) TvnCreateJobId(7) TvnSetTvnDataEx(7) "
     "TvnExecTrovan(7) TvnUnInitializeTrovan(7) ";
 
 class JobMonitorTest : public ::testing::Test {
  public:
-  void SetUp() override {
-    plat::SetSetting("PLOV_USER_NAME", "\xC3\x85sa Berg");
-  }
+  void SetUp() override { plat::SetSetting("PLOV_USER_NAME", "\xC3\x85sa Berg"); }
   void TearDown() override {
     releaseOwnHandle();
     plat::ClearSetting("PLOV_USER_NAME");
@@ -179,8 +177,7 @@ TEST_F(JobMonitorTest, WithoutTheExtendedFormTheRecordIsConvertedToTheOlderForm)
   PutText(record, 12, Port);
   PutText(record, 272, "JOB-0001");
   PutText(record, 336, Document);
-  EXPECT_EQ(Bytes(fake_->olderDestination, fake_->olderDestination + sizeof fake_->olderDestination),
-            record);
+  EXPECT_EQ(Bytes(fake_->olderDestination, fake_->olderDestination + sizeof fake_->olderDestination), record);
   EXPECT_NE(IntAt(fake_->olderDestination, 8), 0);
 }
 
@@ -236,7 +233,7 @@ struct FailureCase {
   const char* name;
   const char* libraryBuild;
   void (*arrange)(JobMonitorTest& test);
-  const char* calls;   // what the library saw
+  const char* calls;  // what the library saw
 };
 
 const FailureCase failureCases[] = {
@@ -255,10 +252,9 @@ const FailureCase failureCases[] = {
      },
      ""},
     {"RequiredEntryPointMissing", FAKE_MONITOR_NO_SET_JOB_ID, [](JobMonitorTest&) {}, ""},
-    {"InitializationReturnsZero", FAKE_MONITOR_FULL,
-     [](JobMonitorTest& t) { t.fake_->initializeResult = 0; }, "TvnInitializeTrovan(0) "},
-    {"IdentifiersDoNotFit", FAKE_MONITOR_FULL,
-     [](JobMonitorTest& t) { std::memset(t.fake_->clientId, 'C', 95); },
+    {"InitializationReturnsZero", FAKE_MONITOR_FULL, [](JobMonitorTest& t) { t.fake_->initializeResult = 0; },
+     "TvnInitializeTrovan(0) "},
+    {"IdentifiersDoNotFit", FAKE_MONITOR_FULL, [](JobMonitorTest& t) { std::memset(t.fake_->clientId, 'C', 95); },
      "TvnInitializeTrovan(0) TvnCreateClientId(7) TvnCreateJobId(7) TvnUnInitializeTrovan(7) "},
 };
 

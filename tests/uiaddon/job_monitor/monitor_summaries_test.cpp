@@ -50,8 +50,13 @@ TEST(MonitorSummaries, OutputBinsHaveNamesOnlyFromZeroToThree) {
   const struct {
     int bin;
     const char* name;
-  } cases[] = {{0, "Mittenutmatningsfack"}, {1, "Sidoutmatningsfack"}, {2, "\xD6vre utm.fack i efterb."},
-               {3, "Nedre utm.fack i efterb."}, {4, ""}, {7, ""}, {-1, ""}};
+  } cases[] = {{0, "Mittenutmatningsfack"},
+               {1, "Sidoutmatningsfack"},
+               {2, "\xD6vre utm.fack i efterb."},
+               {3, "Nedre utm.fack i efterb."},
+               {4, ""},
+               {7, ""},
+               {-1, ""}};
   for (const auto& c : cases) {
     char name[80];
     std::memset(name, 0x5A, sizeof name);

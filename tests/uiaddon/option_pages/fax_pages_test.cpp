@@ -31,7 +31,8 @@ class FaxPages : public ::testing::Test {
   plat::LResult show() {
     PageSheet sheet;
     EXPECT_EQ(AddOnPagesCallback(list.context(), &sheet, job.bytes().data()), 1);
-    const plat::LResult result = ShowPageSheet(plat::NoWnd, sheet, plat::pages::DocumentSheet, list.context(), job.bytes());
+    const plat::LResult result =
+        ShowPageSheet(plat::NoWnd, sheet, plat::pages::DocumentSheet, list.context(), job.bytes());
     EXPECT_TRUE(user.failures().empty());
     return result;
   }
@@ -67,16 +68,17 @@ TEST_F(FaxPages, WithoutTheFaxModeEveryControlIsDisabledButShowsItsValue) {
 }
 
 TEST_F(FaxPages, OnlyARealChangeMarksThePageAndOkKeepsIt) {
-  user.onDialog(SheetTemplateId, [](plat::Wnd s) {
-        EXPECT_TRUE(plat::inspect::Checked(page(s), IDC_RESOLUTION_FINE));
-        EXPECT_TRUE(plat::inspect::Checked(page(s), IDC_REPORT_ON_ERROR));
-        EXPECT_TRUE(plat::inspect::Checked(page(s), IDC_SEND_HEADER));
-        plat::user::Click(page(s), IDC_RESOLUTION_FINE);
-        plat::user::Click(page(s), IDC_REPORT_ON_ERROR);
-        plat::user::Click(page(s), IDC_SEND_HEADER);
-        plat::user::Click(page(s), IDC_SEND_HEADER);
-        EXPECT_TRUE(applyEnabled(s));   // the header went off and on again
-      })
+  user.onDialog(SheetTemplateId,
+                [](plat::Wnd s) {
+                  EXPECT_TRUE(plat::inspect::Checked(page(s), IDC_RESOLUTION_FINE));
+                  EXPECT_TRUE(plat::inspect::Checked(page(s), IDC_REPORT_ON_ERROR));
+                  EXPECT_TRUE(plat::inspect::Checked(page(s), IDC_SEND_HEADER));
+                  plat::user::Click(page(s), IDC_RESOLUTION_FINE);
+                  plat::user::Click(page(s), IDC_REPORT_ON_ERROR);
+                  plat::user::Click(page(s), IDC_SEND_HEADER);
+                  plat::user::Click(page(s), IDC_SEND_HEADER);
+                  EXPECT_TRUE(applyEnabled(s));  // the header went off and on again
+                })
       .onDialog(SheetTemplateId, [](plat::Wnd s) {
         plat::user::Click(s, plat::pages::ApplyButton);
         plat::user::Click(page(s), IDC_RESOLUTION_FINE);
@@ -104,11 +106,12 @@ TEST_F(FaxPages, CancelDiscardsTheChanges) {
 
 TEST_F(FaxPages, RestoreDefaultsMarksThePageEvenWhenNothingDiffers) {
   std::strcpy(kept().userId, "anna");
-  user.onDialog(SheetTemplateId, [](plat::Wnd s) {
-        plat::user::Click(page(s), IDC_RESTORE_DEFAULTS);
-        EXPECT_TRUE(applyEnabled(s));
-        plat::user::Click(s, plat::pages::ApplyButton);
-      })
+  user.onDialog(SheetTemplateId,
+                [](plat::Wnd s) {
+                  plat::user::Click(page(s), IDC_RESTORE_DEFAULTS);
+                  EXPECT_TRUE(applyEnabled(s));
+                  plat::user::Click(s, plat::pages::ApplyButton);
+                })
       .onDialog(SheetTemplateId, [](plat::Wnd s) {
         plat::user::Click(page(s), IDC_RESOLUTION_SUPERFINE);
         plat::user::Click(page(s), IDC_REPORT_ALWAYS);
@@ -128,13 +131,14 @@ TEST_F(FaxPages, RestoreDefaultsMarksThePageEvenWhenNothingDiffers) {
 }
 
 TEST_F(FaxPages, HelpFollowsTheHelpMapOfThePageShown) {
-  user.onDialog(SheetTemplateId, [](plat::Wnd s) {
-        plat::SetFocus(plat::GetDlgItem(page(s), IDC_REPORT_ON_ERROR));
-        plat::user::PressDialogKey(page(s), plat::VK_F1);
-        plat::user::Click(s, plat::pages::HelpButton);
-        EXPECT_TRUE(plat::pages::SelectPage(s, 1));
-        plat::user::PressDialogKey(page(s), plat::VK_F1);
-      })
+  user.onDialog(SheetTemplateId,
+                [](plat::Wnd s) {
+                  plat::SetFocus(plat::GetDlgItem(page(s), IDC_REPORT_ON_ERROR));
+                  plat::user::PressDialogKey(page(s), plat::VK_F1);
+                  plat::user::Click(s, plat::pages::HelpButton);
+                  EXPECT_TRUE(plat::pages::SelectPage(s, 1));
+                  plat::user::PressDialogKey(page(s), plat::VK_F1);
+                })
       .onDialog(SheetTemplateId, [](plat::Wnd s) { plat::user::Click(s, plat::IDCANCEL); });
   EXPECT_EQ(show(), plat::IDCANCEL);
   std::vector<std::uintptr_t> contexts;
@@ -154,14 +158,16 @@ TEST_F(FaxPages, F1InAControlOpensItsContextOfTheHelpMap) {
 TEST_F(FaxPages, FaxbokOpensThePhonebookOverThePage) {
   ScratchWindowsDir windows;
   plat::Wnd faxPage = plat::NoWnd, owner = plat::NoWnd;
-  user.onDialog(SheetTemplateId, [&](plat::Wnd s) {
-        faxPage = page(s);
-        plat::user::Click(faxPage, IDC_PHONEBOOK);
-      })
-      .onDialog(IDD_PHONEBOOK, [&](plat::Wnd d) {
-        owner = plat::GetOwner(d);
-        plat::EndDialog(d, 0);
-      })
+  user.onDialog(SheetTemplateId,
+                [&](plat::Wnd s) {
+                  faxPage = page(s);
+                  plat::user::Click(faxPage, IDC_PHONEBOOK);
+                })
+      .onDialog(IDD_PHONEBOOK,
+                [&](plat::Wnd d) {
+                  owner = plat::GetOwner(d);
+                  plat::EndDialog(d, 0);
+                })
       .onDialog(SheetTemplateId, [](plat::Wnd s) { plat::user::Click(s, plat::IDCANCEL); });
   EXPECT_EQ(show(), plat::IDCANCEL);
   EXPECT_EQ(owner, faxPage);
@@ -192,7 +198,10 @@ TEST_F(FaxPages, WithoutTheFaxFunctionOnlyTheAboutPagesAreAdded) {
 }
 
 TEST(FaxPageTables, HoldThePagesInOrder) {
-  struct Expected { const plat::pages::PageTable* table; std::vector<std::array<int, 3>> pages; };
+  struct Expected {
+    const plat::pages::PageTable* table;
+    std::vector<std::array<int, 3>> pages;
+  };
   constexpr int Fax = IDD_FAX_OPTIONS_PAGE, About = IDD_ABOUT_PAGE;
   for (const Expected& e : {Expected{&FaxPageTable, {{Fax, 3, 111}, {About, 3, 10000}, {About, 1, 10000}}},
                             Expected{&AboutOnlyPageTable, {{About, 3, 10000}, {About, 1, 10000}}}}) {
@@ -227,7 +236,7 @@ TEST(FaxPageTables, KeepTheKitsByteLayout) {
   EXPECT_EQ(wordAt(table, 0), 3);
   EXPECT_EQ(static_cast<std::uintptr_t>(wordAt(table, 4)), reinterpret_cast<std::uintptr_t>(FaxPageTable.pages));
   for (std::size_t offset = 8; offset < 32; offset += 4) EXPECT_EQ(wordAt(table, offset), 0);
-  const auto* about = reinterpret_cast<const char*>(FaxPageTable.pages) + 48;   // the second record
+  const auto* about = reinterpret_cast<const char*>(FaxPageTable.pages) + 48;  // the second record
   EXPECT_EQ(wordAt(about, 0), IDD_ABOUT_PAGE);
   EXPECT_EQ(wordAt(about, 16), -1);
   EXPECT_EQ(static_cast<std::uintptr_t>(wordAt(about, 20)), reinterpret_cast<std::uintptr_t>(AboutHelpMap));

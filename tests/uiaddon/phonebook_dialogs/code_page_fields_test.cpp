@@ -15,7 +15,6 @@
 
 namespace {
 
-
 class CodePageFields : public PhonebookDialogTest {
  protected:
   void SetUp() override {
@@ -32,7 +31,7 @@ TEST_F(CodePageFields, ACharacterTheCodePageCannotHoldIsRefused) {
   struct Case {
     const char* codePage;
     int field;
-    bool paste;   // else typed, one character at a time
+    bool paste;  // else typed, one character at a time
     std::u16string input, kept;
     std::size_t beeps;
   } cases[] = {
@@ -40,9 +39,9 @@ TEST_F(CodePageFields, ACharacterTheCodePageCannotHoldIsRefused) {
       {"windows-1250", IDC_ENTRY_NAME, false, u"Łukasz", u"Łukasz", 0},
       {"windows-1252", IDC_ENTRY_NAME, false, u"Ż[x", u"x", 2},
       {"windows-1252", IDC_ENTRY_COMPANY, false, u"王 AB", u" AB", 1},
-      {"windows-1252", IDC_ENTRY_COMPANY, false, u"Cafe\u0301", u"Cafe\u0301", 0},   // composes to é
+      {"windows-1252", IDC_ENTRY_COMPANY, false, u"Cafe\u0301", u"Cafe\u0301", 0},  // composes to é
       {"windows-1252", IDC_ENTRY_EMAIL, true, u"a\U0001F600b", u"ab", 1},
-      {"windows-1252", IDC_ENTRY_EMAIL, false, u"a\U0001F600b", u"ab", 2},           // each half alone
+      {"windows-1252", IDC_ENTRY_EMAIL, false, u"a\U0001F600b", u"ab", 2},  // each half alone
       {"windows-1252", IDC_ENTRY_NOTE, true, u"Żółw\r\nrad", u"ów\r\nrad", 2},
   };
   for (const Case& c : cases) {
@@ -52,8 +51,10 @@ TEST_F(CodePageFields, ACharacterTheCodePageCannotHoldIsRefused) {
     commEntry = DefaultFaxRecipient;
     ClearPhonebookInfo(infoEntry);
     user_.onDialog(IDD_ENTRY, [&](plat::Wnd d) {
-      if (c.paste) plat::user::Paste(d, c.field, c.input);
-      else plat::user::Type(d, c.field, c.input);
+      if (c.paste)
+        plat::user::Paste(d, c.field, c.input);
+      else
+        plat::user::Type(d, c.field, c.input);
       EXPECT_EQ(plat::inspect::Text(d, c.field), c.kept);
       plat::user::Click(d, plat::IDCANCEL);
     });

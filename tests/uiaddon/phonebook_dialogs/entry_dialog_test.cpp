@@ -48,11 +48,14 @@ TEST_F(EntryDialogs, NewEntryIsStoredListedAndSelected) {
     plat::user::Click(d, plat::IDOK);
   });
   EXPECT_EQ(EditEntry(owner_, IDC_PHONEBOOK_LIST, u""), PhonebookStatus::Ok);
-  EXPECT_EQ(plat::TheJournal().beeps.size(), 2u);   // "[" and ","
-  EXPECT_EQ(Items(IDC_PHONEBOOK_LIST), (std::vector<std::u16string>{u"Anna <555>", u"Bo <777>", u"Cecilia <12A3>", u"[Team]"}));
+  EXPECT_EQ(plat::TheJournal().beeps.size(), 2u);  // "[" and ","
+  EXPECT_EQ(Items(IDC_PHONEBOOK_LIST),
+            (std::vector<std::u16string>{u"Anna <555>", u"Bo <777>", u"Cecilia <12A3>", u"[Team]"}));
   EXPECT_EQ(plat::inspect::Selection(owner_, IDC_PHONEBOOK_LIST), std::vector<int>{2});
-  EXPECT_NE(FileBytes().find("\1Cecilia\3" "12A3\3Firma\3"), std::string::npos);
-  EXPECT_EQ(editMode, 0);   // restored
+  EXPECT_NE(FileBytes().find("\1Cecilia\3"
+                             "12A3\3Firma\3"),
+            std::string::npos);
+  EXPECT_EQ(editMode, 0);  // restored
 }
 
 TEST_F(EntryDialogs, RefusedInputKeepsTheDialogOpen) {
@@ -60,8 +63,7 @@ TEST_F(EntryDialogs, RefusedInputKeepsTheDialogOpen) {
     std::u16string name, number, text;
   };
   const Case cases[] = {
-      {u"Bo", u"", u"Ange ett faxnummer."},
-      {u"ANNA", u"555", Missing},   // the same entry apart from case
+      {u"Bo", u"", u"Ange ett faxnummer."}, {u"ANNA", u"555", Missing},  // the same entry apart from case
   };
   for (const Case& c : cases) {
     plat::TheJournal().clear();
@@ -89,7 +91,10 @@ TEST_F(EntryDialogs, RenamingReplacesTheLineAndTheGroupMembers) {
   ShowEntryProperties(owner_, IDC_PHONEBOOK_LIST, u"Anna <555>");
   EXPECT_TRUE(plat::TheJournal().messageBoxes.empty());
   EXPECT_EQ(Items(IDC_PHONEBOOK_LIST), (std::vector<std::u16string>{u"Anna <556>", u"Bo <777>", u"[Team]"}));
-  EXPECT_NE(FileBytes().find("\2Team\3" "Anna\3" "556\3\4"), std::string::npos);
+  EXPECT_NE(FileBytes().find("\2Team\3"
+                             "Anna\3"
+                             "556\3\4"),
+            std::string::npos);
 }
 
 TEST_F(EntryDialogs, ChangingOnlyTheCaseRewritesTheRecordButKeepsTheLine) {
@@ -101,8 +106,13 @@ TEST_F(EntryDialogs, ChangingOnlyTheCaseRewritesTheRecordButKeepsTheLine) {
   EXPECT_EQ(Items(IDC_PHONEBOOK_LIST), (std::vector<std::u16string>{u"Anna <555>", u"Bo <777>", u"[Team]"}));
   const std::string bytes = FileBytes();
   EXPECT_EQ(bytes.find("\1Anna\3"), std::string::npos);
-  EXPECT_NE(bytes.find("\1ANNA\3" "555\3"), std::string::npos);
-  EXPECT_NE(bytes.find("\2Team\3" "Anna\3" "555\3\4"), std::string::npos);   // the group keeps its pair
+  EXPECT_NE(bytes.find("\1ANNA\3"
+                       "555\3"),
+            std::string::npos);
+  EXPECT_NE(bytes.find("\2Team\3"
+                       "Anna\3"
+                       "555\3\4"),
+            std::string::npos);  // the group keeps its pair
 }
 
 TEST_F(EntryDialogs, OutsideThePhonebookListNameAndNumberAreLocked) {
@@ -115,15 +125,18 @@ TEST_F(EntryDialogs, OutsideThePhonebookListNameAndNumberAreLocked) {
     plat::user::Click(d, plat::IDOK);
   });
   ShowEntryProperties(owner_, IDC_SELECTED_LIST, u"Anna <555>");
-  EXPECT_NE(FileBytes().find("\1Anna\3" "555\3\3\3a@b\3"), std::string::npos);
+  EXPECT_NE(FileBytes().find("\1Anna\3"
+                             "555\3\3\3a@b\3"),
+            std::string::npos);
 }
 
 TEST_F(EntryDialogs, CancelledCommSettingsAreRestored) {
   user_.onDialog(EntryDialog, [](plat::Wnd d) { plat::user::Click(d, IDC_COMM_SETTINGS); })
-      .onDialog(CommDialog, [](plat::Wnd d) {
-        plat::user::Click(d, IDC_SECURE);
-        plat::user::Click(d, plat::IDCANCEL);
-      })
+      .onDialog(CommDialog,
+                [](plat::Wnd d) {
+                  plat::user::Click(d, IDC_SECURE);
+                  plat::user::Click(d, plat::IDCANCEL);
+                })
       .onDialog(EntryDialog, [](plat::Wnd d) { plat::user::Click(d, plat::IDOK); });
   ShowEntryProperties(owner_, IDC_PHONEBOOK_LIST, u"Anna <555>");
   EXPECT_EQ(commEntry.sendMode, SendModeNormal);
@@ -132,9 +145,11 @@ TEST_F(EntryDialogs, CancelledCommSettingsAreRestored) {
 TEST_F(EntryDialogs, MissingEntryIsReported) {
   user_.answer(plat::IDOK);
   ShowEntryProperties(owner_, IDC_PHONEBOOK_LIST, u"Zed <1>");
-  ExpectOneBox(u"Namn: Zed\nFaxnr: 1\n\nDatabasfel.\nDet går inte att hitta den enskilda posten i faxbokens "
-               u"datafil - " + path_,
-               u"Redigera egenskaper för enskild post", plat::MB_ICONERROR);
+  ExpectOneBox(
+      u"Namn: Zed\nFaxnr: 1\n\nDatabasfel.\nDet går inte att hitta den enskilda posten i faxbokens "
+      u"datafil - " +
+          path_,
+      u"Redigera egenskaper för enskild post", plat::MB_ICONERROR);
 }
 
 TEST_F(EntryDialogs, ReadOnlyViewShowsTheRecipient) {
@@ -145,7 +160,8 @@ TEST_F(EntryDialogs, ReadOnlyViewShowsTheRecipient) {
     EXPECT_EQ(plat::inspect::Caption(d), u"Mottagarinformation");
     EXPECT_EQ(plat::inspect::Text(d, 2), u"Stäng");
     EXPECT_EQ(plat::inspect::Text(d, IDC_ENTRY_FULL_NUMBER), u"555");
-    for (const int id : {IDC_ENTRY_NUMBER, IDC_COMM_SETTINGS, int{plat::IDOK}, IDC_ENTRY_HELP}) EXPECT_FALSE(plat::inspect::Visible(d, id)) << id;
+    for (const int id : {IDC_ENTRY_NUMBER, IDC_COMM_SETTINGS, int{plat::IDOK}, IDC_ENTRY_HELP})
+      EXPECT_FALSE(plat::inspect::Visible(d, id)) << id;
     plat::user::Type(d, IDC_ENTRY_NAME, u"X");
     EXPECT_EQ(plat::inspect::Text(d, IDC_ENTRY_NAME), u"Anna");
     plat::user::Click(d, plat::IDCANCEL);

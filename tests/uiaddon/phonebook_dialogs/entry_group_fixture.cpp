@@ -23,9 +23,7 @@ void PhonebookDialogTest::SetUp() {
   phonebookIniPath = windowsDir_.wideFile("TFD.INI");
 }
 
-void PhonebookDialogTest::TearDown() {
-  plat::DestroyWindow(owner_);
-}
+void PhonebookDialogTest::TearDown() { plat::DestroyWindow(owner_); }
 
 void PhonebookDialogTest::UsePhonebook(const std::string& records) {
   path_ = windowsDir_.write("BOOK.TFD", Phonebook(records));

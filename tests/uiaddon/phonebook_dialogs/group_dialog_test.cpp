@@ -58,7 +58,12 @@ TEST_F(GroupDialogs, OtherGroupsAddOnlyTheirMissingMembersAndRenameIsChecked) {
   EXPECT_EQ(plat::inspect::Selection(owner_, IDC_PHONEBOOK_LIST), std::vector<int>{3});
   const std::string bytes = FileBytes();
   EXPECT_EQ(bytes.find("\2Team\3"), std::string::npos);
-  EXPECT_NE(bytes.find("\2Crew\3" "Anna\3" "555\3" "Bo\3" "777\3\4"), std::string::npos);
+  EXPECT_NE(bytes.find("\2Crew\3"
+                       "Anna\3"
+                       "555\3"
+                       "Bo\3"
+                       "777\3\4"),
+            std::string::npos);
 }
 
 TEST_F(GroupDialogs, NewGroupNeedsANameButNoMembers) {
@@ -98,7 +103,9 @@ TEST_F(GroupDialogs, MembersAreRemovedOnlyAfterConfirmation) {
     EXPECT_EQ(box.caption, u"Ta bort medlemmar från grupp");
     EXPECT_EQ(box.type & plat::MB_ICONMASK, plat::MB_ICONQUESTION);
   }
-  EXPECT_NE(FileBytes().find("\2Other\3" "Anna\3"), std::string::npos);   // cancelled: unchanged
+  EXPECT_NE(FileBytes().find("\2Other\3"
+                             "Anna\3"),
+            std::string::npos);  // cancelled: unchanged
 }
 
 TEST_F(GroupDialogs, MemberViewEditsAnEntryWithNameAndNumberLocked) {
@@ -112,7 +119,7 @@ TEST_F(GroupDialogs, MemberViewEditsAnEntryWithNameAndNumberLocked) {
     EXPECT_EQ(drawings[0].bitmapId, IDB_SEPARATOR);
     EXPECT_EQ(drawings[0].target, (plat::Rect{0, height / 9, plat::GetClientRect(d).width(), height / 9 + 5}));
     EXPECT_EQ(drawings[1].target.top, height * 8 / 9);
-    plat::user::Click(d, IDC_PROPERTIES);   // nothing selected
+    plat::user::Click(d, IDC_PROPERTIES);  // nothing selected
     plat::user::Select(d, IDC_PHONEBOOK_LIST, {3});
     plat::user::Click(d, IDC_PROPERTIES);
   });
@@ -132,7 +139,9 @@ TEST_F(GroupDialogs, MemberViewEditsAnEntryWithNameAndNumberLocked) {
   user_.onDialog(GroupDialog, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); });
   EXPECT_EQ(EditGroup(owner_, IDC_PHONEBOOK_LIST, u"[Team]"), PhonebookStatus::Ok);
   ExpectOneBox(SingleEntryNeeded, EntryPropertiesCaption, plat::MB_ICONERROR);
-  EXPECT_NE(FileBytes().find("\1Bo\3" "777\3Firma\3"), std::string::npos);
+  EXPECT_NE(FileBytes().find("\1Bo\3"
+                             "777\3Firma\3"),
+            std::string::npos);
 }
 
 TEST_F(GroupDialogs, NewEntryChoice) {

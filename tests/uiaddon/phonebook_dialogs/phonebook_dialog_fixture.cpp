@@ -22,13 +22,9 @@ void PhonebookWindowTest::TearDown() {
   phonebookLockWaitMs = PhonebookLockWaitMs;
 }
 
-std::u16string PhonebookWindowTest::Path(const std::string& name) const {
-  return windowsDir_.wideFile(name);
-}
+std::u16string PhonebookWindowTest::Path(const std::string& name) const { return windowsDir_.wideFile(name); }
 
-void PhonebookWindowTest::WriteBook(const std::string& records) const {
-  WriteBytes(book_, Phonebook(records));
-}
+void PhonebookWindowTest::WriteBook(const std::string& records) const { WriteBytes(book_, Phonebook(records)); }
 
 std::string PhonebookWindowTest::FileBytes(const std::u16string& path) const { return ReadBytes(path); }
 

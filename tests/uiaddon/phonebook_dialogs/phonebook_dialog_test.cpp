@@ -78,8 +78,9 @@ TEST_F(PhonebookDialog, AGroupBeyondTheLimitAddsWhatFitsAndWarns) {
   EXPECT_EQ(workingList.count, 50);
   const auto& boxes = plat::TheJournal().messageBoxes;
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text,
-            u"Antalet mottagare i listan har uppnått den övre gränsen på 50 poster.\nVissa poster har inte lagts till.");
+  EXPECT_EQ(
+      boxes[0].text,
+      u"Antalet mottagare i listan har uppnått den övre gränsen på 50 poster.\nVissa poster har inte lagts till.");
   EXPECT_EQ(boxes[0].type & plat::MB_ICONMASK, plat::MB_ICONWARNING);
 }
 
@@ -87,7 +88,7 @@ TEST_F(PhonebookDialog, OkWithADeletedPlaceholderKeepsTheLineAndReportsADatabase
   user_.onDialog(Selection, [this](plat::Wnd d) {
     plat::user::Select(d, IDC_PHONEBOOK_LIST, {0});
     plat::user::Click(d, IDC_ADD_TO_SELECTION);
-    WriteBook(EntryRecord("Bo", "777"));   // someone else deleted Anna meanwhile
+    WriteBook(EntryRecord("Bo", "777"));  // someone else deleted Anna meanwhile
     plat::user::Click(d, plat::IDOK);
   });
   user_.answer(plat::IDOK);
@@ -110,7 +111,7 @@ TEST_F(PhonebookDialog, OpeningTheCurrentFileDoesNotEvenReload) {
     EXPECT_EQ(plat::inspect::Items(d, IDC_PHONEBOOK_LIST).size(), 4u);
     plat::user::Click(d, plat::IDCANCEL);
   });
-  user_.chooseFile(Path("DEFAULT"));   // the extension is found without being typed
+  user_.chooseFile(Path("DEFAULT"));  // the extension is found without being typed
   EXPECT_EQ(RunDialog(Management), 0);
   EXPECT_TRUE(plat::TheJournal().messageBoxes.empty());
 }
@@ -119,10 +120,10 @@ TEST_F(PhonebookDialog, SaveAsCopiesWithoutReloadingAndIgnoresItsOwnName) {
   const std::u16string copy = Path("COPY.TFD");
   std::ofstream(plat::ToUtf8(copy)) << "old";
   user_.onDialog(Management, [&](plat::Wnd d) {
-    plat::user::Click(d, IDC_SAVE_PHONEBOOK_AS);   // its own name: nothing
+    plat::user::Click(d, IDC_SAVE_PHONEBOOK_AS);  // its own name: nothing
     EXPECT_EQ(currentPhonebookPath, book_);
     WriteBook(EntryRecord("Dan", "999"));
-    plat::user::Click(d, IDC_SAVE_PHONEBOOK_AS);   // COPY exists: No, then Yes
+    plat::user::Click(d, IDC_SAVE_PHONEBOOK_AS);  // COPY exists: No, then Yes
     EXPECT_EQ(plat::inspect::Caption(d), u"Faxbok - " + copy);
     EXPECT_EQ(plat::inspect::Items(d, IDC_PHONEBOOK_LIST).size(), 4u);
     plat::user::Click(d, plat::IDCANCEL);
@@ -164,13 +165,16 @@ TEST_F(PhonebookDialog, CancelAtTheSecondDuplicateStopsTheImportAndDeletesTheFil
   EXPECT_EQ(RunDialog(Management), 0);
   EXPECT_FALSE(plat::FileExists(exchangePath));
   const std::string bytes = FileBytes(book_);
-  EXPECT_NE(bytes.find("\1Dan\3" "999\3"), std::string::npos);
+  EXPECT_NE(bytes.find("\1Dan\3"
+                       "999\3"),
+            std::string::npos);
   EXPECT_EQ(bytes.find("Eva"), std::string::npos);
   // Anna was replaced by the imported record: moved behind the group.
   EXPECT_GT(bytes.find("\1Anna\3"), bytes.find("\2Team\3"));
   const auto& boxes = plat::TheJournal().messageBoxes;
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[1].text, u"Namn: Bo\nFaxnr: 777\n\nMottagarnamnet finns redan i den aktuella faxboken.\nVill du ändra det?");
+  EXPECT_EQ(boxes[1].text,
+            u"Namn: Bo\nFaxnr: 777\n\nMottagarnamnet finns redan i den aktuella faxboken.\nVill du ändra det?");
   EXPECT_EQ(boxes[1].caption, u"Importera faxmottagare");
   EXPECT_EQ(boxes[1].type, plat::MB_YESNOCANCEL | plat::MB_ICONQUESTION);
 }
@@ -184,8 +188,8 @@ TEST_F(PhonebookDialog, ABookHeldByAnotherProgramIsSaidToBeInUse) {
   const pid_t holder = fork();
   ASSERT_GE(holder, 0);
   if (holder == 0) {
-    plat::File file = plat::File::open(held, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive,
-                                       plat::FileCreate::OpenExisting);
+    plat::File file =
+        plat::File::open(held, plat::FileAccess::ReadWrite, plat::FileShare::Exclusive, plat::FileCreate::OpenExisting);
     char byte = 1;
     if (file) (void)!write(taken[1], &byte, 1);
     (void)!read(done[0], &byte, 1);

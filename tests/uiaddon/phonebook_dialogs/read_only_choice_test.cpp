@@ -32,7 +32,7 @@ TEST_F(ReadOnlyChoice, NewAndSaveAsRefuseAReadOnlyFileAndTakeTheNextName) {
   struct Case {
     int button;
     const char16_t* title;
-    std::string expectedBytes;   // of the file made under the second name
+    std::string expectedBytes;  // of the file made under the second name
   } cases[] = {
       {IDC_NEW_PHONEBOOK, u"Nytt", "LORIM_TESK_TYBO_FAX_DATA_FILE_2000\n"},
       {IDC_SAVE_PHONEBOOK_AS, u"Spara som", "LORIM_TESK_TYBO_FAX_DATA_FILE_2000\n" + EntryRecord("Anna", "555")},
@@ -44,9 +44,7 @@ TEST_F(ReadOnlyChoice, NewAndSaveAsRefuseAReadOnlyFileAndTakeTheNextName) {
     // Each case starts from DEFAULT.TFD.
     std::remove(plat::ToUtf8(chosen).c_str());
     std::remove(plat::ToUtf8(Path("TFD.INI")).c_str());
-    {
-      std::ofstream(plat::ToUtf8(locked), std::ios::binary) << "skyddad";
-    }
+    { std::ofstream(plat::ToUtf8(locked), std::ios::binary) << "skyddad"; }
     ASSERT_EQ(chmod(plat::ToUtf8(locked).c_str(), 0444), 0);
     plat::TheJournal().clear();
     user_.onDialog(IDD_PHONEBOOK, [&](plat::Wnd d) {
@@ -66,8 +64,7 @@ TEST_F(ReadOnlyChoice, NewAndSaveAsRefuseAReadOnlyFileAndTakeTheNextName) {
     EXPECT_EQ(boxes[0].caption, c.title);
     const auto& dialogs = plat::TheJournal().fileDialogs;
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0].request.flags,
-              plat::OFN_HIDEREADONLY | plat::OFN_LONGNAMES | plat::OFN_NOREADONLYRETURN);
+    EXPECT_EQ(dialogs[0].request.flags, plat::OFN_HIDEREADONLY | plat::OFN_LONGNAMES | plat::OFN_NOREADONLYRETURN);
     chmod(plat::ToUtf8(locked).c_str(), 0644);
   }
 }

@@ -21,7 +21,7 @@ TEST_F(Plovbook, NewCreatesAPhonebookAndAddSaysHowWhenItIsMissing) {
                          "\nSkapa den med: plovbook new " + File("bok.TFD") + "\n");
   EXPECT_FALSE(plat::FileExists(windowsDir.wideFile("bok.TFD")));
 
-  const Outcome created = Plov({"new", File("bok")});   // the extension is added
+  const Outcome created = Plov({"new", File("bok")});  // the extension is added
   EXPECT_EQ(created.status, 0) << created.err;
   EXPECT_EQ(ReadBytes(windowsDir.wideFile("bok.TFD")), EmptyPhonebook);
   EXPECT_EQ(Plov({"add", File("bok.TFD"), "--name", "Anna", "--number", "555"}).status, 0);
@@ -45,14 +45,17 @@ TEST_F(Plovbook, NewCreatesAPhonebookAndAddSaysHowWhenItIsMissing) {
 TEST_F(Plovbook, AddAppliesTheEntryDialogsRulesAndNamesTheRefusedCharacter) {
   struct Case {
     std::string option, value;
-    std::string refusal;   // after "Ogiltigt värde för OPTION: "; empty: accepted
+    std::string refusal;  // after "Ogiltigt värde för OPTION: "; empty: accepted
   } cases[] = {
-      {"--number", "08 123", ""},     // blanks dropped as the dialog drops them
+      {"--number", "08 123", ""},  // blanks dropped as the dialog drops them
       {"--number", "12,3", "tecknet \",\" är inte tillåtet."},
-      {"--number", "\x01" "1", "tecknet U+0001 är inte tillåtet."},
+      {"--number",
+       "\x01"
+       "1",
+       "tecknet U+0001 är inte tillåtet."},
       {"--phone", "08-555 12\t34", ""},
       {"--phone", "08[1]", "tecknet \"[\" är inte tillåtet."},
-      {"--number", "08-123ab", ""},   // raised as the dialog does
+      {"--number", "08-123ab", ""},  // raised as the dialog does
       {"--name", "A[b]", "tecknet \"[\" är inte tillåtet."},
       {"--name", "Łukasz", "tecknet \"Ł\" finns inte i teckentabellen WINDOWS-1252."},
       {"--company", "Żabka AB", "tecknet \"Ż\" finns inte i teckentabellen WINDOWS-1252."},
@@ -90,7 +93,8 @@ TEST_F(Plovbook, DeleteAndMembersOfWhatIsNotThereFail) {
            "\n\nDatabasfel.\nDet går inte att hitta den enskilda posten i faxbokens datafil - " + book + "\n";
   };
   const auto missingGroup = [&](const std::string& caption) {
-    return caption + ": Grupp: Ingen\n\nDatabasfel.\nDet går inte att hitta gruppen i faxbokens datafil - " + book + "\n";
+    return caption + ": Grupp: Ingen\n\nDatabasfel.\nDet går inte att hitta gruppen i faxbokens datafil - " + book +
+           "\n";
   };
   struct Case {
     std::vector<std::string> args;

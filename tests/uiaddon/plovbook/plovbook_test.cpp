@@ -15,8 +15,9 @@
 namespace {
 
 TEST_F(Plovbook, ChecksAndListsInFileOrder) {
-  WriteBytes(windowsDir.wideFile("bok.TFD"), Phonebook(EntryRecord("\xC5sa", "2") + GroupRecord("S\xE4lj", {{"\xC5sa", "2"}}) +
-                                          EntryRecord("Anna", "555")));
+  WriteBytes(
+      windowsDir.wideFile("bok.TFD"),
+      Phonebook(EntryRecord("\xC5sa", "2") + GroupRecord("S\xE4lj", {{"\xC5sa", "2"}}) + EntryRecord("Anna", "555")));
   WriteBytes(windowsDir.wideFile("gammal.TFD"), "LORIM_TESK_TYBO_FAX_DATA_FILE_0000\n");
   struct Case {
     std::string file;
@@ -49,11 +50,12 @@ TEST_F(Plovbook, AddsShowsAndDeletesWithTheDialogsMessages) {
   const std::u16string book = windowsDir.wideFile("bok.TFD");
   WriteBytes(book, Phonebook(GroupRecord("G", {{"Anna", "555"}})));
   Outcome add = Plov({"add", File("bok.TFD"), "--name", " Åsa Öberg ", "--number", "08-123", "--company", "Ålund AB",
-                  "--note", "rad 1\nrad 2"});
+                      "--note", "rad 1\nrad 2"});
   EXPECT_EQ(add.status, 0) << add.err;
   Outcome again = Plov({"add", File("bok.TFD"), "--name", "ÅSA ÖBERG", "--number", "08-123"});
   EXPECT_EQ(again.status, 1);
-  EXPECT_EQ(again.err, "Ny enskild post: Personen finns redan i den aktuella faxbokens datafil.\nAnge ett annat namn.\n");
+  EXPECT_EQ(again.err,
+            "Ny enskild post: Personen finns redan i den aktuella faxbokens datafil.\nAnge ett annat namn.\n");
   EXPECT_EQ(Plov({"add", File("bok.TFD"), "--name", "Anna", "--number", "555"}).status, 0);
 
   const Outcome show = Plov({"show", File("bok.TFD"), "Åsa Öberg <08-123>"});
@@ -67,13 +69,17 @@ TEST_F(Plovbook, AddsShowsAndDeletesWithTheDialogsMessages) {
 
   const Outcome gone = Plov({"show", File("bok.TFD"), "Anna <555>"});
   EXPECT_EQ(gone.status, 1);
-  EXPECT_EQ(gone.err, "Redigera egenskaper för enskild post: Namn: Anna\nFaxnr: 555\n\nDatabasfel.\n"
-                      "Det går inte att hitta den enskilda posten i faxbokens datafil - " + File("bok.TFD") + "\n");
+  EXPECT_EQ(gone.err,
+            "Redigera egenskaper för enskild post: Namn: Anna\nFaxnr: 555\n\nDatabasfel.\n"
+            "Det går inte att hitta den enskilda posten i faxbokens datafil - " +
+                File("bok.TFD") + "\n");
   EXPECT_FALSE(plat::FileExists(windowsDir.wideFile("TFD.INI")));
 }
 
 TEST_F(Plovbook, ConvertsWithoutReplacingBySurprise) {
-  WriteBytes(windowsDir.wideFile("gammal.TFD"), "LORIM_TESK_TYBO_FAX_DATA_FILE_1000\n\1G\2\n1\nBo\3" "1\3\3\3\3\3\n");
+  WriteBytes(windowsDir.wideFile("gammal.TFD"),
+             "LORIM_TESK_TYBO_FAX_DATA_FILE_1000\n\1G\2\n1\nBo\3"
+             "1\3\3\3\3\3\n");
   EXPECT_EQ(Plov({"convert", File("gammal.TFD"), File("ny")}).status, 0);
   EXPECT_EQ(Plov({"list", File("ny.TFD")}).out, "Bo <1>\n[G]\n");
   const Outcome again = Plov({"convert", File("gammal.TFD"), File("ny.TFD")});

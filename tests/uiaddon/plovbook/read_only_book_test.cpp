@@ -56,7 +56,8 @@ TEST_F(ReadOnlyBook, IsReadWholeAndEveryChangeIsRefusedWithTheFileUntouched) {
   for (const Change& change : changes) {
     const ProgramRun run = AsNobody(change.args);
     EXPECT_EQ(run.status, 1) << change.args[0];
-    EXPECT_EQ(run.err, change.caption + ": Faxboken är skrivskyddad och kan inte ändras - " + File("kontor.TFD") + "\n");
+    EXPECT_EQ(run.err,
+              change.caption + ": Faxboken är skrivskyddad och kan inte ändras - " + File("kontor.TFD") + "\n");
     EXPECT_EQ(ReadBytes(File("kontor.TFD")), bytes_);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(windowsDir.path()), {}), 1);
   }

@@ -14,9 +14,7 @@ void RecipientDialogTest::SetUp() {
   hostPrinterSettings = &printer;
 }
 
-void RecipientDialogTest::TearDown() {
-  hostPrinterSettings = nullptr;
-}
+void RecipientDialogTest::TearDown() { hostPrinterSettings = nullptr; }
 
 plat::LResult RecipientDialogTest::Run(plat::StepUser& user) {
   UserScope scope(user);

@@ -22,9 +22,9 @@ namespace {
 using Lines = std::vector<std::u16string>;
 
 struct ExchangeFile {
-  int command;             // IDM_IMPORT_NAME_NUMBER or IDM_IMPORT_WHOLE_ENTRIES
-  std::int32_t stated;     // the count at the start of the file
-  int written;             // records actually in the file
+  int command;          // IDM_IMPORT_NAME_NUMBER or IDM_IMPORT_WHOLE_ENTRIES
+  std::int32_t stated;  // the count at the start of the file
+  int written;          // records actually in the file
 };
 
 void WriteExchangeFile(const std::string& path, const ExchangeFile& file) {
@@ -36,8 +36,10 @@ void WriteExchangeFile(const std::string& path, const ExchangeFile& file) {
     std::memcpy(entry.name, name.c_str(), name.size() + 1);
     std::memcpy(entry.faxNumber, "900", 4);
     entry.commMode = CommModeF4800;
-    if (file.command == IDM_IMPORT_WHOLE_ENTRIES) out.write(reinterpret_cast<const char*>(&entry), sizeof entry);
-    else out.write(entry.name, FaxTextField).write(entry.faxNumber, FaxTextField);
+    if (file.command == IDM_IMPORT_WHOLE_ENTRIES)
+      out.write(reinterpret_cast<const char*>(&entry), sizeof entry);
+    else
+      out.write(entry.name, FaxTextField).write(entry.faxNumber, FaxTextField);
   }
 }
 
@@ -65,20 +67,19 @@ TEST_F(ImportResultTest, ReplacesTheListWithTheWholeRecordsOfTheFile) {
     int expected;
   };
   const Case cases[] = {
-      {{IDM_IMPORT_WHOLE_ENTRIES, 3, 3}, 3},
-      {{IDM_IMPORT_NAME_NUMBER, 3, 3}, 3},
-      {{IDM_IMPORT_WHOLE_ENTRIES, 60, 60}, 50},
-      {{IDM_IMPORT_WHOLE_ENTRIES, 5, 2}, 2},
+      {{IDM_IMPORT_WHOLE_ENTRIES, 3, 3}, 3},    {{IDM_IMPORT_NAME_NUMBER, 3, 3}, 3},
+      {{IDM_IMPORT_WHOLE_ENTRIES, 60, 60}, 50}, {{IDM_IMPORT_WHOLE_ENTRIES, 5, 2}, 2},
       {{IDM_IMPORT_NAME_NUMBER, -4, 0}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.command * 1000 + c.file.stated);
     plat::StepUser user;
-    user.onDialog(IDD_RECIPIENTS, [&](plat::Wnd d) {
-          AddTen(d);
-          WriteExchangeFile(windowsDir.file("DB143005.TMP"), c.file);
-          PostResult(d, c.file.command);
-        })
+    user.onDialog(IDD_RECIPIENTS,
+                  [&](plat::Wnd d) {
+                    AddTen(d);
+                    WriteExchangeFile(windowsDir.file("DB143005.TMP"), c.file);
+                    PostResult(d, c.file.command);
+                  })
         .onDialog(IDD_RECIPIENTS, [&](plat::Wnd d) {
           const Lines items = plat::inspect::Items(d, IDC_RECIPIENT_LIST);
           ASSERT_EQ(items.size(), static_cast<std::size_t>(c.expected));
@@ -95,7 +96,8 @@ TEST_F(ImportResultTest, ReplacesTheListWithTheWholeRecordsOfTheFile) {
     EXPECT_FALSE(plat::FileExists(exchangePath));
     if (c.expected > 0) {
       // Name-and-number records start from the template; whole entries keep their settings.
-      EXPECT_EQ(recipientList.entries[0].commMode, c.file.command == IDM_IMPORT_WHOLE_ENTRIES ? CommModeF4800 : CommModeG3Auto);
+      EXPECT_EQ(recipientList.entries[0].commMode,
+                c.file.command == IDM_IMPORT_WHOLE_ENTRIES ? CommModeF4800 : CommModeG3Auto);
       EXPECT_EQ(recipientList.entries[0].sendMode, '0');
     }
   }
@@ -103,10 +105,11 @@ TEST_F(ImportResultTest, ReplacesTheListWithTheWholeRecordsOfTheFile) {
 
 TEST_F(ImportResultTest, AMissingExchangeFileLeavesTheList) {
   plat::StepUser user;
-  user.onDialog(IDD_RECIPIENTS, [](plat::Wnd d) {
-        AddTen(d);
-        PostResult(d, IDM_IMPORT_WHOLE_ENTRIES);
-      })
+  user.onDialog(IDD_RECIPIENTS,
+                [](plat::Wnd d) {
+                  AddTen(d);
+                  PostResult(d, IDM_IMPORT_WHOLE_ENTRIES);
+                })
       .onDialog(IDD_RECIPIENTS, [](plat::Wnd d) {
         EXPECT_EQ(plat::inspect::Items(d, IDC_RECIPIENT_LIST).size(), 10u);
         plat::user::Click(d, plat::IDOK);
@@ -118,10 +121,11 @@ TEST_F(ImportResultTest, AMissingExchangeFileLeavesTheList) {
 // Cancelling the question starts nothing and keeps the list.
 TEST_F(ImportResultTest, StartingAnImportOverAListAsksFirst) {
   plat::StepUser user;
-  user.onDialog(IDD_RECIPIENTS, [](plat::Wnd d) {
-        AddTyped(d, u"Anna", u"1");
-        plat::user::Click(d, IDC_IMPORT);
-      })
+  user.onDialog(IDD_RECIPIENTS,
+                [](plat::Wnd d) {
+                  AddTyped(d, u"Anna", u"1");
+                  plat::user::Click(d, IDC_IMPORT);
+                })
       .answer(plat::IDCANCEL)
       .onDialog(IDD_RECIPIENTS, [](plat::Wnd d) {
         EXPECT_EQ(plat::inspect::Items(d, IDC_RECIPIENT_LIST), Lines{u"Anna <1>"});
@@ -130,8 +134,9 @@ TEST_F(ImportResultTest, StartingAnImportOverAListAsksFirst) {
   Run(user);
   const auto& boxes = plat::TheJournal().messageBoxes;
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, u"De importerade posterna kommer att ersätta alla mottagare som för närvarande finns "
-                           u"med i listrutan.\nVill du fortsätta?");
+  EXPECT_EQ(boxes[0].text,
+            u"De importerade posterna kommer att ersätta alla mottagare som för närvarande finns "
+            u"med i listrutan.\nVill du fortsätta?");
   EXPECT_EQ(boxes[0].caption, u"Importera faxmottagare");
   EXPECT_EQ(boxes[0].type, plat::MB_OKCANCEL | plat::MB_ICONQUESTION);
 }

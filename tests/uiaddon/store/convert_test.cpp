@@ -34,19 +34,58 @@ TEST_F(Convert, BothOldVersionsBecomeRecordsWithoutDuplicates) {
   };
   const std::string r1 = Rest('\3'), r0 = Rest('|');
   const Case cases[] = {
-      {"version 1000",
-       std::string("LORIM_TESK_TYBO_FAX_DATA_FILE_1000\r\n") + "\1S\xE4lj\2\r\n" "2\r\n" "Anna\3" "555\3" "AB\3\3\3\3" + r1 +
-           "\r\n" "Bo [x]\3" "[7]\3\3\3\3\3" + r1 + "\r\n" "\1Tv\xE5 [2]\2\n" "1\n" "ANNA\3" "555\3\3\3\3\3" + r1 + "\n"
-           "\1K\xF6\2\r\n" "1\r\n" "Nys\xE5\3" "3\3\3\3\3\3" + r1 + "\r\n" "\1Tom\2\r\n" "0\r\n"},
-      {"version 0000",
-       std::string("LORIM_TESK_TYBO_FAX_DATA_FILE_0000\r\n") + "{S\xE4lj}\r\n" "2\r\n" "Anna|555|AB||||" + r0 +
-           "\r\n" "Bo [x]|[7]|||||" + r0 + "\r\n" "{Tv\xE5 [2]}\n" "1\n" "ANNA|555|||||" + r0 + "\n"
-           "{K\xF6}\r\n" "1\r\n" "Nys\xE5|3|||||" + r0 + "\r\n" "{Tom}\r\n" "0"},
+      {"version 1000", std::string("LORIM_TESK_TYBO_FAX_DATA_FILE_1000\r\n") +
+                           "\1S\xE4lj\2\r\n"
+                           "2\r\n"
+                           "Anna\3"
+                           "555\3"
+                           "AB\3\3\3\3" +
+                           r1 +
+                           "\r\n"
+                           "Bo [x]\3"
+                           "[7]\3\3\3\3\3" +
+                           r1 +
+                           "\r\n"
+                           "\1Tv\xE5 [2]\2\n"
+                           "1\n"
+                           "ANNA\3"
+                           "555\3\3\3\3\3" +
+                           r1 +
+                           "\n"
+                           "\1K\xF6\2\r\n"
+                           "1\r\n"
+                           "Nys\xE5\3"
+                           "3\3\3\3\3\3" +
+                           r1 +
+                           "\r\n"
+                           "\1Tom\2\r\n"
+                           "0\r\n"},
+      {"version 0000", std::string("LORIM_TESK_TYBO_FAX_DATA_FILE_0000\r\n") +
+                           "{S\xE4lj}\r\n"
+                           "2\r\n"
+                           "Anna|555|AB||||" +
+                           r0 +
+                           "\r\n"
+                           "Bo [x]|[7]|||||" +
+                           r0 +
+                           "\r\n"
+                           "{Tv\xE5 [2]}\n"
+                           "1\n"
+                           "ANNA|555|||||" +
+                           r0 +
+                           "\n"
+                           "{K\xF6}\r\n"
+                           "1\r\n"
+                           "Nys\xE5|3|||||" +
+                           r0 +
+                           "\r\n"
+                           "{Tom}\r\n"
+                           "0"},
   };
-  const std::string expected = Phonebook(
-      NewEntry("Anna", "555", "AB") + NewEntry("Bo (x)", "[7]") +
-      GroupRecord("S\xE4lj", {{"Anna", "555"}, {"Bo (x)", "[7]"}}) + GroupRecord("Tv\xE5 (2)", {{"ANNA", "555"}}) +
-      NewEntry("Nys\xE5", "3") + GroupRecord("K\xF6", {{"Nys\xE5", "3"}}) + GroupRecord("Tom", {}));
+  const std::string expected = Phonebook(NewEntry("Anna", "555", "AB") + NewEntry("Bo (x)", "[7]") +
+                                         GroupRecord("S\xE4lj", {{"Anna", "555"}, {"Bo (x)", "[7]"}}) +
+                                         GroupRecord("Tv\xE5 (2)", {{"ANNA", "555"}}) + NewEntry("Nys\xE5", "3") +
+                                         GroupRecord("K\xF6", {{"Nys\xE5", "3"}}) + GroupRecord("Tom", {}));
   for (const Case& c : cases) {
     const std::u16string oldPath = PathOf("old.TFD"), newPath = PathOf("new.TFD");
     WriteBytes(oldPath, c.old);
@@ -62,7 +101,8 @@ TEST_F(Convert, BothOldVersionsBecomeRecordsWithoutDuplicates) {
 
 TEST_F(Convert, AGroupLargerThanTheBufferFailsAndWritesNothing) {
   std::string old = "LORIM_TESK_TYBO_FAX_DATA_FILE_0000\n{Alla}\n1000\n";
-  for (int i = 0; i < 1000; ++i) old += "Medlem " + std::to_string(i) + "|" + std::to_string(100000 + i) + "|||||" + Rest('|') + "\n";
+  for (int i = 0; i < 1000; ++i)
+    old += "Medlem " + std::to_string(i) + "|" + std::to_string(100000 + i) + "|||||" + Rest('|') + "\n";
   old += "{Sist}\n0\n";
   const std::u16string oldPath = PathOf("old.TFD"), newPath = PathOf("new.TFD");
   WriteBytes(oldPath, old);
@@ -75,10 +115,7 @@ TEST_F(Convert, AskingAppendsTheExtensionAndAsksBeforeReplacing) {
   const std::u16string oldPath = PathOf("old.TFD");
   WriteBytes(oldPath, "LORIM_TESK_TYBO_FAX_DATA_FILE_1000\n\1G\2\n0\n");
   WriteBytes(PathOf("taken.TFD"), "keep");
-  user_.answer(plat::IDYES)
-      .chooseFile(PathOf("taken"))
-      .answer(plat::IDNO)
-      .chooseFile(PathOf("ny"));
+  user_.answer(plat::IDYES).chooseFile(PathOf("taken")).answer(plat::IDNO).chooseFile(PathOf("ny"));
   std::u16string path = oldPath;
   EXPECT_EQ(AskConvertPhonebook(window_, path, Status::Version1000), 1);
   EXPECT_EQ(path, PathOf("ny.TFD"));
@@ -87,10 +124,11 @@ TEST_F(Convert, AskingAppendsTheExtensionAndAsksBeforeReplacing) {
 
   ASSERT_EQ(Boxes().size(), 2u);
   EXPECT_EQ(Boxes()[0].caption, u"Filkonvertering");
-  EXPECT_EQ(Boxes()[0].text, oldPath +
-                                 u"\nFilformatet ställdes in i en tidigare version av drivrutinen.\nVill du konvertera det?"
-                                 u"\n\nObs!\nPoster som har samma namn och faxnummer anses vara dubbletter.\n"
-                                 u"Endast den första posten i dubbletten konverteras.");
+  EXPECT_EQ(Boxes()[0].text,
+            oldPath +
+                u"\nFilformatet ställdes in i en tidigare version av drivrutinen.\nVill du konvertera det?"
+                u"\n\nObs!\nPoster som har samma namn och faxnummer anses vara dubbletter.\n"
+                u"Endast den första posten i dubbletten konverteras.");
   EXPECT_EQ(Boxes()[0].type, plat::MB_YESNO | plat::MB_ICONQUESTION | plat::MB_SYSTEMMODAL);
   EXPECT_EQ(Boxes()[1].text, PathOf("taken.TFD") + u"\nFilen finns redan. Vill du ersätta den?");
   EXPECT_EQ(Boxes()[1].type, plat::MB_YESNO | plat::MB_DEFBUTTON2 | plat::MB_ICONQUESTION | plat::MB_SYSTEMMODAL);

@@ -30,7 +30,7 @@ TEST_F(CurrentPhonebook, WithoutSettingsTheDefaultIsCreatedAndRemembered) {
   EXPECT_EQ(InitCurrentPhonebook(window_), 1);
   EXPECT_EQ(currentPhonebookPath, PathOf("DEFAULT.TFD"));
   EXPECT_EQ(phonebookIniPath, PathOf("TFD.INI"));
-  EXPECT_EQ(exchangeDrive, PathOf(""));   // exchange files go to the Windows directory
+  EXPECT_EQ(exchangeDrive, PathOf(""));  // exchange files go to the Windows directory
   EXPECT_EQ(ReadBytes(currentPhonebookPath), Phonebook());
   EXPECT_EQ(Ini(), Ansi(currentPhonebookPath) + "\n");
   EXPECT_EQ(ValidateCurrentPhonebook(window_), 1);
@@ -164,7 +164,8 @@ TEST_F(CurrentPhonebook, ASettingsFileThatCannotBeWrittenIsReportedAndKept) {
     user_.answer(plat::IDOK);
     const bool saved = SetCurrentPhonebook(PathOf("Mina.TFD"), window_);
     _exit(!saved && Boxes().size() == 1 &&
-                  Boxes()[0].text == u"Den aktuella faxboken kunde inte sparas i inställningsfilen - " + PathOf("TFD.INI")
+                  Boxes()[0].text ==
+                      u"Den aktuella faxboken kunde inte sparas i inställningsfilen - " + PathOf("TFD.INI")
               ? 0
               : 1);
   }

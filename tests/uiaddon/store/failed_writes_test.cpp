@@ -53,23 +53,28 @@ int RunWithSizeLimit(rlim_t limit, const std::function<int()>& body) {
 std::string LongPhonebook() {
   std::string records;
   for (int i = 0; i < 40; ++i)
-    records += EntryRecord("Fyll " + std::to_string(i), "100" + std::to_string(i), std::string(3, '\3') +
-                                                                                      std::string(60, 'x') +
-                                                                                      "\3" "0\3" "0\3" "\3" "0\3" "0\3" "\3\3\3\3");
+    records += EntryRecord("Fyll " + std::to_string(i), "100" + std::to_string(i),
+                           std::string(3, '\3') + std::string(60, 'x') +
+                               "\3"
+                               "0\3"
+                               "0\3"
+                               "\3"
+                               "0\3"
+                               "0\3"
+                               "\3\3\3\3");
   return StartingPhonebook() + records;
 }
 
 TEST_F(FailedWrites, AFailedWriteLeavesThePhonebookAsItWasAndNoTemporaryFile) {
   const std::string bytes = LongPhonebook();
   for (const PhonebookOperation& op : PhonebookOperations()) {
-    if (op.after == StartingPhonebook()) continue;   // a lookup writes nothing
+    if (op.after == StartingPhonebook()) continue;  // a lookup writes nothing
     SCOPED_TRACE(op.name);
     const std::u16string path = UsePhonebook("bok.TFD", bytes);
     const std::set<std::string> before = Files();
     // An append stops a few bytes into its record, a rewrite half-way through its copy.
     const rlim_t limit = op.rewrites ? bytes.size() / 2 : bytes.size() + 5;
-    EXPECT_EQ(RunWithSizeLimit(limit, [&] { return static_cast<int>(op.run()); }),
-              static_cast<int>(Status::DiskError));
+    EXPECT_EQ(RunWithSizeLimit(limit, [&] { return static_cast<int>(op.run()); }), static_cast<int>(Status::DiskError));
     EXPECT_EQ(ReadBytes(path), bytes);
     EXPECT_EQ(Files(), before);
   }
@@ -77,14 +82,17 @@ TEST_F(FailedWrites, AFailedWriteLeavesThePhonebookAsItWasAndNoTemporaryFile) {
 
 TEST_F(FailedWrites, AFailedConversionOrSaveAsLeavesTheTargetAsItWas) {
   std::string old = "LORIM_TESK_TYBO_FAX_DATA_FILE_1000\n";
-  for (int g = 0; g < 30; ++g) old += "\1Grupp " + std::to_string(g) + "\2\n1\nBo " + std::to_string(g) + "\3" "1\3\3\3\3\3\n";
+  for (int g = 0; g < 30; ++g)
+    old += "\1Grupp " + std::to_string(g) + "\2\n1\nBo " + std::to_string(g) +
+           "\3"
+           "1\3\3\3\3\3\n";
   WriteBytes(PathOf("gammal.TFD"), old);
   const std::u16string current = UsePhonebook("bok.TFD", LongPhonebook());
   struct Case {
     const char* name;
     bool targetExists;
     std::function<int(const std::u16string& target)> run;
-    int failed;   // the child's status for the failure
+    int failed;  // the child's status for the failure
   } cases[] = {
       {"conversion over a file", true,
        [&](const std::u16string& target) {
@@ -96,8 +104,8 @@ TEST_F(FailedWrites, AFailedConversionOrSaveAsLeavesTheTargetAsItWas) {
          return static_cast<int>(ConvertOldPhonebook(window_, PathOf("gammal.TFD"), target, Status::Version1000));
        },
        static_cast<int>(Status::DiskError)},
-      {"save as over a file", true, [&](const std::u16string& target) { return plat::CopyFile(current, target, false) ? 0 : 1; },
-       1},
+      {"save as over a file", true,
+       [&](const std::u16string& target) { return plat::CopyFile(current, target, false) ? 0 : 1; }, 1},
       {"save as to a new name", false,
        [&](const std::u16string& target) { return plat::CopyFile(current, target, false) ? 0 : 1; }, 1},
   };

@@ -47,8 +47,7 @@ TEST_F(FileFormat, EntryRecordsAreWrittenFieldByField) {
     std::string expected;
   };
   const Case cases[] = {
-      {"empty details: four 0x03 after the number",
-       [](FaxRecipient&, PhonebookInfo&) {}, EntryRecord("Anna", "555")},
+      {"empty details: four 0x03 after the number", [](FaxRecipient&, PhonebookInfo&) {}, EntryRecord("Anna", "555")},
       {"two relay destinations",
        [](FaxRecipient& r, PhonebookInfo&) {
          r.sendMode = '1';
@@ -57,7 +56,15 @@ TEST_F(FileFormat, EntryRecordsAreWrittenFieldByField) {
          r.destinationCount = 2;
          std::memcpy(r.destinations, "007042", 6);
        },
-       EntryRecord("Anna", "555", std::string(4, '\3') + "1\3" "1\3" "12\3" "2\3" "007\3" "042\3" "0\3" "\3\3\3\3")},
+       EntryRecord("Anna", "555",
+                   std::string(4, '\3') + "1\3"
+                                          "1\3"
+                                          "12\3"
+                                          "2\3"
+                                          "007\3"
+                                          "042\3"
+                                          "0\3"
+                                          "\3\3\3\3")},
       {"details in the ANSI code page, mailbox and F-code",
        [](FaxRecipient& r, PhonebookInfo& info) {
          plat::WStrCopy(info.company, u"Ålund AB", 60);
@@ -69,16 +76,33 @@ TEST_F(FileFormat, EntryRecordsAreWrittenFieldByField) {
          std::strcpy(r.fCode, "99");
          std::strcpy(r.fCodePassword, "*#1");
        },
-       EntryRecord("Anna", "555", "\xC5lund AB\3\3\3rad 1\r\nrad 2\3" "4\3" "0\3" "\3" "0\3" "2\3" "200\3" "1234\3" "99\3" "*#1\3")},
+       EntryRecord("Anna", "555",
+                   "\xC5lund AB\3\3\3rad 1\r\nrad 2\3"
+                   "4\3"
+                   "0\3"
+                   "\3"
+                   "0\3"
+                   "2\3"
+                   "200\3"
+                   "1234\3"
+                   "99\3"
+                   "*#1\3")},
       {"a destination count above 20 keeps the first 20",
        [](FaxRecipient& r, PhonebookInfo&) {
          r.destinationCount = 25;
          std::memset(r.destinations, '1', sizeof r.destinations);
        },
        [] {
-         std::string rest = std::string(4, '\3') + "0\3" "0\3" "\3" "20\3";
+         std::string rest = std::string(4, '\3') +
+                            "0\3"
+                            "0\3"
+                            "\3"
+                            "20\3";
          for (int i = 0; i < 20; ++i) rest += "111\3";
-         return EntryRecord("Anna", "555", rest + "0\3" "\3\3\3\3");
+         return EntryRecord("Anna", "555",
+                            rest +
+                                "0\3"
+                                "\3\3\3\3");
        }()},
   };
   for (const Case& c : cases) {
@@ -99,7 +123,16 @@ TEST_F(FileFormat, EntryRecordsAreWrittenFieldByField) {
 }
 
 TEST_F(FileFormat, ShortRecordsReadWithEmptyFCodeAndGainItsFieldsWhenWritten) {
-  const std::string shortRecord = "\1Bo\3" "123\3" "AB\3\3\3\3" "0\3" "0\3" "\3" "0\3" "1\3" "\3\3\4";
+  const std::string shortRecord =
+      "\1Bo\3"
+      "123\3"
+      "AB\3\3\3\3"
+      "0\3"
+      "0\3"
+      "\3"
+      "0\3"
+      "1\3"
+      "\3\3\4";
   FaxRecipient r = DefaultFaxRecipient;
   std::strcpy(r.fCode, "77");
   PhonebookInfo info{};
@@ -115,12 +148,19 @@ TEST_F(FileFormat, ShortRecordsReadWithEmptyFCodeAndGainItsFieldsWhenWritten) {
 TEST_F(FileFormat, ReadersStopAtTheirData) {
   // Counts and cut records that promise more than there is.
   const std::string records[] = {
-      "\1Bo\3" "1\3\3\3\3\3" "0\3" "0\3" "\3" "99999\3" "007\3",        // count far above the fields
-      "\1Bo\3" "1\3\3\3",                                                   // cut off in the details
-      "\1Bo",                                                               // cut off in the name
+      "\1Bo\3"
+      "1\3\3\3\3\3"
+      "0\3"
+      "0\3"
+      "\3"
+      "99999\3"
+      "007\3",  // count far above the fields
+      "\1Bo\3"
+      "1\3\3\3",  // cut off in the details
+      "\1Bo",     // cut off in the name
   };
   for (const std::string& bytes : records) {
-    std::vector<char> exact(bytes.begin(), bytes.end());   // nothing readable behind it
+    std::vector<char> exact(bytes.begin(), bytes.end());  // nothing readable behind it
     FaxRecipient r = DefaultFaxRecipient;
     PhonebookInfo info{};
     EXPECT_EQ(DecodeEntryRecord(exact.data() + 1, exact.data() + exact.size(), r, info), exact.data() + exact.size());
@@ -131,7 +171,11 @@ TEST_F(FileFormat, ReadersStopAtTheirData) {
 
 TEST_F(FileFormat, GroupRecordsAndDisplayLines) {
   EXPECT_EQ(EncodeGroupRecord(u"Sälj", {}), "\2S\xE4lj\3\4");
-  EXPECT_EQ(EncodeGroupRecord(u"Sälj", {u"Anna Berg <555>", u" <42>"}), "\2S\xE4lj\3" "Anna Berg\3" "555\3\3" "42\3\4");
+  EXPECT_EQ(EncodeGroupRecord(u"Sälj", {u"Anna Berg <555>", u" <42>"}),
+            "\2S\xE4lj\3"
+            "Anna Berg\3"
+            "555\3\3"
+            "42\3\4");
 
   EXPECT_EQ(FormatEntryLine(u"Anna Berg", u"555"), u"Anna Berg <555>");
   EXPECT_EQ(FormatGroupLine(u"Sälj"), u"[Sälj]");
@@ -153,23 +197,20 @@ TEST_F(FileFormat, GroupRecordsAndDisplayLines) {
 }
 
 TEST_F(FileFormat, FindRecordMatchesByAsciiCaseOnly) {
-  const std::string buffer = Phonebook(EntryRecord("anna berg", "555") + GroupRecord("s\xE4lj", {}) +
-                                       EntryRecord("\xE5sa", "1") + "\1cut\3");
+  const std::string buffer =
+      Phonebook(EntryRecord("anna berg", "555") + GroupRecord("s\xE4lj", {}) + EntryRecord("\xE5sa", "1") + "\1cut\3");
   struct Case {
     const char* name;
     const char* number;
-    int expectedOffset;   // -1: not found
+    int expectedOffset;  // -1: not found
   };
   const int anna = 36, group = anna + static_cast<int>(EntryRecord("anna berg", "555").size());
   const Case cases[] = {
-      {"ANNA BERG", "555", anna},
-      {"Anna Berg", "5550", -1},
-      {"S\xE4lJ", nullptr, group},
-      {"S\xE4LJ", nullptr, -1},     // the byte after a byte of 0x80 or above compares exactly
-      {"S\xC4lj", nullptr, -1},     // Ä and ä differ
-      {"\xC5sa", "1", -1},          // Å and å differ
-      {"\xE5sA", "1", group + 7},
-      {"cut", "", -1},              // a record without its end is never found
+      {"ANNA BERG", "555", anna},  {"Anna Berg", "5550", -1},
+      {"S\xE4lJ", nullptr, group}, {"S\xE4LJ", nullptr, -1},  // the byte after a byte of 0x80 or above compares exactly
+      {"S\xC4lj", nullptr, -1},                               // Ä and ä differ
+      {"\xC5sa", "1", -1},                                    // Å and å differ
+      {"\xE5sA", "1", group + 7},  {"cut", "", -1},           // a record without its end is never found
   };
   for (const Case& c : cases) {
     const char* last = nullptr;

@@ -26,11 +26,11 @@ class Groups : public PhonebookTest {
 
 TEST_F(Groups, MembersFillAListSkippingLinesItHolds) {
   AddLine(u"BO <1>");
-  EXPECT_EQ(ExpandGroup(window_, OrderedList, u"SÄLJ", ExpandToMemberList), 1);   // Ä and ä differ
+  EXPECT_EQ(ExpandGroup(window_, OrderedList, u"SÄLJ", ExpandToMemberList), 1);  // Ä and ä differ
   EXPECT_EQ(Items(OrderedList).size(), 1u);
   EXPECT_EQ(ExpandGroup(window_, OrderedList, u"sälj", ExpandToMemberList), 1);
   const std::vector<std::u16string> expected = {u"BO <1>", u"Anna <555>", u"Cissi <2>"};
-  EXPECT_EQ(Items(OrderedList), expected);   // the first group of the name only
+  EXPECT_EQ(Items(OrderedList), expected);  // the first group of the name only
 }
 
 TEST_F(Groups, MembersBecomeRecipientsAskingAboutDuplicates) {
@@ -57,8 +57,9 @@ TEST_F(Groups, TheSelectionStopsAtFifty) {
   EXPECT_EQ(selection_.count, 50);
   EXPECT_EQ(Items(OrderedList), std::vector<std::u16string>{u"Anna <555>"});
   ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].text,
-            u"Antalet mottagare i listan har uppnått den övre gränsen på 50 poster.\nVissa poster har inte lagts till.");
+  EXPECT_EQ(
+      Boxes()[0].text,
+      u"Antalet mottagare i listan har uppnått den övre gränsen på 50 poster.\nVissa poster har inte lagts till.");
   EXPECT_EQ(Boxes()[0].type, plat::MB_OK | plat::MB_ICONWARNING);
   EXPECT_EQ(ExpandGroup(window_, OrderedList, u"Sälj", ExpandToSelection, &selection_, selectionInfo_), 0);
 }

@@ -41,9 +41,7 @@ void PhonebookTest::TearDown() {
   phonebookLockWaitMs = PhonebookLockWaitMs;
 }
 
-std::u16string PhonebookTest::PathOf(const std::string& name) const {
-  return windowsDir_.wideFile(name);
-}
+std::u16string PhonebookTest::PathOf(const std::string& name) const { return windowsDir_.wideFile(name); }
 
 std::u16string PhonebookTest::UsePhonebook(const std::string& name, const std::string& bytes) {
   const std::u16string path = PathOf(name);
@@ -52,10 +50,6 @@ std::u16string PhonebookTest::UsePhonebook(const std::string& name, const std::s
   return path;
 }
 
-std::vector<std::u16string> PhonebookTest::Items(int listId) const {
-  return plat::inspect::Items(window_, listId);
-}
+std::vector<std::u16string> PhonebookTest::Items(int listId) const { return plat::inspect::Items(window_, listId); }
 
-const std::vector<plat::MessageBoxRecord>& PhonebookTest::Boxes() const {
-  return plat::TheJournal().messageBoxes;
-}
+const std::vector<plat::MessageBoxRecord>& PhonebookTest::Boxes() const { return plat::TheJournal().messageBoxes; }

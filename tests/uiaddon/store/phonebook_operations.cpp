@@ -35,10 +35,13 @@ std::vector<PhonebookOperation> PhonebookOperations() {
        Phonebook(group + bo + anna), true},
       {"rename", [] { return Store(u"Anna <555>", "Ann", "556", StoreMode::ReplaceRenamed); },
        Phonebook(GroupRecord("G", {{"Ann", "556"}}) + bo + EntryRecord("Ann", "556")), true},
-      {"replace group", [] { return StoreGroup(u"[G]", GroupRecord("G", {{"Bo", "1"}}), StoreMode::ReplaceSame); },
+      {"replace group",
+       [] {
+         return StoreGroup(u"[G]", GroupRecord("G", {{"Bo", "1"}}), StoreMode::ReplaceSame);
+       },
        Phonebook(anna + bo + GroupRecord("G", {{"Bo", "1"}})), true},
-      {"delete entry", [] { return DeleteRecord(u"Anna <555>", IndividualItem); },
-       Phonebook(GroupRecord("G", {}) + bo), true},
+      {"delete entry", [] { return DeleteRecord(u"Anna <555>", IndividualItem); }, Phonebook(GroupRecord("G", {}) + bo),
+       true},
       {"delete group", [] { return DeleteRecord(u"[G]", GroupItem); }, Phonebook(anna + bo), true},
       {"lookup",
        [] {

@@ -12,9 +12,9 @@ std::string StartingPhonebook();
 
 struct PhonebookOperation {
   const char* name;
-  std::function<PhonebookStatus()> run;   // on the current phonebook
-  std::string after;                      // its bytes afterwards
-  bool rewrites;                          // through the temporary file
+  std::function<PhonebookStatus()> run;  // on the current phonebook
+  std::string after;                     // its bytes afterwards
+  bool rewrites;                         // through the temporary file
 };
 // An append, the replacing and deleting operations, and a lookup.
 std::vector<PhonebookOperation> PhonebookOperations();

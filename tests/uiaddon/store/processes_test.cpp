@@ -27,8 +27,8 @@ class Processes : public PhonebookTest {};
 int signalFd = -1;
 
 TEST_F(Processes, AProcessKilledBeforeTheReplaceLeavesTheOldPhonebookWhole) {
-  const std::string before = Phonebook(EntryRecord("Anna", "555") + GroupRecord("G", {{"Anna", "555"}}) +
-                                       EntryRecord("Bo", "1"));
+  const std::string before =
+      Phonebook(EntryRecord("Anna", "555") + GroupRecord("G", {{"Anna", "555"}}) + EntryRecord("Bo", "1"));
   const std::string after = Phonebook(GroupRecord("G", {}) + EntryRecord("Bo", "1"));
   const std::u16string path = UsePhonebook("book.TFD", before);
   int ready[2];
@@ -39,7 +39,7 @@ TEST_F(Processes, AProcessKilledBeforeTheReplaceLeavesTheOldPhonebookWhole) {
     signalFd = ready[1];
     beforePhonebookReplace = [] {
       Signal(signalFd);
-      sleep(30);   // killed long before
+      sleep(30);  // killed long before
     };
     DeleteRecord(u"Anna <555>", IndividualItem);
     _exit(0);

@@ -91,7 +91,7 @@ TEST_F(RacingAdds, EverySuccessfulAddAmongRewritingProcessesIsKept) {
     int rewrites = 0;
     while (poll(&stopped, 1, 0) == 0) {
       if (StoreEntry(u"Anna <555>", anna, info, StoreMode::ReplaceSame) == Status::Ok) ++rewrites;
-      usleep(200);   // room for the adds
+      usleep(200);  // room for the adds
     }
     _exit(rewrites > 0 ? 0 : 1);
   }

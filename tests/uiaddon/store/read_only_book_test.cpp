@@ -26,7 +26,13 @@ class ReadOnlyBook : public PhonebookTest {};
 
 // What the child checks, one bit a failure.
 enum Check : int {
-  Listed = 1, LookedUp = 2, Expanded = 4, ChangesRefused = 8, RefusedAtOnce = 16, OneMessage = 32, SwitchedUser = 64
+  Listed = 1,
+  LookedUp = 2,
+  Expanded = 4,
+  ChangesRefused = 8,
+  RefusedAtOnce = 16,
+  OneMessage = 32,
+  SwitchedUser = 64
 };
 
 TEST_F(ReadOnlyBook, IsReadWholeAndEveryChangeIsRefusedWithOneMessage) {

@@ -33,8 +33,15 @@ std::string Filled(long at, const std::string& record, const std::string& tail) 
   auto filler = [&n](int noteBytes) {
     char name[16];
     std::snprintf(name, sizeof name, "Fyll %04d", n++);
-    return EntryRecord(name, "100001", std::string(3, '\3') + std::string(static_cast<std::size_t>(noteBytes), 'x') +
-                                           "\3" "0\3" "0\3" "\3" "0\3" "0\3" "\3\3\3\3");
+    return EntryRecord(name, "100001",
+                       std::string(3, '\3') + std::string(static_cast<std::size_t>(noteBytes), 'x') +
+                           "\3"
+                           "0\3"
+                           "0\3"
+                           "\3"
+                           "0\3"
+                           "0\3"
+                           "\3\3\3\3");
   };
   while (at - static_cast<long>(bytes.size()) > 36 + 254) bytes += filler(0);
   bytes += filler(static_cast<int>(at - static_cast<long>(bytes.size()) - 36));
@@ -44,7 +51,7 @@ std::string Filled(long at, const std::string& record, const std::string& tail) 
 TEST_F(Store, ValidationNamesWhatIsWrong) {
   struct Case {
     const char* name;
-    const char* bytes;   // null: no file
+    const char* bytes;  // null: no file
     const char16_t* prefix;
   };
   const Case cases[] = {
@@ -54,8 +61,10 @@ TEST_F(Store, ValidationNamesWhatIsWrong) {
   };
   for (const Case& c : cases) {
     user_.answer(plat::IDOK);
-    if (c.bytes) UsePhonebook(c.name, c.bytes);
-    else UsePhonebookPath(PathOf(c.name));
+    if (c.bytes)
+      UsePhonebook(c.name, c.bytes);
+    else
+      UsePhonebookPath(PathOf(c.name));
     EXPECT_EQ(ValidateCurrentPhonebook(window_), 0);
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes().back().text, c.prefix + currentPhonebookPath);
@@ -72,18 +81,29 @@ TEST_F(Store, ListsEveryRecordInFileOrderWithItsKind) {
   EXPECT_TRUE(Items(OrderedList).empty());
 
   UsePhonebook("book.TFD", Phonebook(EntryRecord("\xC5sa", "2") + GroupRecord("S\xE4lj", {{"\xC5sa", "2"}}) +
-                                     EntryRecord("", "42") + "\1Halv\3" "9\3"));
+                                     EntryRecord("", "42") +
+                                     "\1Halv\3"
+                                     "9\3"));
   EXPECT_EQ(LoadPhonebookList(window_, OrderedList), 1);
   const std::vector<std::u16string> expected = {u"Åsa <2>", u"[Sälj]", u" <42>"};
   EXPECT_EQ(Items(OrderedList), expected);
   const int kinds[] = {IndividualItem, GroupItem, IndividualItem};
   for (int i = 0; i < 3; ++i)
-    EXPECT_EQ(plat::SendDlgItemMessage(window_, OrderedList, plat::LB_GETITEMDATA, static_cast<plat::WParam>(i), 0), kinds[i]);
+    EXPECT_EQ(plat::SendDlgItemMessage(window_, OrderedList, plat::LB_GETITEMDATA, static_cast<plat::WParam>(i), 0),
+              kinds[i]);
 }
 
 TEST_F(Store, ARecordAcrossAChunkBoundaryIsListedFoundAndKeptOnce) {
-  const std::string across = EntryRecord("Gr\xE4nsen", "777", std::string(3, '\3') + std::string(60, 'n') +
-                                                                  "\3" "0\3" "0\3" "\3" "0\3" "0\3" "\3\3" "12\3\3");
+  const std::string across = EntryRecord("Gr\xE4nsen", "777",
+                                         std::string(3, '\3') + std::string(60, 'n') +
+                                             "\3"
+                                             "0\3"
+                                             "0\3"
+                                             "\3"
+                                             "0\3"
+                                             "0\3"
+                                             "\3\3"
+                                             "12\3\3");
   const std::string tail = EntryRecord("Sist", "999");
   const std::string bytes = Filled(PhonebookChunkBytes - 20, across, tail);
   ASSERT_GT(bytes.size(), static_cast<std::size_t>(PhonebookChunkBytes + 40));
@@ -97,7 +117,7 @@ TEST_F(Store, ARecordAcrossAChunkBoundaryIsListedFoundAndKeptOnce) {
 
   FaxRecipient r{};
   PhonebookInfo info{};
-  ASSERT_EQ(LookupEntry(u"GRäNSEN <777>", r, info), Status::NotFound);   // the byte after ä compares exactly
+  ASSERT_EQ(LookupEntry(u"GRäNSEN <777>", r, info), Status::NotFound);  // the byte after ä compares exactly
   ASSERT_EQ(LookupEntry(u"gränsen <777>", r, info), Status::Ok);
   EXPECT_STREQ(r.fCode, "12");
   EXPECT_EQ(std::u16string(info.note), std::u16string(60, u'n'));
@@ -161,7 +181,9 @@ TEST_F(Store, WritesAppendReplaceAndFollowInGroups) {
       {"append an entry", Phonebook(anna),
        [] { return StoreEntry(u"", Recipient("Bo", "1"), *info, StoreMode::AppendNew); }, Phonebook(anna + bo)},
       {"append a group", Phonebook(anna),
-       [] { return StoreGroup(u"", GroupRecord("G", {{"Anna", "555"}}), StoreMode::AppendNew); },
+       [] {
+         return StoreGroup(u"", GroupRecord("G", {{"Anna", "555"}}), StoreMode::AppendNew);
+       },
        Phonebook(anna + GroupRecord("G", {{"Anna", "555"}}))},
       {"replacing moves the entry to the end", Phonebook(anna + bo),
        [] { return StoreEntry(u"ANNA <555>", Recipient("anna", "555"), *info, StoreMode::ReplaceSame); },
@@ -187,7 +209,14 @@ TEST_F(Store, WritesAppendReplaceAndFollowInGroups) {
       {"a cut record at the end is carried along", Phonebook(anna + bo + "\1Halv\3"),
        [] { return DeleteRecord(u"Anna <555>", IndividualItem); }, Phonebook(bo + "\1Halv\3")},
       {"an old record gains its F-code fields when rewritten",
-       Phonebook("\1Bo\3" "1\3\3\3\3\3" "0\3" "0\3" "\3" "0\3" "0\3" "\3\3\4"),
+       Phonebook("\1Bo\3"
+                 "1\3\3\3\3\3"
+                 "0\3"
+                 "0\3"
+                 "\3"
+                 "0\3"
+                 "0\3"
+                 "\3\3\4"),
        [] { return StoreEntry(u"Bo <1>", Recipient("Bo", "1"), *info, StoreMode::ReplaceSame); }, Phonebook(bo)},
   };
   for (const Case& c : cases) {

@@ -16,10 +16,10 @@ class PLAT_API AppFile {
     ModeRead = 0x0000u,
     ModeWrite = 0x0001u,
     ModeReadWrite = 0x0002u,
-    ShareExclusive = 0x0010u,   // no other open of the file, from any process
+    ShareExclusive = 0x0010u,  // no other open of the file, from any process
     ShareDenyNone = 0x0040u,
-    ModeCreate = 0x1000u,       // create, or truncate an existing file
-    ModeNoTruncate = 0x2000u    // with ModeCreate: keep an existing file's bytes
+    ModeCreate = 0x1000u,     // create, or truncate an existing file
+    ModeNoTruncate = 0x2000u  // with ModeCreate: keep an existing file's bytes
   };
 
   AppFile() = default;

@@ -57,7 +57,7 @@ class PLAT_API Control {
   class Hook;
   friend class Hook;
   Wnd wnd_ = NoWnd;
-  Hook* hook_ = nullptr;   // owned by the control's window while subclassed
+  Hook* hook_ = nullptr;  // owned by the control's window while subclassed
 };
 
 }  // namespace plat

@@ -14,11 +14,11 @@ namespace plat {
 class PLAT_API ListBox : public Control {
  public:
   int AddString(std::u16string_view text);
-  int InsertString(int index, std::u16string_view text);   // -1: at the end
-  int DeleteString(int index);                              // the count left
+  int InsertString(int index, std::u16string_view text);  // -1: at the end
+  int DeleteString(int index);                            // the count left
   void ResetContent();
   int GetCount() const;
-  std::u16string GetText(int index) const;                  // empty for a bad index
+  std::u16string GetText(int index) const;  // empty for a bad index
   int GetTextLen(int index) const;
   int SetItemData(int index, LParam data);
   LParam GetItemData(int index) const;
@@ -27,13 +27,13 @@ class PLAT_API ListBox : public Control {
   int AddItems(const ListItemSource& source);
 
   // Single selection lists.
-  int SetCurSel(int index);                                 // -1: none
+  int SetCurSel(int index);  // -1: none
   int GetCurSel() const;
   // Multiple selection lists.
-  int SetSel(int index, bool select = true);                // index -1: all
+  int SetSel(int index, bool select = true);  // index -1: all
   bool GetSel(int index) const;
   int GetSelCount() const;
-  std::vector<int> GetSelItems() const;                     // ascending
+  std::vector<int> GetSelItems() const;  // ascending
 
   // Case-insensitive, from after `start` (-1: from the top), wrapping.
   int FindString(int start, std::u16string_view prefix) const;
@@ -64,16 +64,16 @@ class PLAT_API ComboBox : public Control {
 
 class PLAT_API Edit : public Control {
  public:
-  void SetLimitText(int maxChars);                          // 0: the largest
+  void SetLimitText(int maxChars);  // 0: the largest
   int GetLimitText() const;
-  void SetSel(int start, int end);                          // end -1: to the end
+  void SetSel(int start, int end);  // end -1: to the end
   void ReplaceSel(std::u16string_view text);
   void SetReadOnly(bool readOnly = true);
 };
 
 class PLAT_API Button : public Control {
  public:
-  unsigned GetCheck() const;                                // BST_*
+  unsigned GetCheck() const;  // BST_*
   void SetCheck(unsigned state);
   void Click();
 };

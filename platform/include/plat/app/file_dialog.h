@@ -19,8 +19,8 @@ class PLAT_API FileDialog {
   // separator, which is the filter's last character:
   //   u"Semikolonavgränsade värden (*.CSV)|*.csv|Alla filer (*.*)|*.*|"
   // The first filter is preselected.
-  FileDialog(bool openDialog, std::u16string_view defaultExtension, std::u16string_view fileName,
-             std::uint32_t flags, std::u16string_view filter, Wnd owner);
+  FileDialog(bool openDialog, std::u16string_view defaultExtension, std::u16string_view fileName, std::uint32_t flags,
+             std::u16string_view filter, Wnd owner);
 
   // The request as the dialog will show it; change title, limits and so on.
   FileDialogRequest& Request() { return request_; }
@@ -33,8 +33,7 @@ class PLAT_API FileDialog {
 
   // The filter rule on its own: split at every occurrence of the last
   // character; an empty filter gives no pairs.
-  static std::vector<std::pair<std::u16string, std::u16string>> SplitFilter(
-      std::u16string_view filter);
+  static std::vector<std::pair<std::u16string, std::u16string>> SplitFilter(std::u16string_view filter);
 
  private:
   FileDialogRequest request_;

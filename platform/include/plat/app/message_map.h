@@ -30,9 +30,9 @@ enum class MessageKind {
 
 struct MessageEntry {
   MessageKind kind;
-  unsigned message = 0;   // Message
-  int id = 0;             // Command, Notification
-  unsigned code = 0;      // Notification
+  unsigned message = 0;  // Message
+  int id = 0;            // Command, Notification
+  unsigned code = 0;     // Notification
   // Commands and notifications answer 1 (handled); messages their own result.
   std::function<LResult(Dialog&, WParam, LParam)> handler;
 };
@@ -53,8 +53,7 @@ class PLAT_API MessageMap {
 
 template <class D>
 MessageEntry MapCommand(int id, void (D::*handler)()) {
-  return {MessageKind::Command, WM_COMMAND, id, 0,
-          [handler](Dialog& d, WParam, LParam) -> LResult {
+  return {MessageKind::Command, WM_COMMAND, id, 0, [handler](Dialog& d, WParam, LParam) -> LResult {
             (static_cast<D&>(d).*handler)();
             return 1;
           }};
@@ -62,8 +61,7 @@ MessageEntry MapCommand(int id, void (D::*handler)()) {
 
 template <class D>
 MessageEntry MapNotification(int id, unsigned code, void (D::*handler)()) {
-  return {MessageKind::Notification, WM_COMMAND, id, code,
-          [handler](Dialog& d, WParam, LParam) -> LResult {
+  return {MessageKind::Notification, WM_COMMAND, id, code, [handler](Dialog& d, WParam, LParam) -> LResult {
             (static_cast<D&>(d).*handler)();
             return 1;
           }};
@@ -71,8 +69,7 @@ MessageEntry MapNotification(int id, unsigned code, void (D::*handler)()) {
 
 template <class D>
 MessageEntry MapMessage(unsigned msg, LResult (D::*handler)(WParam, LParam)) {
-  return {MessageKind::Message, msg, 0, 0,
-          [handler](Dialog& d, WParam wParam, LParam lParam) -> LResult {
+  return {MessageKind::Message, msg, 0, 0, [handler](Dialog& d, WParam wParam, LParam lParam) -> LResult {
             return (static_cast<D&>(d).*handler)(wParam, lParam);
           }};
 }
