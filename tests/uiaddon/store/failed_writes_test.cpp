@@ -53,15 +53,7 @@ int RunWithSizeLimit(rlim_t limit, const std::function<int()>& body) {
 std::string LongPhonebook() {
   std::string records;
   for (int i = 0; i < 40; ++i)
-    records += EntryRecord("Fyll " + std::to_string(i), "100" + std::to_string(i),
-                           std::string(3, '\3') + std::string(60, 'x') +
-                               "\3"
-                               "0\3"
-                               "0\3"
-                               "\3"
-                               "0\3"
-                               "0\3"
-                               "\3\3\3\3");
+    records += EntryRecord("Fyll " + std::to_string(i), "100" + std::to_string(i), EntryRest(std::string(60, 'x')));
   return StartingPhonebook() + records;
 }
 

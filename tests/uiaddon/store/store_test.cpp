@@ -33,15 +33,7 @@ std::string Filled(long at, const std::string& record, const std::string& tail) 
   auto filler = [&n](int noteBytes) {
     char name[16];
     std::snprintf(name, sizeof name, "Fyll %04d", n++);
-    return EntryRecord(name, "100001",
-                       std::string(3, '\3') + std::string(static_cast<std::size_t>(noteBytes), 'x') +
-                           "\3"
-                           "0\3"
-                           "0\3"
-                           "\3"
-                           "0\3"
-                           "0\3"
-                           "\3\3\3\3");
+    return EntryRecord(name, "100001", EntryRest(std::string(static_cast<std::size_t>(noteBytes), 'x')));
   };
   while (at - static_cast<long>(bytes.size()) > 36 + 254) bytes += filler(0);
   bytes += filler(static_cast<int>(at - static_cast<long>(bytes.size()) - 36));
