@@ -153,6 +153,10 @@ TEST_F(ImportFlowTest, EveryEndWithoutAFileSaysSoAndNotifies) {
   const std::u16string noFax = exchange.write("telefon.csv", "Namn,Telefon\nAnna,1\n");
   const std::u16string list = exchange.write("lista.csv", "Namn,Fax\nAnna,1\n");
   const auto chooseCsv = [](plat::Wnd d) { plat::user::Click(d, plat::IDOK); };
+  const auto chooseAutomaticCsv = [](plat::Wnd d) {
+    plat::user::SetCheck(d, AutomaticCsv, true);
+    plat::user::Click(d, plat::IDOK);
+  };
   const auto chooseSpeedDial = [](plat::Wnd d) {
     plat::user::Select(d, TypeList, {1});
     plat::user::Click(d, plat::IDOK);
@@ -175,14 +179,7 @@ TEST_F(ImportFlowTest, EveryEndWithoutAFileSaysSoAndNotifies) {
        {NothingImported}},
       {"reader error",
        [&](plat::StepUser& u) {
-         u.onDialog(Source,
-                    [](plat::Wnd d) {
-                      plat::user::SetCheck(d, AutomaticCsv, true);
-                      plat::user::Click(d, plat::IDOK);
-                    })
-             .chooseFile(noFax)
-             .answer(plat::IDOK)
-             .answer(plat::IDOK);
+         u.onDialog(Source, chooseAutomaticCsv).chooseFile(noFax).answer(plat::IDOK).answer(plat::IDOK);
        },
        IDM_IMPORT_NAME_NUMBER,
        {u"Det gick inte att hitta faxnummer i " + noFax + u".\nIngen post importeras.", NothingImported}},
@@ -204,11 +201,7 @@ TEST_F(ImportFlowTest, EveryEndWithoutAFileSaysSoAndNotifies) {
        {NothingImported}},
       {"selection cancelled",
        [&](plat::StepUser& u) {
-         u.onDialog(Source,
-                    [](plat::Wnd d) {
-                      plat::user::SetCheck(d, AutomaticCsv, true);
-                      plat::user::Click(d, plat::IDOK);
-                    })
+         u.onDialog(Source, chooseAutomaticCsv)
              .chooseFile(list)
              .onDialog(IDD_CSV_SELECT, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); })
              .answer(plat::IDOK);
@@ -217,11 +210,7 @@ TEST_F(ImportFlowTest, EveryEndWithoutAFileSaysSoAndNotifies) {
        {NothingImported}},
       {"confirmation cancelled",
        [&](plat::StepUser& u) {
-         u.onDialog(Source,
-                    [](plat::Wnd d) {
-                      plat::user::SetCheck(d, AutomaticCsv, true);
-                      plat::user::Click(d, plat::IDOK);
-                    })
+         u.onDialog(Source, chooseAutomaticCsv)
              .chooseFile(list)
              .onDialog(IDD_CSV_SELECT, addAll)
              .onDialog(IDD_CONFIRM, [](plat::Wnd d) { plat::user::Click(d, plat::IDCANCEL); })
